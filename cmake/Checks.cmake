@@ -1,0 +1,23 @@
+# Tests and benchmarks.
+
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+pkg_check_modules(TestLibraries REQUIRED IMPORTED_TARGET cpp-httplib)
+
+file(GLOB_RECURSE testSources CONFIGURE_DEPENDS tests/*.cpp)
+add_executable(stickleback-tests ${testSources})
+target_include_directories(stickleback-tests PRIVATE tests)
+target_link_libraries(stickleback-tests PRIVATE drive GTest::gmock PkgConfig::TestLibraries)
+target_precompile_headers(stickleback-tests PRIVATE
+    <coroutine> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <gmock/gmock.h>)
+
+enable_testing()
+include(GoogleTest)
+gtest_discover_tests(stickleback-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    PROPERTIES TIMEOUT 900)
+
+file(GLOB_RECURSE benchSources CONFIGURE_DEPENDS tools/bench/*.cpp)
+if(benchSources)
+    add_executable(stickleback-bench ${benchSources})
+    target_link_libraries(stickleback-bench PRIVATE drive box2d::box2d benchmark::benchmark_main)
+endif()

@@ -1,0 +1,1 @@
+# Bakes content/ into what the game loads.

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <typeinfo>
+
+namespace engine {
+
+namespace detail {
+
+/// Outlives the object that it stands for, and is then reused under a new generation.
+struct ObjectSlot {
+    std::uint64_t Generation = 0;
+    bool Alive = false;
+    ObjectSlot* NextFree = nullptr;
+};
+
+} // namespace detail
+
+/// Anything that can be pointed at by a Ref and can own subscriptions, routines, tweens and callbacks.
+/// An object is alive, then dead but still readable until the frame ends, then freed. Main thread only.
+class Object {
+public:
+    Object();
+    /// A copy is a different object.
+    Object(const Object&) : Object() {}
+    Object& operator=(const Object&) { return *this; }
+    virtual ~Object();
+
+    bool IsAlive() const { return _slot->Alive; }
+
+protected:
+    /// From now on every Ref to this object tests false and all that it owns is over.
+    void MarkDead() { _slot->Alive = false; }
+
+private:
+    template <class>
+    friend class Ref;
+    friend void Retire(std::unique_ptr<Object> object);
+
+    detail::ObjectSlot* _slot;
+};
+
+/// The owner of whatever should last as long as the game runs.
+Object& Process();
+
+/// Kills `object` now and frees it when the frame ends, so code that is running inside it can finish.
+void Retire(std::unique_ptr<Object> object);
+
+/// The frame loop's end-of-frame sweep.
+void FreeRetiredObjects();
+
+struct RetireDeleter {
+    void operator()(Object* object) const { Retire(std::unique_ptr<Object>(object)); }
+};
+
+/// Sole ownership of an object outside the scene tree that may be dropped from inside its own callback.
+template <class T>
+using Owned = std::unique_ptr<T, RetireDeleter>;
+
+template <class T, class... Args>
+Owned<T> MakeOwned(Args&&... args) {
+    return Owned<T>(std::make_unique<T>(std::forward<Args>(args)...).release());
+}
+
+/// Thrown by a Ref that is empty or whose object has been freed.
+class DeadReference : public std::logic_error {
+public:
+    explicit DeadReference(const std::type_info& pointerType, bool empty);
+};
+
+} // namespace engine
