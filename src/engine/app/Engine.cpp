@@ -1,0 +1,56 @@
+#include "engine/app/Engine.h"
+
+#include "engine/async/Fiber.h"
+#include "engine/base/Global.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Stage.h"
+
+namespace engine {
+
+Engine::~Engine() {
+    Scenes::DestroyAll();
+    ResetGlobals();
+}
+
+void Engine::Launch(Application application) {
+    Scenes::Launch(std::move(application));
+}
+
+void Engine::Frame(double seconds) {
+    Stage& stage = Stage::Get();
+    Time::BeginFrame(seconds);
+    // posted work
+
+    // physics
+
+    // pointer events
+
+    stage.Update();
+    Fiber::ResumeAll(false);
+    // tweens
+
+    stage.LateUpdate();
+    // layout
+
+    // draw
+
+    Fiber::ResumeAll(true);
+    stage.FreeDestroyed();
+    Scenes::EndFrame();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) != paused)
+        Stage::Get().Broadcast([paused](Component& component) { component.OnPause(paused); });
+}
+
+void Engine::SetFocused(bool focused) {
+    if (std::exchange(_focused, focused) != focused)
+        Stage::Get().Broadcast([focused](Component& component) { component.OnFocus(focused); });
+}
+
+void Engine::Quit() {
+    Stage::Get().Broadcast(&Component::OnQuit);
+}
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/Scenes.h"
+
+namespace engine {
+
+/// The frame loop. A host provides its services (see Provide), makes one engine, launches an application in it and
+/// then calls Frame. Destroying it ends everything that the run made, so another run can follow in the same process.
+class Engine {
+public:
+    Engine() = default;
+    Engine(const Engine&) = delete;
+    ~Engine();
+
+    void Launch(Application application);
+
+    /// Advances everything by `seconds` of real time. It never throws.
+    void Frame(double seconds);
+
+    /// The phone's notifications. Repeating the present state does nothing, so pause and resume strictly alternate.
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+    void Quit();
+
+    bool IsPaused() const { return _paused; }
+
+private:
+    bool _paused = false;
+    bool _focused = true;
+};
+
+} // namespace engine

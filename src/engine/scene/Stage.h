@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/SceneNode.h"
+
+namespace engine {
+
+/// Holds the scene tree and gives its components their moments. The engine's own; game code uses Scenes.
+class Stage {
+public:
+    Stage();
+
+    static Stage& Get();
+
+    SceneNode& SceneRoot() { return _sceneRoot; }
+    /// Holds what survives scene loads.
+    SceneNode& KeptRoot() { return _keptRoot; }
+    void KeepAcrossLoads(SceneNode& node) { node.MoveUnder(_keptRoot, Keep::World); }
+
+    /// Runs `build` with OnCreate and OnEnable held back until it is done.
+    void Build(const std::function<void()>& build);
+
+    void Update();
+    void LateUpdate();
+    /// Calls `moment` on every component that is active and enabled.
+    void Broadcast(const std::function<void(Component&)>& moment);
+    /// Frees what was destroyed in this frame, routines before their owners.
+    void FreeDestroyed();
+
+    int NodeCount() const;
+
+private:
+    friend class Component;
+    friend class SceneNode;
+
+    void Introduce(Component& component);
+    void Enlist(Component& component);
+    void FreeAtFrameEnd(Component& component) { _removed.push_back(component); }
+    void StartNewcomers();
+    void Run(Component::Pass pass, void (Component::*moment)());
+
+    SceneNode _sceneRoot{"Scene"};
+    SceneNode _keptRoot{"Kept"};
+    int _buildDepth = 0;
+    std::vector<Ref<Component>> _uncreated;
+    std::vector<Ref<Component>> _unstarted;
+    std::array<std::vector<Ref<Component>>, Component::PassCount> _passes;
+    std::vector<Ref<Component>> _removed;
+};
+
+} // namespace engine

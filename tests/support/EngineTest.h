@@ -1,0 +1,32 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "engine/app/Engine.h"
+#include "engine/base/Log.h"
+#include "support/LogCapture.h"
+
+namespace support {
+
+/// A fixture with a running engine and an empty scene. It fails a test in which an exception went uncaught.
+class EngineTest : public testing::Test {
+protected:
+    static constexpr double FrameSeconds = 1.0 / 60;
+
+    void TearDown() override {
+        EXPECT_EQ(engine::UncaughtCount(), ExpectedUncaught) << testing::PrintToString(Log.Lines);
+    }
+
+    void RunFrames(int count = 1, double seconds = FrameSeconds) {
+        for (int frame = 0; frame < count; ++frame)
+            Loop.Frame(seconds);
+    }
+
+    void RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / FrameSeconds))); }
+
+    LogCapture Log;
+    engine::Engine Loop;
+    int ExpectedUncaught = 0;
+};
+
+} // namespace support
