@@ -3,6 +3,7 @@
 #include "engine/async/Fiber.h"
 #include "engine/base/Global.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ void Engine::Launch(Application application) {
 void Engine::Frame(double seconds) {
     Stage& stage = Stage::Get();
     Time::BeginFrame(seconds);
+    InputFeed::BeginFrame();
     // posted work
 
     // physics
@@ -40,11 +42,15 @@ void Engine::Frame(double seconds) {
 }
 
 void Engine::SetPaused(bool paused) {
+    if (paused)
+        InputFeed::CancelTouches();
     if (std::exchange(_paused, paused) != paused)
         Stage::Get().Broadcast([paused](Component& component) { component.OnPause(paused); });
 }
 
 void Engine::SetFocused(bool focused) {
+    if (!focused)
+        InputFeed::CancelTouches();
     if (std::exchange(_focused, focused) != focused)
         Stage::Get().Broadcast([focused](Component& component) { component.OnFocus(focused); });
 }

@@ -126,10 +126,10 @@ public:
     Future<T> GetFuture() const { return Future<T>(_state); }
 
     /// Resumes whoever waits before it returns.
-    template <class... Value>
-    void Resolve(Value&&... value) const {
+    template <class... Parts>
+    void Resolve(Parts&&... value) const {
         if (const auto state = _state; state && !state->IsDone()) {
-            state->Value.emplace(std::forward<Value>(value)...);
+            state->Value.emplace(std::forward<Parts>(value)...);
             state->Finish(nullptr);
         }
     }
