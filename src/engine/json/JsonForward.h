@@ -1,0 +1,10 @@
+#pragma once
+
+/// All that a record's header needs in order to declare `void Describe(JsonFields& fields);` (see JsonMapping.h).
+namespace engine {
+
+class Json;
+class JsonFields;
+struct JsonRules;
+
+} // namespace engine
