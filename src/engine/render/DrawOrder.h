@@ -1,0 +1,67 @@
+#pragma once
+
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/render/Drawable.h"
+
+namespace engine {
+
+class SpriteMask;
+
+/// Knows the active cameras and drawables, and puts them in the order in which they are drawn.
+class DrawOrder {
+public:
+    struct Entry {
+        Drawable* Item;
+        /// Null for an overlay.
+        const Camera* Viewer;
+    };
+
+    static DrawOrder& Get();
+
+    /// Everything that would be drawn now, back to front: the cameras by depth, then the overlays.
+    /// Sorted anew by each call, and good until the next or until the frame ends.
+    std::span<const Entry> Sorted();
+    /// Fills `list` with the frame.
+    void Draw(DrawList& list);
+
+    /// The active cameras, back to front.
+    std::span<Camera* const> Cameras();
+    std::span<SpriteMask* const> Masks() const { return _masks; }
+    /// The nearest active group on or above `node`, or null.
+    const SortingGroup* GroupOf(const SceneNode* node) const;
+
+private:
+    friend class Camera;
+    friend class Drawable;
+    friend class SortingGroup;
+    friend class SpriteMask;
+
+    struct Key {
+        /// The birth of its group; 0 for none.
+        std::uint64_t Group;
+        int Layer;
+        int Order;
+        float Nearness;
+        std::uint64_t Birth;
+        /// Null for a group.
+        Drawable* Item;
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    void SortFor(const Camera* camera);
+    void Emit(std::uint64_t group, const Camera* camera);
+
+    std::vector<Camera*> _cameras;
+    std::vector<Drawable*> _drawables;
+    std::vector<SpriteMask*> _masks;
+    std::unordered_map<const SceneNode*, const SortingGroup*> _groups;
+    std::vector<Key> _keys;
+    std::vector<Entry> _sorted;
+};
+
+} // namespace engine

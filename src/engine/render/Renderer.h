@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class DrawList;
+
+/// Where in the window the logical screen goes: device pixels from the bottom left.
+struct Viewport {
+    Vec2i Origin;
+    Vec2i Size;
+};
+
+/// Turns draw lists into pixels: the only code that speaks OpenGL ES 3.0. It needs no depth, stencil or multisampling.
+/// The host's context must be current from its construction to its destruction. It may outlive any number of engines.
+class Renderer {
+public:
+    /// Throws std::runtime_error when the context cannot do what it needs.
+    Renderer();
+    ~Renderer();
+
+    /// Draws into the window, which is black outside the viewport. Waits for any image that is not decoded yet.
+    void Render(const DrawList& list, Viewport viewport);
+    /// Draws off the screen at any size, and gives the opaque result: `Capture(list, size).WritePng(file)`.
+    Bitmap Capture(const DrawList& list, Vec2i size);
+
+    /// How many draw calls the last frame took, and how many images have been decoded so far.
+    int DrawCalls() const;
+    int DecodeCount() const;
+
+private:
+    class Backend;
+
+    std::unique_ptr<Backend> _backend;
+};
+
+} // namespace engine
