@@ -10,7 +10,7 @@
 
 namespace engine {
 
-/// A UTF-8 text set in a box. It needs only the font's metrics, and has stand-in metrics when there is no Content.
+/// A UTF-8 text set in a box. It needs only the font's metrics, and has stand-in metrics with no ContentLibrary.
 ///
 /// Tags: `<color=#RRGGBB>..</color>`, `<space=N>`, `<voffset=N>..</voffset>` and `<sprite=NAME>` (or
 /// `<sprite name="NAME">`; "icons/NAME" is tried first). N is in local units, or in ems as in "0.5em".

@@ -21,14 +21,15 @@ struct BundleInfo {
 };
 
 /// What ships with the game: the catalogue of bundles, the packaged ones, fonts and other files. A host service.
-class Content {
+class ContentLibrary {
 public:
     /// Where the build puts the share folder, seen from the running program.
     static std::filesystem::path DefaultFolder();
 
     /// Reads the catalogue, or throws ContentError. Remote bundles that are installed are looked for in
     /// `bundlesFolder`, which is "bundles" in the share folder unless given.
-    explicit Content(std::filesystem::path shareFolder = DefaultFolder(), std::filesystem::path bundlesFolder = {});
+    explicit ContentLibrary(std::filesystem::path shareFolder = DefaultFolder(),
+                            std::filesystem::path bundlesFolder = {});
 
     const std::filesystem::path& Folder() const { return _folder; }
     /// A file in the share folder, such as "config/default.json"; none when it is absent or the path leads outside.
