@@ -4,6 +4,7 @@
 #include "engine/base/Global.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
+#include "engine/motion/Motion.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ void Engine::Frame(double seconds) {
 
     stage.Update();
     Fiber::ResumeAll(false);
-    // tweens
+    Motion::AdvanceAll();
 
     stage.LateUpdate();
     // layout
