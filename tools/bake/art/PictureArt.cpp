@@ -1,0 +1,32 @@
+#include "bake/art/PictureArt.h"
+
+#include "bake/art/LineArt.h"
+#include "bake/art/Svg.h"
+
+namespace bake {
+namespace {
+
+constexpr float LineWidth = 0.26f;
+constexpr float TracingPixelsPerUnit = 20;
+constexpr float MaxTracingPixels = 3072;
+constexpr float WashStrength = 0.3f;
+constexpr Pixel Paper{243, 238, 232, 255};
+constexpr Pixel Pencil{124, 114, 156, 190};
+
+Plane TracePicture(const std::string& elements, const Box& view, glm::ivec2 size) {
+    const float density = std::min(TracingPixelsPerUnit, MaxTracingPixels / view.LongerSide());
+    const Image flat = RenderSvg(elements, view, glm::ivec2(view.Size() * density), Rendering::Flat);
+    return Shrink(TraceLines(flat, {LineWidth * density, LineWidth * density, 0}), size.x, size.y);
+}
+
+} // namespace
+
+Image RenderPicture(const std::string& elements, const Box& view, glm::ivec2 size, PictureForm form) {
+    Image page(size.x, size.y, White);
+    if (form != PictureForm::Uncolored) page = Over(RenderSvg(elements, view, size), std::move(page));
+    if (form == PictureForm::Color) return page;
+    if (form == PictureForm::Outline) page = page.Map([](Pixel color) { return Mix(Paper, color, WashStrength); });
+    return Over(Paint(TracePicture(elements, view, size), Pencil), std::move(page));
+}
+
+} // namespace bake
