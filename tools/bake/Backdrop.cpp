@@ -13,7 +13,8 @@ const std::map<std::string, Shape> Shapes{
     {"square", Shape::Square}, {"horizontal", Shape::Horizontal}, {"vertical", Shape::Vertical}};
 
 Shape ShapeOf(const Box& view) {
-    if (view.Size().x == view.Size().y) return Shape::Square;
+    if (view.Size().x == view.Size().y)
+        return Shape::Square;
     return view.Size().x > view.Size().y ? Shape::Horizontal : Shape::Vertical;
 }
 
@@ -40,7 +41,8 @@ Backdrop Backdrop::Read(Entry entry, const Library& library) {
     Backdrop backdrop;
     backdrop.Name = entry.Word(1, "the backdrop's name");
     const auto shape = Shapes.find(entry.Word(2, "the picture's shape"));
-    if (shape == Shapes.end()) entry.Refuse("the shape is square, horizontal or vertical");
+    if (shape == Shapes.end())
+        entry.Refuse("the shape is square, horizontal or vertical");
     backdrop.Shape = shape->second;
 
     const SvgSource source = library.Source("backdrops/" + backdrop.Name, entry);
@@ -49,22 +51,26 @@ Backdrop Backdrop::Read(Entry entry, const Library& library) {
         if (line.Words[0] == "view") {
             line.ExpectAtMost(2);
             const Box view = line.Rectangle(line.Word(1, "the rectangle"));
-            if (view.Size().x < 1 || view.Size().y < 1) line.Refuse("the view is empty");
+            if (view.Size().x < 1 || view.Size().y < 1)
+                line.Refuse("the view is empty");
             views[ShapeOf(view)] = view;
             continue;
         }
         const auto kind = ZoneKinds.find(line.Words[0]);
-        if (kind == ZoneKinds.end()) line.Refuse("expected palette, view, ground, surface or space");
+        if (kind == ZoneKinds.end())
+            line.Refuse("expected palette, view, ground, surface or space");
         line.Word(2, "the zone's rectangle");
         for (size_t i = 2; i < line.Words.size(); ++i) {
             backdrop.Zones.push_back({line.Words[1], kind->second, line.Rectangle(line.Words[i])});
         }
     }
-    if (!views.contains(backdrop.Shape)) entry.Refuse(fmt::format("{} has no {} view", source.File, shape->first));
+    if (!views.contains(backdrop.Shape))
+        entry.Refuse(fmt::format("{} has no {} view", source.File, shape->first));
     backdrop.View = views[backdrop.Shape];
     backdrop.Elements = library.Expand(source, entry.Options, entry);
     CheckMarkup(backdrop, source);
-    if (flip) Mirror(backdrop);
+    if (flip)
+        Mirror(backdrop);
     return backdrop;
 }
 

@@ -30,7 +30,8 @@ public:
         _baked.ParentEvent = _level.IsEvent() ? _level.ParentEvent : "None";
         _baked.Ratio = RatioNames.at(static_cast<size_t>(_level.Backdrop.Shape));
         _baked.Size = _level.Backdrop.View.Size() / SceneUnitsPerUnit;
-        for (size_t i = 0; i < _level.Stickers.size(); ++i) AddSticker(i);
+        for (size_t i = 0; i < _level.Stickers.size(); ++i)
+            AddSticker(i);
         _baked.Icon = SpriteFor(*_level.Icon, "icon", UsualStickerPixels);
         for (const Chapter& chapter : _level.Chapters) {
             (_level.IsEvent() ? _baked.EventChapterEnds : _baked.ChapterEnds).push_back(chapter.LastSticker);
@@ -45,7 +46,8 @@ private:
     // An icon that is also one of the stickers shares its sprite.
     std::string SpriteFor(const Drawing& drawing, const std::string& name, int pixels) {
         const auto [sprite, isNew] = _spriteByElements.emplace(drawing.Elements, _level.Id + "/" + name);
-        if (isNew) _baked.Sprites.merge(_studio.Sticker(sprite->second, drawing, pixels, StickerUnits));
+        if (isNew)
+            _baked.Sprites.merge(_studio.Sticker(sprite->second, drawing, pixels, StickerUnits));
         return sprite->second;
     }
 
@@ -71,17 +73,20 @@ private:
     }
 
     void AddPictures() {
-        const int pixels = std::min(static_cast<int>(_level.Backdrop.View.LongerSide() * PixelsPerSceneUnit), MaxPixels);
+        const int pixels =
+            std::min(static_cast<int>(_level.Backdrop.View.LongerSide() * PixelsPerSceneUnit), MaxPixels);
         const std::string empty = _level.Scenery(false);
         const std::string shadowed = _level.Scenery(true);
         AddPicture("color", shadowed, PictureForm::Color, pixels);
         AddPicture("outline", empty, PictureForm::Outline, pixels);
         AddPicture("smallColor", shadowed, PictureForm::Color, MenuPixels);
         AddPicture("smallOutline", empty, PictureForm::Outline, MenuPixels);
-        if (!_level.IsEvent()) return;
+        if (!_level.IsEvent())
+            return;
 
         std::string stickers;
-        for (const Placement& sticker : _level.RegularStickers()) stickers += sticker.ToSvg();
+        for (const Placement& sticker : _level.RegularStickers())
+            stickers += sticker.ToSvg();
         AddPicture("white", empty, PictureForm::Uncolored, pixels);
         AddPicture("completed", shadowed + stickers, PictureForm::Color, 2 * MenuPixels);
         AddPicture("uncompleted", empty + stickers, PictureForm::Uncolored, 2 * MenuPixels);

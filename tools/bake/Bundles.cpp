@@ -24,7 +24,8 @@ using Bundles = std::map<std::string, Bundle>;
 
 // A level's bundle follows from its position alone, so adding one level leaves the other bundles' bytes as they are.
 std::string RegularBundleName(size_t position) {
-    if (position < PackagedLevels) return "levels-001";
+    if (position < PackagedLevels)
+        return "levels-001";
     return fmt::format("levels-{:03}", position - (position - PackagedLevels) % LevelsPerRemoteBundle + 1);
 }
 
@@ -32,9 +33,11 @@ void AddLevels(Bundles& bundles, const Content& content, const Studio& studio) {
     std::vector<std::pair<const Level*, Bundle*>> jobs;
     const auto add = [&](const PlannedLevel& planned, const std::string& bundle, bool remote) {
         const Level* level = content.Find(planned.Id);
-        if (level) jobs.emplace_back(level, &bundles.try_emplace(bundle, Bundle{remote}).first->second);
+        if (level)
+            jobs.emplace_back(level, &bundles.try_emplace(bundle, Bundle{remote}).first->second);
     };
-    for (const PlannedLevel& level : content.Plan.Special) add(level, "event-" + level.Id, false);
+    for (const PlannedLevel& level : content.Plan.Special)
+        add(level, "event-" + level.Id, false);
     for (size_t i = 0; i < content.Plan.Regular.size(); ++i) {
         add(content.Plan.Regular[i], RegularBundleName(i), i >= PackagedLevels);
     }
@@ -56,7 +59,8 @@ CatalogueEntry Write(const std::string& name, const Bundle& bundle, const Path& 
     std::map<std::string, std::string> files{{"sprites.json", ToJson(bundle.Sprites)}};
     for (const auto& [spriteName, sprite] : bundle.Sprites) {
         files.try_emplace(ImageFileName(sprite.Image), sprite.Image);
-        if (!sprite.Field.empty()) files.try_emplace(ImageFileName(sprite.Field), sprite.Field);
+        if (!sprite.Field.empty())
+            files.try_emplace(ImageFileName(sprite.Field), sprite.Field);
     }
     for (const auto& [asset, json] : bundle.Documents) {
         files[asset + ".json"] = json;
@@ -71,11 +75,13 @@ CatalogueEntry Write(const std::string& name, const Bundle& bundle, const Path& 
 
 void RemoveUnlisted(const std::vector<CatalogueEntry>& catalogue, const Path& out) {
     std::set<Path> listed;
-    for (const CatalogueEntry& entry : catalogue) listed.insert(PathOf(entry, out));
+    for (const CatalogueEntry& entry : catalogue)
+        listed.insert(PathOf(entry, out));
     for (const Path& folder : {out / "packaged", out / "bundles"}) {
         std::filesystem::create_directories(folder);
         for (const Path& file : ListFiles(folder, ".zip")) {
-            if (!listed.contains(file)) std::filesystem::remove(file);
+            if (!listed.contains(file))
+                std::filesystem::remove(file);
         }
     }
 }
@@ -84,7 +90,8 @@ void RemoveUnlisted(const std::vector<CatalogueEntry>& catalogue, const Path& ou
 
 std::vector<CatalogueEntry> WriteBundles(const Content& content, const Studio& studio, const Path& out) {
     Bundles bundles;
-    for (const Sheet& sheet : content.Sheets) bundles[sheet.Name].Sprites = sheet.Bake(studio);
+    for (const Sheet& sheet : content.Sheets)
+        bundles[sheet.Name].Sprites = sheet.Bake(studio);
     AddLevels(bundles, content, studio);
 
     std::vector<CatalogueEntry> catalogue(bundles.size());

@@ -26,13 +26,14 @@ private:
 };
 
 template <class T>
-    requires std::is_trivially_copyable_v<T>
+concept PlainBytes = std::is_standard_layout_v<T> && std::is_trivially_destructible_v<T>;
+
+template <PlainBytes T>
 std::string ToBlob(const std::vector<T>& values) {
     return {reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T)};
 }
 
-template <class T>
-    requires std::is_trivially_copyable_v<T>
+template <PlainBytes T>
 std::vector<T> FromBlob(const std::string& blob) {
     std::vector<T> values(blob.size() / sizeof(T));
     std::ranges::copy(std::as_bytes(std::span(blob)).first(values.size() * sizeof(T)),

@@ -9,8 +9,10 @@ Content Content::Read(const Path& folder, const Library& library) {
     Content content;
     content.Sheets = ReadSheets(folder, library);
     const std::vector<Path> files = ListFiles(folder / "levels", ".level");
-    if (!files.empty()) content.Plan = ReadLevelPlan(folder / "config" / "default.json");
-    for (const Path& file : files) content.Levels.try_emplace(file.stem());
+    if (!files.empty())
+        content.Plan = ReadLevelPlan(folder / "config" / "default.json");
+    for (const Path& file : files)
+        content.Levels.try_emplace(file.stem());
     ForEachInParallel(files.size(), [&](size_t i) {
         content.Levels.at(files[i].stem()) = Level::Read(files[i].stem(), ReadFile(files[i]), library);
     });

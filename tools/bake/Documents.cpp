@@ -58,7 +58,8 @@ ArtworkPackage ReadArtworkPackage(const Path& file) {
     return ReadDocument(file, [](const Json& document) {
         ArtworkPackage package;
         package.View.Max = {document.at("width").get<float>(), document.at("height").get<float>()};
-        for (const auto& [name, icon] : document.at("icons").items()) package.Drawings[name] = icon.at("body");
+        for (const auto& [name, icon] : document.at("icons").items())
+            package.Drawings[name] = icon.at("body");
         return package;
     });
 }
@@ -81,10 +82,14 @@ std::string ToJson(const Sprites& sprites) {
         entry["image"] = ImageFileName(sprite.Image);
         entry["size"] = {sprite.Size.x, sprite.Size.y};
         entry["pixelsPerUnit"] = Rounded(sprite.PixelsPerUnit);
-        if (!sprite.Field.empty()) entry["field"] = ImageFileName(sprite.Field);
-        if (sprite.Pivot) entry["pivot"] = Pair(*sprite.Pivot);
-        if (sprite.Border) entry["border"] = *sprite.Border;
-        for (const Point corner : sprite.Collider) entry["collider"].push_back(Pair(corner));
+        if (!sprite.Field.empty())
+            entry["field"] = ImageFileName(sprite.Field);
+        if (sprite.Pivot)
+            entry["pivot"] = Pair(*sprite.Pivot);
+        if (sprite.Border)
+            entry["border"] = *sprite.Border;
+        for (const Point& corner : sprite.Collider)
+            entry["collider"].push_back(Pair(corner));
     }
     return document.dump();
 }

@@ -14,8 +14,10 @@ namespace {
 void ParseLine(std::string_view line, const Entry& blank, std::vector<Entry>& entries) {
     Entry entry = blank;
     const auto finish = [&] {
-        if (!entry.Words.empty()) return entries.push_back(std::exchange(entry, blank));
-        if (!entry.Options.empty()) entry.Refuse("options must follow a word");
+        if (!entry.Words.empty())
+            return entries.push_back(std::exchange(entry, blank));
+        if (!entry.Options.empty())
+            entry.Refuse("options must follow a word");
     };
     for (size_t at = 0; (at = line.find_first_not_of(" \t\r", at)) != line.npos;) {
         if (line[at] == ';') {
@@ -23,12 +25,14 @@ void ParseLine(std::string_view line, const Entry& blank, std::vector<Entry>& en
             ++at;
         } else if (line[at] == '"') {
             const size_t end = line.find('"', at + 1);
-            if (end == line.npos) entry.Refuse("a quote is not closed");
+            if (end == line.npos)
+                entry.Refuse("a quote is not closed");
             entry.Words.emplace_back(line.substr(at + 1, end - at - 1));
             at = end + 1;
         } else {
             const std::string word(line.substr(at, line.find_first_of(" \t\r;", at) - at));
-            if (word == "#") break;
+            if (word == "#")
+                break;
             if (const size_t sign = word.find('='); sign == word.npos) {
                 entry.Words.push_back(word);
             } else if (!entry.Options.emplace(word.substr(0, sign), word.substr(sign + 1)).second) {
@@ -51,17 +55,20 @@ void Entry::Refuse(std::string_view reason) const {
 }
 
 const std::string& Entry::Word(size_t index, std::string_view expected) const {
-    if (index >= Words.size()) Refuse(fmt::format("{} is missing", expected));
+    if (index >= Words.size())
+        Refuse(fmt::format("{} is missing", expected));
     return Words[index];
 }
 
 void Entry::ExpectAtMost(size_t words) const {
-    if (Words.size() > words) Refuse(fmt::format("'{}' is not expected here", Words[words]));
+    if (Words.size() > words)
+        Refuse(fmt::format("'{}' is not expected here", Words[words]));
 }
 
 bool Entry::TakeFlag(std::string_view flag) {
     const auto found = std::find(Words.begin() + 1, Words.end(), flag);
-    if (found == Words.end()) return false;
+    if (found == Words.end())
+        return false;
     Words.erase(found);
     return true;
 }
@@ -75,7 +82,8 @@ float Entry::Number(std::string_view text) const {
     float value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end || !std::isfinite(value)) Refuse(fmt::format("'{}' is not a number", text));
+    if (error != std::errc{} || stop != end || !std::isfinite(value))
+        Refuse(fmt::format("'{}' is not a number", text));
     return value;
 }
 
@@ -86,14 +94,16 @@ std::vector<float> Entry::Numbers(std::string_view text, size_t count) const {
         numbers.push_back(Number(text.substr(at, end - at)));
         at = end + 1;
     }
-    if (numbers.size() != count) Refuse(fmt::format("'{}' should be {} numbers with commas between", text, count));
+    if (numbers.size() != count)
+        Refuse(fmt::format("'{}' should be {} numbers with commas between", text, count));
     return numbers;
 }
 
 Box Entry::Rectangle(std::string_view text) const {
     const std::vector<float> sides = Numbers(text, 4);
     const Box box{{sides[0], sides[1]}, {sides[2], sides[3]}};
-    if (!box.IsValid()) Refuse(fmt::format("'{}' should read left,top,right,bottom", text));
+    if (!box.IsValid())
+        Refuse(fmt::format("'{}' should read left,top,right,bottom", text));
     return box;
 }
 

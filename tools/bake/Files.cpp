@@ -22,7 +22,8 @@ std::string ReadFile(const Path& path) {
 }
 
 void WriteFile(const Path& path, std::string_view bytes) {
-    if (std::error_code error; fs::file_size(path, error) == bytes.size() && ReadFile(path) == bytes) return;
+    if (std::error_code error; fs::file_size(path, error) == bytes.size() && ReadFile(path) == bytes)
+        return;
     fs::create_directories(path.parent_path());
     const Path temporary = fmt::format("{}.{}.tmp", path.string(), gettid());
     std::ofstream file(temporary, std::ios::binary);
@@ -39,7 +40,8 @@ std::vector<Path> ListFiles(const Path& folder, std::string_view extension) {
     std::vector<Path> files;
     std::error_code missing;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, missing)) {
-        if (entry.path().extension() == extension) files.push_back(entry.path());
+        if (entry.path().extension() == extension)
+            files.push_back(entry.path());
     }
     std::ranges::sort(files);
     return files;

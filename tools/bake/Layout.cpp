@@ -41,19 +41,23 @@ std::vector<Footing> FindFootings(const Placement& thing, const Backdrop& backdr
     std::set<std::string> names;
     for (const Zone& zone : backdrop.Zones) {
         names.insert(zone.Name);
-        if (zone.Name != thing.Zone) continue;
+        if (zone.Name != thing.Zone)
+            continue;
         const bool stands = zone.Support != Zone::Kind::Space;
         // A standing thing may overhang its shelf a little.
         Box range = stands ? zone.Area.Grown({-thing.Extent().x * 0.35f, 0}) : keepingInside(zone.Area);
         range = range.Clipped(keepingInside(backdrop.View.Grown(Point(-EdgeMargin))));
-        if (thing.FixedX) range = range.Clipped({{*thing.FixedX, range.Min.y}, {*thing.FixedX, range.Max.y}});
-        if (range.IsValid()) footings.push_back({range, stands});
+        if (thing.FixedX)
+            range = range.Clipped({{*thing.FixedX, range.Min.y}, {*thing.FixedX, range.Max.y}});
+        if (range.IsValid())
+            footings.push_back({range, stands});
     }
     if (!names.contains(thing.Zone)) {
-        thing.Source.Refuse(fmt::format("'{}' is not a zone of {}: it has {}", thing.Zone, backdrop.Name,
-                                        fmt::join(names, ", ")));
+        thing.Source.Refuse(
+            fmt::format("'{}' is not a zone of {}: it has {}", thing.Zone, backdrop.Name, fmt::join(names, ", ")));
     }
-    if (footings.empty()) thing.Source.Refuse(fmt::format("it does not fit in '{}'", thing.Zone));
+    if (footings.empty())
+        thing.Source.Refuse(fmt::format("it does not fit in '{}'", thing.Zone));
     return footings;
 }
 
@@ -69,14 +73,17 @@ public:
 
     // Returns a thing that found no room, or null.
     const Placement* Attempt() {
-        for (size_t i = 0; i < _things.size(); ++i) _hulls[i] = IsFree(i) ? Polygon{} : _things[i]->Hull();
+        for (size_t i = 0; i < _things.size(); ++i)
+            _hulls[i] = IsFree(i) ? Polygon{} : _things[i]->Hull();
         for (int round = 0; round < Rounds; ++round) {
             for (size_t i = 0; i < _things.size(); ++i) {
-                if (IsFree(i)) Move(i);
+                if (IsFree(i))
+                    Move(i);
             }
         }
         for (size_t i = _things.size(); i-- > 0;) {
-            if (IsFree(i) && GapAround(i, _hulls[i]) < LeastGap) return _things[i];
+            if (IsFree(i) && GapAround(i, _hulls[i]) < LeastGap)
+                return _things[i];
         }
         return nullptr;
     }
@@ -91,8 +98,10 @@ private:
         const Box reach = BoundsOf(hull).Grown(Point(AmpleGap));
         float gap = AmpleGap;
         for (size_t other = 0; other < _hulls.size(); ++other) {
-            if (other == index || _hulls[other].empty()) continue;
-            if (reach.Clipped(BoundsOf(_hulls[other])).IsValid()) gap = std::min(gap, Separation(hull, _hulls[other]));
+            if (other == index || _hulls[other].empty())
+                continue;
+            if (reach.Clipped(BoundsOf(_hulls[other])).IsValid())
+                gap = std::min(gap, Separation(hull, _hulls[other]));
         }
         return gap;
     }
@@ -101,7 +110,8 @@ private:
         const Placement& thing = *_things[index];
         const Polygon hull = thing.Hull();
         const float gap = GapAround(index, hull);
-        if (gap < LeastGap) return gap - AmpleGap;
+        if (gap < LeastGap)
+            return gap - AmpleGap;
 
         const Box body = BoundsOf(hull);
         const Point toEdges = glm::min(body.Min - _backdrop.View.Min, _backdrop.View.Max - body.Max);
@@ -122,7 +132,8 @@ private:
             for (int i = 0; i < CandidatesPerZone; ++i) {
                 const float across = Chance();
                 thing.Foot = footing.Range.Min + footing.Range.Size() * Point(across, Chance());
-                if (i == 0 && !_hulls[index].empty() && footing.Range.Contains(before)) thing.Foot = before;
+                if (i == 0 && !_hulls[index].empty() && footing.Range.Contains(before))
+                    thing.Foot = before;
                 if (const float score = Score(index, footing); score > bestScore) {
                     bestScore = score;
                     best = thing.Foot;
@@ -145,7 +156,8 @@ Label FindLabel(const Placement& sticker, std::span<const Placement> above) {
     const float cell = square.LongerSide() / LabelGridCells;
     std::vector<const Placement*> covers;
     for (const Placement& other : above) {
-        if (square.Clipped(BoundsOf(other.Hull())).IsValid()) covers.push_back(&other);
+        if (square.Clipped(BoundsOf(other.Hull())).IsValid())
+            covers.push_back(&other);
     }
 
     Mask elsewhere(LabelGridCells, LabelGridCells, 1);
@@ -155,9 +167,11 @@ Label FindLabel(const Placement& sticker, std::span<const Placement> above) {
     float whole = 0;
     float visible = 0;
     for (size_t i = 0; i < elsewhere.Size(); ++i) {
-        if (!sticker.Covers(pointOf(i))) continue;
+        if (!sticker.Covers(pointOf(i)))
+            continue;
         ++whole;
-        if (std::ranges::any_of(covers, [&](const Placement* cover) { return cover->Covers(pointOf(i)); })) continue;
+        if (std::ranges::any_of(covers, [&](const Placement* cover) { return cover->Covers(pointOf(i)); }))
+            continue;
         ++visible;
         elsewhere[i] = 0;
     }
@@ -170,7 +184,8 @@ Label FindLabel(const Placement& sticker, std::span<const Placement> above) {
     };
     size_t best = 0;
     for (size_t i = 0; i < room.Size(); ++i) {
-        if (!elsewhere[i] && (elsewhere[best] || merit(i) > merit(best))) best = i;
+        if (!elsewhere[i] && (elsewhere[best] || merit(i) > merit(best)))
+            best = i;
     }
     return {pointOf(best), room[best] * cell, visible / std::max(whole, 1.0f)};
 }
@@ -179,11 +194,14 @@ Label FindLabel(const Placement& sticker, std::span<const Placement> above) {
 
 void PlaceInZones(Level& level) {
     std::vector<Placement*> things;
-    for (Placement& prop : level.Props) things.push_back(&prop);
-    for (Placement& sticker : level.Stickers) things.push_back(&sticker);
+    for (Placement& prop : level.Props)
+        things.push_back(&prop);
+    for (Placement& sticker : level.Stickers)
+        things.push_back(&sticker);
     Arrangement arrangement(std::move(things), level.Backdrop, level.Id);
     for (int attempt = 1; const Placement* stuck = arrangement.Attempt(); ++attempt) {
-        if (attempt == Attempts) stuck->Source.Refuse(fmt::format("there is no room left in '{}'", stuck->Zone));
+        if (attempt == Attempts)
+            stuck->Source.Refuse(fmt::format("there is no room left in '{}'", stuck->Zone));
     }
 }
 

@@ -43,11 +43,16 @@ public:
 
     void Finish() {
         const Entry& file = _level.Source;
-        if (_level.Name.empty()) file.Refuse("the name is missing");
-        if (_level.Backdrop.Name.empty()) file.Refuse("the backdrop is missing");
-        if (_level.RegularCount == 0) file.Refuse("there are no stickers");
-        if (_openedChapter) _openedChapter->Refuse("the chapter has no stickers");
-        if (!_level.Icon) _level.Icon = _level.Stickers.front().Drawing;
+        if (_level.Name.empty())
+            file.Refuse("the name is missing");
+        if (_level.Backdrop.Name.empty())
+            file.Refuse("the backdrop is missing");
+        if (_level.RegularCount == 0)
+            file.Refuse("there are no stickers");
+        if (_openedChapter)
+            _openedChapter->Refuse("the chapter has no stickers");
+        if (!_level.Icon)
+            _level.Icon = _level.Stickers.front().Drawing;
     }
 
 private:
@@ -58,9 +63,12 @@ private:
 
     void StartChapter(const Entry& entry) {
         entry.ExpectAtMost(2);
-        if (_inPremium) entry.Refuse("premium stickers have no chapters");
-        if (_openedChapter) _openedChapter->Refuse("the chapter has no stickers");
-        if (_level.Chapters.empty() && _level.RegularCount > 0) entry.Refuse("stickers come before the first chapter");
+        if (_inPremium)
+            entry.Refuse("premium stickers have no chapters");
+        if (_openedChapter)
+            _openedChapter->Refuse("the chapter has no stickers");
+        if (_level.Chapters.empty() && _level.RegularCount > 0)
+            entry.Refuse("stickers come before the first chapter");
         _level.Chapters.push_back(
             {.Icon = entry.Words.size() > 1 ? _library.Load(entry.Words[1], entry.Options, entry) : nullptr});
         _openedChapter = entry;
@@ -68,11 +76,13 @@ private:
 
     void AddSticker(Entry entry) {
         _level.Stickers.push_back(_library.ReadPlacement(std::move(entry)));
-        if (_inPremium) return;
+        if (_inPremium)
+            return;
         if (!_level.Chapters.empty()) {
             Chapter& chapter = _level.Chapters.back();
             chapter.LastSticker = _level.RegularCount;
-            if (!chapter.Icon) chapter.Icon = _level.Stickers.back().Drawing;
+            if (!chapter.Icon)
+                chapter.Icon = _level.Stickers.back().Drawing;
         }
         _openedChapter.reset();
         ++_level.RegularCount;
@@ -93,7 +103,8 @@ bool StandsOnGround(const Placement& thing, const Backdrop& backdrop) {
 }
 
 std::string GroundShadow(const Placement& thing, const Backdrop& backdrop) {
-    if (!StandsOnGround(thing, backdrop)) return "";
+    if (!StandsOnGround(thing, backdrop))
+        return "";
     const float radius = thing.Extent().x * 0.46f;
     return fmt::format(R"(<ellipse class="soft" cx="{}" cy="{}" rx="{}" ry="{}" fill="#2b2054" opacity=".14"/>)",
                        thing.Foot.x, thing.Foot.y - 0.2f, radius, std::min(radius * 0.2f, 1.7f));
@@ -106,7 +117,8 @@ Level Level::Read(const std::string& id, const std::string& text, const Library&
     level.Id = id;
     level.Source = {fmt::format("levels/{}.level", id), 1, {id}, {}};
     LevelReader reader(level, library);
-    for (Entry& entry : ParseEntries(text, level.Source.File)) reader.Read(std::move(entry));
+    for (Entry& entry : ParseEntries(text, level.Source.File))
+        reader.Read(std::move(entry));
     reader.Finish();
     PlaceInZones(level);
     level.Labels = FindLabels(level.Stickers);
@@ -115,9 +127,11 @@ Level Level::Read(const std::string& id, const std::string& text, const Library&
 
 std::string Level::Scenery(bool withStickerShadows) const {
     std::string elements = Backdrop.Elements;
-    for (const Placement& prop : Props) elements += GroundShadow(prop, Backdrop) + prop.ToSvg();
+    for (const Placement& prop : Props)
+        elements += GroundShadow(prop, Backdrop) + prop.ToSvg();
     if (withStickerShadows) {
-        for (const Placement& sticker : RegularStickers()) elements += GroundShadow(sticker, Backdrop);
+        for (const Placement& sticker : RegularStickers())
+            elements += GroundShadow(sticker, Backdrop);
     }
     return elements;
 }

@@ -25,7 +25,8 @@ std::string WithUniqueIds(std::string elements) {
 class Nesting {
 public:
     explicit Nesting(const Entry& user) {
-        if (_depth == MaxNesting) user.Refuse("the drawing places itself");
+        if (_depth == MaxNesting)
+            user.Refuse("the drawing places itself");
         ++_depth;
     }
     ~Nesting() { --_depth; }
@@ -48,7 +49,8 @@ std::shared_ptr<const Drawing> Library::Load(const std::string& name, const Opti
         drawing->Elements = WithUniqueIds(Expand(source, options, user));
     } else {
         const auto found = _package.Drawings.find(name);
-        if (found == _package.Drawings.end()) user.Refuse(fmt::format("the artwork package has no '{}'", name));
+        if (found == _package.Drawings.end())
+            user.Refuse(fmt::format("the artwork package has no '{}'", name));
         drawing->View = _package.View;
         drawing->Elements = WithUniqueIds(SwapColors(found->second, options, user));
     }
@@ -67,7 +69,8 @@ std::shared_ptr<const Drawing> Library::Load(const std::string& name, const Opti
 SvgSource Library::Source(const std::string& name, const Entry& user) const {
     const std::string file = name + ".svg";
     const bool staysInside = !name.starts_with('/') && name.find("..") == name.npos;
-    if (!staysInside || !std::filesystem::exists(_content / file)) user.Refuse(fmt::format("there is no {}", file));
+    if (!staysInside || !std::filesystem::exists(_content / file))
+        user.Refuse(fmt::format("there is no {}", file));
     return SvgSource::Parse(ReadFile(_content / file), file);
 }
 
@@ -84,7 +87,8 @@ std::string Library::Expand(const SvgSource& source, const Options& options, con
         const int line = source.BodyLine + static_cast<int>(std::ranges::count(before, '\n'));
         const size_t start = open + Open.size();
         const size_t end = body.find(Close, start);
-        if (end == body.npos) Entry{source.File, line, {"place"}, {}}.Refuse("the element is not closed");
+        if (end == body.npos)
+            Entry{source.File, line, {"place"}, {}}.Refuse("the element is not closed");
         for (Entry& entry : ParseEntries(body.substr(start, end - start), source.File, line)) {
             result += ReadExactPlacement(std::move(entry)).ToSvg();
         }
@@ -98,13 +102,15 @@ Placement Library::ReadPlacement(Entry entry) const {
     placement.Flip = entry.TakeFlag("flip");
     placement.Turn = entry.Number(entry.TakeOption("turn").value_or("0"));
     placement.Size = entry.Number(entry.Word(1, "the size"));
-    if (placement.Size <= 0 || placement.Size > MaxSize) entry.Refuse("the size is out of range");
+    if (placement.Size <= 0 || placement.Size > MaxSize)
+        entry.Refuse("the size is out of range");
     const std::string& place = entry.Word(2, "the place");
     entry.ExpectAtMost(3);
     if (std::isalpha(static_cast<unsigned char>(place[0]))) {
         const size_t sign = place.find('@');
         placement.Zone = place.substr(0, sign);
-        if (sign != place.npos) placement.FixedX = entry.Number(place.substr(sign + 1));
+        if (sign != place.npos)
+            placement.FixedX = entry.Number(place.substr(sign + 1));
     } else {
         const std::vector<float> foot = entry.Numbers(place, 2);
         placement.Foot = {foot[0], foot[1]};
@@ -116,7 +122,8 @@ Placement Library::ReadPlacement(Entry entry) const {
 
 Placement Library::ReadExactPlacement(Entry entry) const {
     Placement placement = ReadPlacement(std::move(entry));
-    if (!placement.Zone.empty()) placement.Source.Refuse("the place must be x,y here");
+    if (!placement.Zone.empty())
+        placement.Source.Refuse("the place must be x,y here");
     return placement;
 }
 

@@ -32,10 +32,12 @@ void CopyFontsAndLicences(const Path& content, const Path& out) {
 
 std::vector<std::string> EveryName(const Content& content) {
     std::vector<std::string> names;
-    for (const Sheet& sheet : content.Sheets) names.push_back(sheet.Name);
+    for (const Sheet& sheet : content.Sheets)
+        names.push_back(sheet.Name);
     for (const auto* list : {&content.Plan.Regular, &content.Plan.Special}) {
         for (const PlannedLevel& level : *list) {
-            if (content.Find(level.Id)) names.push_back(level.Id);
+            if (content.Find(level.Id))
+                names.push_back(level.Id);
         }
     }
     return names;
@@ -52,7 +54,8 @@ void Run(const Request& request) {
 
     const Content content = Content::Read(request.Content, library);
     const size_t planned = content.Plan.Regular.size() + content.Plan.Special.size();
-    std::string summary = fmt::format("{} sheets, {} of {} levels", content.Sheets.size(), content.Levels.size(), planned);
+    std::string summary =
+        fmt::format("{} sheets, {} of {} levels", content.Sheets.size(), content.Levels.size(), planned);
     if (!request.Out.empty()) {
         CopyFontsAndLicences(request.Content, request.Out);
         double packaged = 0;
@@ -74,7 +77,7 @@ int main(int argc, char** argv) {
     app.add_option("--cache", request.Cache, "Where rendered images are kept between runs")->capture_default_str();
     auto* task = app.add_option_group("Task")->require_option(1);
     task->add_option("--out", request.Out, "Bake into this folder");
-    task->add_flag("--check", "Only read the content and say what is wrong with it");
+    task->add_flag("--check")->description("Only read the content and say what is wrong with it");
     auto* preview = task->add_option("--preview", request.PreviewFolder, "Write pictures to look at into this folder");
     app.add_option("names", request.Names, "Levels, sheets or drawings to preview (default: all)")->needs(preview);
     CLI11_PARSE(app, argc, argv);

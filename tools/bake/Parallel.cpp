@@ -32,7 +32,8 @@ void ForEachInParallel(size_t count, const std::function<void(size_t)>& job) {
     }
     std::erase(failures, "");
     failures.erase(std::unique(failures.begin(), failures.end()), failures.end());
-    if (!failures.empty()) throw ContentError(fmt::format("{}", fmt::join(failures, "\n")));
+    if (!failures.empty())
+        throw ContentError(fmt::format("{}", fmt::join(failures, "\n")));
 }
 
 } // namespace bake

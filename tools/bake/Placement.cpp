@@ -8,7 +8,8 @@ namespace bake {
 namespace {
 
 Point Turned(Point point, float degrees) {
-    if (degrees == 0) return point;
+    if (degrees == 0)
+        return point;
     const float sine = std::sin(glm::radians(degrees));
     const float cosine = std::cos(glm::radians(degrees));
     return {point.x * cosine - point.y * sine, point.x * sine + point.y * cosine};
@@ -23,8 +24,10 @@ Point Scale(const Placement& placement) {
 Polygon Placement::Hull() const {
     const Figure& figure = Drawing->Figure;
     Polygon hull(figure.Hull.begin(), figure.Hull.begin() + figure.HullSize);
-    for (Point& corner : hull) corner = Centre() + Turned(corner * Scale(*this), Turn);
-    if (Flip) std::ranges::reverse(hull);
+    for (Point& corner : hull)
+        corner = Centre() + Turned(corner * Scale(*this), Turn);
+    if (Flip)
+        std::ranges::reverse(hull);
     return hull;
 }
 

@@ -43,7 +43,8 @@ public:
         for (size_t first = 0; first < tiles.size(); first += columns) {
             const auto row = tiles.subspan(first, std::min(columns, tiles.size() - first));
             float aspect = 0;
-            for (const Tile& tile : row) aspect = std::max(aspect, tile.View.Size().y / tile.View.Size().x);
+            for (const Tile& tile : row)
+                aspect = std::max(aspect, tile.View.Size().y / tile.View.Size().x);
             Box cell{{0, _height}, {width, _height + width * std::min(aspect, 1.3f)}};
             for (const Tile& tile : row) {
                 Put(tile, cell.Grown(Point(-Padding)));
@@ -131,7 +132,8 @@ Tile ShowLevel(const Level& level, const Studio& studio, const Path& folder) {
 void ShowSheet(const Sheet& sheet, const Studio& studio, const Path& folder) {
     std::vector<Tile> tiles;
     for (const auto& [name, sprite] : sheet.Bake(studio)) {
-        if (!name.ends_with(".bare")) tiles.push_back(SpriteTile(name, sprite));
+        if (!name.ends_with(".bare"))
+            tiles.push_back(SpriteTile(name, sprite));
     }
     Page page;
     page.Add(tiles, 10);
@@ -155,7 +157,8 @@ void Preview::Show(const std::vector<std::string>& names) const {
         }
     }
     ShowLevels(levels);
-    if (!drawings.empty()) ShowDrawings(drawings);
+    if (!drawings.empty())
+        ShowDrawings(drawings);
 }
 
 void Preview::ShowLevels(const std::vector<std::string>& ids) const {

@@ -25,7 +25,8 @@ constexpr std::string_view BoardSheet = "board";
 // Skin tones and swapped colours all give the same line art, so they count as one drawing.
 std::string Identity(const Drawing& drawing) {
     for (const std::string_view tone : {"-medium-light", "-medium-dark", "-medium", "-light", "-dark"}) {
-        if (drawing.Name.ends_with(tone)) return drawing.Name.substr(0, drawing.Name.size() - tone.size());
+        if (drawing.Name.ends_with(tone))
+            return drawing.Name.substr(0, drawing.Name.size() - tone.size());
     }
     return drawing.Name;
 }
@@ -38,9 +39,11 @@ public:
         ReserveBoardDrawings();
         for (const auto& [id, level] : _content.Levels) {
             CheckPlan(level);
-            for (size_t i = 0; i < level.Stickers.size(); ++i) CheckSticker(level, i);
+            for (size_t i = 0; i < level.Stickers.size(); ++i)
+                CheckSticker(level, i);
         }
-        for (size_t i = 0; i < _content.Plan.Regular.size(); ++i) CheckNeighbours(i);
+        for (size_t i = 0; i < _content.Plan.Regular.size(); ++i)
+            CheckNeighbours(i);
         return std::move(_faults);
     }
 
@@ -49,15 +52,19 @@ private:
 
     void ReserveBoardDrawings() {
         for (const Sheet& sheet : _content.Sheets) {
-            if (sheet.Name != BoardSheet) continue;
+            if (sheet.Name != BoardSheet)
+                continue;
             for (const SheetSprite& sprite : sheet.Entries) {
-                if (sprite.Treatment != SheetSprite::Kind::Sticker) continue;
+                if (sprite.Treatment != SheetSprite::Kind::Sticker)
+                    continue;
                 _reserved.emplace(Identity(*sprite.Drawing), sprite.Name());
             }
         }
         for (const auto& [id, level] : _content.Levels) {
-            if (level.ParentEvent != BoardSharingEvent) continue;
-            for (const Placement& sticker : level.Stickers) _reserved.emplace(Identity(*sticker.Drawing), id);
+            if (level.ParentEvent != BoardSharingEvent)
+                continue;
+            for (const Placement& sticker : level.Stickers)
+                _reserved.emplace(Identity(*sticker.Drawing), id);
         }
     }
 
@@ -107,10 +114,12 @@ private:
     void CheckNeighbours(size_t position) {
         const std::vector<PlannedLevel>& order = _content.Plan.Regular;
         const Level* level = _content.Find(order[position].Id);
-        if (!level) return;
+        if (!level)
+            return;
         for (size_t back = 1; back < std::min(LevelsBetweenRepeats, order.size()); ++back) {
             const Level* earlier = _content.Find(order[(position + order.size() - back) % order.size()].Id);
-            if (!earlier) continue;
+            if (!earlier)
+                continue;
             if (back == 1 && earlier->Backdrop.Name == level->Backdrop.Name) {
                 Fault(level->Source, fmt::format("{}, just before it, has the same backdrop", earlier->Id));
             }
@@ -121,9 +130,10 @@ private:
     void CheckRepeats(const Level& level, const Level& earlier) {
         const auto identityOf = [](const Placement& sticker) { return Identity(*sticker.Drawing); };
         for (const Placement& sticker : level.Stickers) {
-            if (std::ranges::count(earlier.Stickers, identityOf(sticker), identityOf) == 0) continue;
-            Fault(sticker.Source, fmt::format("{} uses the drawing too, within {} levels", earlier.Id,
-                                              LevelsBetweenRepeats));
+            if (std::ranges::count(earlier.Stickers, identityOf(sticker), identityOf) == 0)
+                continue;
+            Fault(sticker.Source,
+                  fmt::format("{} uses the drawing too, within {} levels", earlier.Id, LevelsBetweenRepeats));
         }
     }
 
@@ -137,7 +147,8 @@ private:
 
 void CheckRules(const Content& content) {
     const std::vector<std::string> faults = Inspection(content).Run();
-    if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "\n")));
+    if (!faults.empty())
+        throw ContentError(fmt::format("{}", fmt::join(faults, "\n")));
 }
 
 } // namespace bake

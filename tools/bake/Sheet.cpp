@@ -17,14 +17,18 @@ constexpr float MaxPixels = 2048;
 
 Kind ReadKind(const Entry& entry) {
     const std::string& word = entry.Word(1, "the kind");
-    if (word == "picture") return Kind::Picture;
-    if (word == "icon") return Kind::Icon;
-    if (word == "sticker") return Kind::Sticker;
+    if (word == "picture")
+        return Kind::Picture;
+    if (word == "icon")
+        return Kind::Icon;
+    if (word == "sticker")
+        return Kind::Sticker;
     entry.Refuse(fmt::format("the kind is picture, icon or sticker, not '{}'", word));
 }
 
 float UsualSize(const SheetSprite& sprite) {
-    if (sprite.Treatment == Kind::Picture) return sprite.Drawing->View.LongerSide();
+    if (sprite.Treatment == Kind::Picture)
+        return sprite.Drawing->View.LongerSide();
     return sprite.Treatment == Kind::Icon ? UsualIconPixels : StickerUnits * LogicalPixelsPerUnit;
 }
 
@@ -32,7 +36,8 @@ void CheckBorder(const SheetSprite& sprite) {
     const Box& view = sprite.Drawing->View;
     const Point size = view.Size() * (sprite.LogicalPixels / view.LongerSide());
     const std::vector<float>& border = sprite.Border;
-    if (sprite.Treatment != Kind::Picture) sprite.Source.Refuse("only a picture can have a border");
+    if (sprite.Treatment != Kind::Picture)
+        sprite.Source.Refuse("only a picture can have a border");
     if (std::ranges::min(border) < 0 || border[0] + border[2] >= size.x || border[1] + border[3] >= size.y) {
         sprite.Source.Refuse(fmt::format("the border leaves no middle in {} x {}", size.x, size.y));
     }
@@ -75,7 +80,8 @@ SheetSprite SheetSprite::Read(Entry entry, const Library& library) {
         CheckBorder(sprite);
     }
     if (pivot) {
-        if (isSticker) entry.Refuse("a sticker turns about its centre");
+        if (isSticker)
+            entry.Refuse("a sticker turns about its centre");
         const std::vector<float> numbers = entry.Numbers(*pivot, 2);
         sprite.Pivot = Point(numbers[0], numbers[1]);
     }
@@ -84,8 +90,10 @@ SheetSprite SheetSprite::Read(Entry entry, const Library& library) {
 
 Sprites SheetSprite::Bake(const Studio& studio) const {
     const float units = LogicalPixels / LogicalPixelsPerUnit;
-    if (Treatment == Kind::Sticker) return studio.Sticker(Name(), *Drawing, Pixels, units);
-    Sprite sprite = Treatment == Kind::Icon ? studio.Icon(*Drawing, Pixels, units) : studio.Picture(*Drawing, Pixels, units);
+    if (Treatment == Kind::Sticker)
+        return studio.Sticker(Name(), *Drawing, Pixels, units);
+    Sprite sprite =
+        Treatment == Kind::Icon ? studio.Icon(*Drawing, Pixels, units) : studio.Picture(*Drawing, Pixels, units);
     sprite.Pivot = Pivot;
     if (!Border.empty()) {
         std::ranges::transform(Border, sprite.Border.emplace().begin(), [&](float side) {
@@ -99,7 +107,8 @@ Sprites Sheet::Bake(const Studio& studio) const {
     std::vector<Sprites> baked(Entries.size());
     ForEachInParallel(Entries.size(), [&](size_t i) { baked[i] = Entries[i].Bake(studio); });
     Sprites all;
-    for (Sprites& sprites : baked) all.merge(sprites);
+    for (Sprites& sprites : baked)
+        all.merge(sprites);
     return all;
 }
 
@@ -108,7 +117,8 @@ std::vector<Sheet> ReadSheets(const Path& content, const Library& library) {
     std::map<std::string, Entry> named;
     for (const Path& folder : ListFiles(content, "")) {
         const std::vector<Entry> entries = ReadEntries(content, folder);
-        if (entries.empty()) continue;
+        if (entries.empty())
+            continue;
         for (const Entry& entry : entries) {
             if (const auto [first, isNew] = named.emplace(entry.Words[0], entry); !isNew) {
                 entry.Refuse(fmt::format("the name is taken at {}:{}", first->second.File, first->second.Line));

@@ -62,7 +62,8 @@ Sprites Studio::Sticker(const std::string& name, const Drawing& drawing, int pix
         Sprite sprite = ToSprite(blobs.at(part), units);
         sprite.Field = blobs.at(Field);
         sprite.Collider = FromBlob<Point>(blobs.at(Collider));
-        for (Point& corner : sprite.Collider) corner *= units;
+        for (Point& corner : sprite.Collider)
+            corner *= units;
         return sprite;
     };
     return {{name, form(Color)}, {name + ".line", form(Line)}, {name + ".bare", form(Bare)}};

@@ -13,7 +13,8 @@ namespace {
 constexpr Pixel Shade{43, 32, 84, 255};
 
 size_t SkipWhile(const std::string& text, size_t at, int (*test)(int)) {
-    while (at < text.size() && test(static_cast<unsigned char>(text[at]))) ++at;
+    while (at < text.size() && test(static_cast<unsigned char>(text[at])))
+        ++at;
     return at;
 }
 
@@ -42,7 +43,8 @@ std::string FillNames(const SvgSource& source, const Options& values) {
         const std::string name = body.substr(sign + 1, at - sign - 1);
         const Entry use{source.File, source.BodyLine + LinesBefore(body, sign), {"$" + name}, {}};
         const auto value = values.find(name);
-        if (value == values.end()) use.Refuse("the first palette has no such name");
+        if (value == values.end())
+            use.Refuse("the first palette has no such name");
         const size_t end = SkipWhile(body, at + 1, std::isdigit);
         if ((body[at] == '+' || body[at] == '-') && end > at + 1 && value->second.starts_with('#')) {
             result += Tinted(value->second, std::stoi(body.substr(at, end - at)), use);
@@ -56,8 +58,10 @@ std::string FillNames(const SvgSource& source, const Options& values) {
 
 void Override(Options& values, const Options& overrides, const Entry& user, const std::string& file) {
     for (const auto& [name, value] : overrides) {
-        if (name.starts_with('#')) continue;
-        if (!values.contains(name)) user.Refuse(fmt::format("{} has nothing named '{}'", file, name));
+        if (name.starts_with('#'))
+            continue;
+        if (!values.contains(name))
+            user.Refuse(fmt::format("{} has nothing named '{}'", file, name));
         values[name] = value;
     }
 }
@@ -68,7 +72,8 @@ SvgSource SvgSource::Parse(const std::string& text, const std::string& file) {
     const Entry root{file, 1, {"svg"}, {}};
     const auto after = [&](std::string_view marker, size_t from) {
         const size_t found = text.find(marker, from);
-        if (found == text.npos) root.Refuse(fmt::format("{} is missing", marker));
+        if (found == text.npos)
+            root.Refuse(fmt::format("{} is missing", marker));
         return found + marker.size();
     };
     SvgSource source;
@@ -77,7 +82,8 @@ SvgSource SvgSource::Parse(const std::string& text, const std::string& file) {
     std::string view = text.substr(viewStart, after("\"", viewStart) - 1 - viewStart);
     std::ranges::replace(view, ' ', ',');
     const std::vector<float> numbers = root.Numbers(view, 4);
-    if (numbers[2] <= 0 || numbers[3] <= 0) root.Refuse("the viewBox is empty");
+    if (numbers[2] <= 0 || numbers[3] <= 0)
+        root.Refuse("the viewBox is empty");
     source.View = {{numbers[0], numbers[1]}, {numbers[0] + numbers[2], numbers[1] + numbers[3]}};
 
     size_t bodyStart = after(">", viewStart);
@@ -98,10 +104,10 @@ SvgSource SvgSource::Parse(const std::string& text, const std::string& file) {
 std::string SvgSource::Colored(Options options, const Entry& user) const {
     Options values = Palettes.empty() ? Options{} : Palettes.front().Options;
     if (const auto chosen = options.extract("palette")) {
-        const auto palette = std::ranges::find(Palettes, chosen.mapped(), [](const Entry& entry) {
-            return entry.Word(1, "the palette's name");
-        });
-        if (palette == Palettes.end()) user.Refuse(fmt::format("{} has no palette '{}'", File, chosen.mapped()));
+        const auto palette = std::ranges::find(Palettes, chosen.mapped(),
+                                               [](const Entry& entry) { return entry.Word(1, "the palette's name"); });
+        if (palette == Palettes.end())
+            user.Refuse(fmt::format("{} has no palette '{}'", File, chosen.mapped()));
         Override(values, palette->Options, *palette, "the first palette");
     }
     Override(values, options, user, File);
@@ -119,10 +125,12 @@ std::string SwapColors(const std::string& elements, const Options& swaps, const 
         const std::string color = elements.substr(sign, at - sign);
         const auto swap = swaps.find(color);
         result += swap == swaps.end() ? color : swap->second;
-        if (elements.substr(sign - std::min<size_t>(sign, 1), 1) != "(") found.insert(color);
+        if (elements.substr(sign - std::min<size_t>(sign, 1), 1) != "(")
+            found.insert(color);
     }
     for (const auto& [color, replacement] : swaps) {
-        if (found.contains(color)) continue;
+        if (found.contains(color))
+            continue;
         user.Refuse(fmt::format("the drawing has no '{}'; its colours are {}", color, fmt::join(found, " ")));
     }
     return result.append(elements, at);

@@ -10,8 +10,10 @@ constexpr float Far = 1e5f;
 Plane DistanceAlongColumns(const Mask& mask) {
     Plane plane = mask.Map([](uint8_t set) { return set ? 0.0f : Far; });
     const auto stride = static_cast<size_t>(mask.Width);
-    for (size_t i = stride; i < plane.Size(); ++i) plane[i] = std::min(plane[i], plane[i - stride] + 1);
-    for (size_t i = plane.Size() - stride; i-- > 0;) plane[i] = std::min(plane[i], plane[i + stride] + 1);
+    for (size_t i = stride; i < plane.Size(); ++i)
+        plane[i] = std::min(plane[i], plane[i - stride] + 1);
+    for (size_t i = plane.Size() - stride; i-- > 0;)
+        plane[i] = std::min(plane[i], plane[i + stride] + 1);
     return plane;
 }
 
@@ -25,21 +27,25 @@ struct Parabola {
 void SpreadAlongRow(Plane& plane, int y, std::vector<Parabola>& envelope) {
     envelope.clear();
     for (int x = 0; x < plane.Width; ++x) {
-        if (plane(x, y) >= Far) continue;
+        if (plane(x, y) >= Far)
+            continue;
         Parabola next{static_cast<double>(x), plane(x, y) * plane(x, y), -Far};
         while (!envelope.empty()) {
             const Parabola& last = envelope.back();
             next.LowestFrom = (next.Height + next.Column * next.Column - last.Height - last.Column * last.Column) /
                               (2 * (next.Column - last.Column));
-            if (next.LowestFrom > last.LowestFrom) break;
+            if (next.LowestFrom > last.LowestFrom)
+                break;
             envelope.pop_back();
         }
         envelope.push_back(next);
     }
-    if (envelope.empty()) return;
+    if (envelope.empty())
+        return;
     size_t lowest = 0;
     for (int x = 0; x < plane.Width; ++x) {
-        while (lowest + 1 < envelope.size() && envelope[lowest + 1].LowestFrom < x) ++lowest;
+        while (lowest + 1 < envelope.size() && envelope[lowest + 1].LowestFrom < x)
+            ++lowest;
         const double across = x - envelope[lowest].Column;
         plane(x, y) = std::sqrt(static_cast<float>(across * across + envelope[lowest].Height));
     }
@@ -50,14 +56,16 @@ void SpreadAlongRow(Plane& plane, int y, std::vector<Parabola>& envelope) {
 Plane DistanceTo(const Mask& mask) {
     Plane plane = DistanceAlongColumns(mask);
     std::vector<Parabola> envelope;
-    for (int y = 0; y < plane.Height; ++y) SpreadAlongRow(plane, y, envelope);
+    for (int y = 0; y < plane.Height; ++y)
+        SpreadAlongRow(plane, y, envelope);
     return plane;
 }
 
 Plane SignedDistance(const Mask& mask) {
     const Plane outside = DistanceTo(mask);
     Plane result = DistanceTo(mask.Map([](uint8_t set) -> uint8_t { return !set; }));
-    for (size_t i = 0; i < result.Size(); ++i) result[i] = mask[i] ? result[i] - 0.5f : 0.5f - outside[i];
+    for (size_t i = 0; i < result.Size(); ++i)
+        result[i] = mask[i] ? result[i] - 0.5f : 0.5f - outside[i];
     return result;
 }
 

@@ -17,7 +17,8 @@ constexpr Pen TracingPen{4, 4, 20};
 Box FindBounds(const std::string& elements, const Box& view) {
     const Image image = RenderSvg(elements, view, glm::ivec2(MeasuringPixels));
     const Box pixels = BoundsOf(RowEnds(image.Map([](Pixel pixel) -> uint8_t { return pixel.a > 24; })));
-    if (!pixels.IsValid()) throw std::runtime_error("the drawing is empty");
+    if (!pixels.IsValid())
+        throw std::runtime_error("the drawing is empty");
     const Point pixel = view.Size() / float{MeasuringPixels};
     return Box{view.Min + pixels.Min * pixel, view.Min + pixels.Max * pixel}.Grown(pixel / 2.0f);
 }
@@ -63,8 +64,9 @@ Figure MeasureFigure(const std::string& elements, const Box& view) {
     Store(TraceLines(flat, TracingPen), figure.Lines);
 
     Polygon outline = RowEnds(silhouette);
-    if (outline.empty()) outline = {{0, 0}, {TracingPixels, 0}, Point(TracingPixels), {0, TracingPixels}};
-    for (const Point corner : Enclose(outline, Figure::HullCorners)) {
+    if (outline.empty())
+        outline = {{0, 0}, {TracingPixels, 0}, Point(TracingPixels), {0, TracingPixels}};
+    for (const Point& corner : Enclose(outline, Figure::HullCorners)) {
         figure.Hull[figure.HullSize++] = corner / float{TracingPixels} - 0.5f;
     }
     return figure;
@@ -79,9 +81,12 @@ Polygon RowEnds(const Mask& mask) {
     for (int y = 0; y < mask.Height; ++y) {
         int left = 0;
         int right = mask.Width - 1;
-        while (left <= right && !mask(left, y)) ++left;
-        while (left < right && !mask(right, y)) --right;
-        if (left > right) continue;
+        while (left <= right && !mask(left, y))
+            ++left;
+        while (left < right && !mask(right, y))
+            --right;
+        if (left > right)
+            continue;
         ends.push_back(Point(left, y) + 0.5f);
         ends.push_back(Point(right, y) + 0.5f);
     }

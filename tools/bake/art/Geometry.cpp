@@ -17,7 +17,7 @@ float Cross(Point a, Point b) {
 
 void AppendHalfHull(Polygon& hull, const auto& sorted) {
     const size_t start = hull.size();
-    for (const Point point : sorted) {
+    for (const Point& point : sorted) {
         while (hull.size() >= start + 2 && Cross(hull.back() - hull[hull.size() - 2], point - hull.back()) <= 0) {
             hull.pop_back();
         }
@@ -36,7 +36,8 @@ void DropCheapestSide(Polygon& hull) {
         const Point before = hull[i] - hull[(i + count - 1) % count];
         const Point side = hull[(i + 1) % count] - hull[i];
         const Point after = hull[(i + 2) % count] - hull[(i + 1) % count];
-        if (Cross(before, after) <= 0) continue;
+        if (Cross(before, after) <= 0)
+            continue;
         const Point extension = before * (Cross(side, after) / Cross(before, after));
         if (const float area = Cross(extension, side); area < leastArea) {
             leastArea = area;
@@ -53,7 +54,8 @@ float GapBeyondSides(const Polygon& polygon, const Polygon& other) {
     for (size_t i = 0; i < polygon.size(); ++i) {
         const Point side = glm::normalize(polygon[(i + 1) % polygon.size()] - polygon[i]);
         float gap = Infinity;
-        for (const Point point : other) gap = std::min(gap, Cross(point - polygon[i], side));
+        for (const Point& point : other)
+            gap = std::min(gap, Cross(point - polygon[i], side));
         widest = std::max(widest, gap);
     }
     return widest;
@@ -63,7 +65,8 @@ float GapBeyondSides(const Polygon& polygon, const Polygon& other) {
 
 Box BoundsOf(const Polygon& points) {
     Box box{Point(Infinity), Point(-Infinity)};
-    for (const Point point : points) box = {glm::min(box.Min, point), glm::max(box.Max, point)};
+    for (const Point& point : points)
+        box = {glm::min(box.Min, point), glm::max(box.Max, point)};
     return box;
 }
 
@@ -72,7 +75,8 @@ Polygon Enclose(Polygon points, size_t corners) {
     Polygon hull;
     AppendHalfHull(hull, points);
     AppendHalfHull(hull, std::views::reverse(points));
-    while (hull.size() > corners) DropCheapestSide(hull);
+    while (hull.size() > corners)
+        DropCheapestSide(hull);
     return hull;
 }
 

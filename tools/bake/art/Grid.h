@@ -41,10 +41,14 @@ struct Grid {
     void ForNeighbours(size_t index, Visitor visit) const {
         const int x = Column(index);
         const auto stride = static_cast<size_t>(Width);
-        if (x > 0) visit(index - 1);
-        if (x + 1 < Width) visit(index + 1);
-        if (index >= stride) visit(index - stride);
-        if (index + stride < Size()) visit(index + stride);
+        if (x > 0)
+            visit(index - 1);
+        if (x + 1 < Width)
+            visit(index + 1);
+        if (index >= stride)
+            visit(index - stride);
+        if (index + stride < Size())
+            visit(index + stride);
     }
 };
 

@@ -1,9 +1,5 @@
 #include "bake/art/Image.h"
 
-#include <cmath>
-#include <glm/common.hpp>
-#include <glm/vec3.hpp>
-
 namespace bake {
 namespace {
 
@@ -31,7 +27,9 @@ Plane ShrinkRowsTransposed(const Plane& plane, int width) {
 } // namespace
 
 Pixel Mix(Pixel from, Pixel to, float amount) {
-    return Pixel(glm::mix(glm::vec4(from), glm::vec4(to), std::clamp(amount, 0.0f, 1.0f)) + 0.5f);
+    const float share = std::clamp(amount, 0.0f, 1.0f);
+    const auto mix = [share](float first, float second) { return first + (second - first) * share + 0.5f; };
+    return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 
 Mask Silhouette(const Image& image) {
@@ -49,7 +47,8 @@ Image Paint(const Plane& coverage, Pixel color) {
 
 Image Over(const Image& top, Image bottom) {
     for (size_t i = 0; i < top.Size(); ++i) {
-        if (top[i].a == 0) continue;
+        if (top[i].a == 0)
+            continue;
         const float above = top[i].a / 255.0f;
         const float alpha = above + bottom[i].a / 255.0f * (1 - above);
         bottom[i] = Mix(bottom[i], top[i], above / alpha);
@@ -62,13 +61,15 @@ Image Bleed(Image image) {
     Mask colored = image.Map([](Pixel pixel) -> uint8_t { return pixel.a > 0; });
     std::vector<size_t> front;
     for (size_t i = 0; i < image.Size(); ++i) {
-        if (colored[i]) front.push_back(i);
+        if (colored[i])
+            front.push_back(i);
     }
     for (int ring = 0; ring < BleedPixels; ++ring) {
         std::vector<size_t> next;
         for (const size_t from : front) {
             image.ForNeighbours(from, [&](size_t to) {
-                if (colored[to]) return;
+                if (colored[to])
+                    return;
                 colored[to] = 1;
                 image[to] = Pixel(image[from].r, image[from].g, image[from].b, 0);
                 next.push_back(to);

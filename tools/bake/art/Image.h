@@ -3,12 +3,24 @@
 #include "bake/art/Grid.h"
 
 #include <cstdint>
-#include <glm/vec4.hpp>
 
 namespace bake {
 
 // Red, green, blue and straight alpha.
-using Pixel = glm::vec<4, uint8_t>;
+struct Pixel {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+    uint8_t a = 0;
+
+    constexpr Pixel() = default;
+    constexpr Pixel(auto red, auto green, auto blue, auto alpha)
+        : r(static_cast<uint8_t>(red)), g(static_cast<uint8_t>(green)), b(static_cast<uint8_t>(blue)),
+          a(static_cast<uint8_t>(alpha)) {}
+
+    bool operator==(const Pixel&) const = default;
+};
+
 using Image = Grid<Pixel>;
 // A distance in pixels, or a coverage from 0 to 1.
 using Plane = Grid<float>;

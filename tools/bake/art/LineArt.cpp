@@ -12,7 +12,7 @@ constexpr int SameColor = 4; // lets a gradient be one region
 constexpr int FaintEdge = 9;
 constexpr int StrongEdge = 40;
 constexpr float FaintLineWidth = 0.62f;
-constexpr int DarkLuma = 82;
+constexpr int DarkChannel = 112;
 
 int Contrast(Pixel a, Pixel b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
@@ -51,7 +51,8 @@ Regions FindRegions(const Image& image) {
     Mask rim(image.Width, image.Height);
     std::vector<size_t> open;
     for (size_t seed = 0; seed < image.Size(); ++seed) {
-        if (regions.Labels[seed] != Unlabelled) continue;
+        if (regions.Labels[seed] != Unlabelled)
+            continue;
         const auto label = regions.Labels[seed] = static_cast<uint32_t>(regions.List.size());
         Region& region = regions.List.emplace_back(Region{image[seed]});
         for (open.push_back(seed); !open.empty(); ++region.Area) {
@@ -61,7 +62,8 @@ Regions FindRegions(const Image& image) {
                 if (Contrast(image[from], image[to]) > SameColor) {
                     rim[from] = 1;
                     ++region.Perimeter;
-                    if (image[to].a == 0 || Luma(image[to]) < Luma(image[from])) ++region.Highlighted;
+                    if (image[to].a == 0 || Luma(image[to]) < Luma(image[from]))
+                        ++region.Highlighted;
                 } else if (regions.Labels[to] == Unlabelled) {
                     regions.Labels[to] = label;
                     open.push_back(to);
@@ -78,29 +80,38 @@ Regions FindRegions(const Image& image) {
 }
 
 Role RoleOf(const Region& region, const Pen& pen) {
-    if (region.Width < pen.Detail * 0.36f || region.Area < pen.Detail * pen.Detail * 0.6f) return Role::Noise;
-    if (region.Color.a == 0) return Role::Area;
+    if (region.Width < pen.Detail * 0.36f || region.Area < pen.Detail * pen.Detail * 0.6f)
+        return Role::Noise;
+    if (region.Color.a == 0)
+        return Role::Area;
     const bool isRound = region.Area < region.Width * region.Width * 3;
     const bool isGlint = isRound && Luma(region.Color) > 225 && region.Highlighted == region.Perimeter;
-    if (region.Width < pen.Detail * 1.45f && !isGlint) return Role::Stroke;
+    if (region.Width < pen.Detail * 1.45f && !isGlint)
+        return Role::Stroke;
     return Role::Area;
 }
 
 bool IsSpot(const Region& region, const Pen& pen) {
-    return region.Color.a != 0 && Luma(region.Color) < DarkLuma && region.Width <= pen.Spot &&
-           region.Area < pen.Spot * pen.Spot * 1.6f;
+    const Pixel color = region.Color;
+    const bool isDark = color.a != 0 && std::max({color.r, color.g, color.b}) < DarkChannel;
+    return isDark && region.Width <= pen.Spot && region.Area < pen.Spot * pen.Spot;
 }
 
 // Grows the kept pixels over all the others.
 Image GrowOver(Image image, Mask kept) {
     std::vector<size_t> queue;
     for (size_t i = 0; i < image.Size(); ++i) {
-        if (!kept[i]) image.ForNeighbours(i, [&](size_t near) { if (kept[near]) queue.push_back(near); });
+        if (!kept[i])
+            image.ForNeighbours(i, [&](size_t near) {
+                if (kept[near])
+                    queue.push_back(near);
+            });
     }
     for (size_t next = 0; next < queue.size(); ++next) {
         const size_t from = queue[next];
         image.ForNeighbours(from, [&](size_t to) {
-            if (kept[to]) return;
+            if (kept[to])
+                return;
             kept[to] = 1;
             image[to] = image[from];
             queue.push_back(to);
@@ -113,20 +124,22 @@ Image GrowOver(Image image, Mask kept) {
 void ForEdges(const Image& image, auto mark) {
     for (size_t i = 0; i < image.Size(); ++i) {
         image.ForNeighbours(i, [&](size_t near) {
-            if (image[i] != image[near]) mark(i, near, Contrast(image[i], image[near]));
+            if (image[i] != image[near])
+                mark(i, near, Contrast(image[i], image[near]));
         });
     }
 }
 
 void AddInk(Plane& ink, const Mask& where, float radius) {
     const Plane added = Within(DistanceTo(where), radius);
-    for (size_t i = 0; i < ink.Size(); ++i) ink[i] = std::max(ink[i], added[i]);
+    for (size_t i = 0; i < ink.Size(); ++i)
+        ink[i] = std::max(ink[i], added[i]);
 }
 
 } // namespace
 
 Plane TraceLines(const Image& flat, const Pen& pen) {
-    const Image image = flat.Map([](Pixel p) { return p.a < 128 ? Pixel(0) : Pixel(p.r, p.g, p.b, 255); });
+    const Image image = flat.Map([](Pixel p) { return p.a < 128 ? Pixel() : Pixel(p.r, p.g, p.b, 255); });
     const Regions regions = FindRegions(image);
     const auto where = [&](auto test) {
         return regions.Labels.Map([&](uint32_t label) -> uint8_t { return test(regions.List[label]); });

@@ -23,9 +23,12 @@ Plane TracePicture(const std::string& elements, const Box& view, glm::ivec2 size
 
 Image RenderPicture(const std::string& elements, const Box& view, glm::ivec2 size, PictureForm form) {
     Image page(size.x, size.y, White);
-    if (form != PictureForm::Uncolored) page = Over(RenderSvg(elements, view, size), std::move(page));
-    if (form == PictureForm::Color) return page;
-    if (form == PictureForm::Outline) page = page.Map([](Pixel color) { return Mix(Paper, color, WashStrength); });
+    if (form != PictureForm::Uncolored)
+        page = Over(RenderSvg(elements, view, size), std::move(page));
+    if (form == PictureForm::Color)
+        return page;
+    if (form == PictureForm::Outline)
+        page = page.Map([](Pixel color) { return Mix(Paper, color, WashStrength); });
     return Over(Paint(TracePicture(elements, view, size), Pencil), std::move(page));
 }
 

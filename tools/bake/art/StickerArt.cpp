@@ -21,19 +21,21 @@ constexpr float BorderWidth = 0.052f;
 constexpr float BladeRadius = 0.075f; // the cut cannot turn into a tighter notch
 constexpr float ContourWidth = 0.024f;
 constexpr float DetailWidth = 0.0175f;
-constexpr float SpotWidth = 0.16f;
+constexpr float SpotWidth = 0.135f;
 
 constexpr Pixel Ink{30, 26, 44, 255};
 
 Mask Padded(const Mask& mask, int margin) {
     Mask padded(mask.Width + 2 * margin, mask.Height + 2 * margin);
-    for (int y = 0; y < mask.Height; ++y) std::copy_n(&mask(0, y), mask.Width, &padded(margin, y + margin));
+    for (int y = 0; y < mask.Height; ++y)
+        std::copy_n(&mask(0, y), mask.Width, &padded(margin, y + margin));
     return padded;
 }
 
 Plane Unpadded(const Plane& plane, int margin) {
     Plane inner(plane.Width - 2 * margin, plane.Height - 2 * margin);
-    for (int y = 0; y < inner.Height; ++y) std::copy_n(&plane(margin, y + margin), inner.Width, &inner(0, y));
+    for (int y = 0; y < inner.Height; ++y)
+        std::copy_n(&plane(margin, y + margin), inner.Width, &inner(0, y));
     return inner;
 }
 
@@ -45,7 +47,8 @@ Mask Reachable(const Plane& distance, float clearance) {
         const size_t from = open.back();
         open.pop_back();
         reached.ForNeighbours(from, [&](size_t to) {
-            if (reached[to] || distance[to] <= clearance) return;
+            if (reached[to] || distance[to] <= clearance)
+                return;
             reached[to] = 1;
             open.push_back(to);
         });
@@ -72,9 +75,11 @@ Image Field(const Mask& silhouette, glm::ivec2 size) {
 Polygon Collider(const Plane& paper) {
     Polygon outline = RowEnds(paper.Map([](float amount) -> uint8_t { return amount > 0.5f; }));
     const Point centre = Point(paper.Width, paper.Height) / 2.0f;
-    for (Point& point : outline) point = (point - centre) * Point(1, -1);
+    for (Point& point : outline)
+        point = (point - centre) * Point(1, -1);
     Polygon collider = Enclose(outline, ColliderCorners);
-    for (Point& corner : collider) corner /= float{WorkPixels};
+    for (Point& corner : collider)
+        corner /= float{WorkPixels};
     return collider;
 }
 

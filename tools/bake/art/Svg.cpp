@@ -26,7 +26,8 @@ Surface SurfaceOver(Canvas& canvas) {
 
 Pixel ToStraight(uint32_t word) {
     const uint32_t alpha = word >> 24;
-    if (alpha == 0) return Pixel(0);
+    if (alpha == 0)
+        return Pixel();
     const auto channel = [&](int shift) { return (((word >> shift) & 255) * 255 + alpha / 2) / alpha; };
     return {channel(16), channel(8), channel(0), alpha};
 }
@@ -56,13 +57,15 @@ Image RenderSvg(const std::string& elements, const Box& view, glm::ivec2 size, R
     GError* error = nullptr;
     const Owned<RsvgHandle, g_object_unref> handle(
         rsvg_handle_new_from_stream_sync(stream.get(), nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error));
-    if (!handle) Throw(error);
+    if (!handle)
+        Throw(error);
 
     Canvas canvas(size.x, size.y);
     const Surface surface = SurfaceOver(canvas);
     const Owned<cairo_t, cairo_destroy> context(cairo_create(surface.get()));
     const RsvgRectangle viewport{0, 0, static_cast<double>(size.x), static_cast<double>(size.y)};
-    if (!rsvg_handle_render_document(handle.get(), context.get(), &viewport, &error)) Throw(error);
+    if (!rsvg_handle_render_document(handle.get(), context.get(), &viewport, &error))
+        Throw(error);
     cairo_surface_flush(surface.get());
     return canvas.Map(ToStraight);
 }

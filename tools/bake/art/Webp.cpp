@@ -40,7 +40,8 @@ std::string EncodeWebp(const Image& image, Fidelity fidelity) {
     const bool encoded =
         WebPPictureImportRGBA(&picture, &image.Cells.front().r, image.Width * 4) && WebPEncode(&config, &picture);
     WebPPictureFree(&picture);
-    if (!encoded) throw std::runtime_error("the image cannot be encoded");
+    if (!encoded)
+        throw std::runtime_error("the image cannot be encoded");
     return bytes;
 }
 
@@ -50,7 +51,8 @@ Image DecodeWebp(const std::string& bytes) {
     int height = 0;
     if (WebPGetInfo(data, bytes.size(), &width, &height)) {
         Image image(width, height);
-        if (WebPDecodeRGBAInto(data, bytes.size(), &image[0].r, image.Size() * 4, width * 4)) return image;
+        if (WebPDecodeRGBAInto(data, bytes.size(), &image[0].r, image.Size() * 4, width * 4))
+            return image;
     }
     throw std::runtime_error("the image cannot be decoded");
 }
