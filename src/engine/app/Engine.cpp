@@ -5,6 +5,7 @@
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Motion.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {
@@ -35,11 +36,17 @@ void Engine::Frame(double seconds) {
     stage.LateUpdate();
     // layout
 
-    // draw
+    if (_drawing)
+        Draw();
 
     Fiber::ResumeAll(true);
     stage.FreeDestroyed();
     Scenes::EndFrame();
+}
+
+const DrawList& Engine::Draw() {
+    DrawOrder::Get().Draw(_drawList);
+    return _drawList;
 }
 
 void Engine::SetPaused(bool paused) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/DrawList.h"
 #include "engine/scene/Scenes.h"
 
 namespace engine {
@@ -22,9 +23,18 @@ public:
     void SetFocused(bool focused);
     void Quit();
 
+    /// Whether Frame builds a draw list. A host whose frames nobody looks at turns it off, and calls Draw when it wants
+    /// one.
+    void SetDrawing(bool drawing) { _drawing = drawing; }
+    /// Builds the draw list of the scene as it is now.
+    const DrawList& Draw();
+    const DrawList& LastDrawList() const { return _drawList; }
+
     bool IsPaused() const { return _paused; }
 
 private:
+    DrawList _drawList;
+    bool _drawing = true;
     bool _paused = false;
     bool _focused = true;
 };

@@ -4,22 +4,16 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/content/ContentError.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
 
 class Archive;
-
-/// Content that is absent, damaged or not what it claims to be. The message names the file.
-class ContentError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 /// A zip of sprites and documents, which stays compressed and mapped. Its sprites may outlive it.
 class Bundle {

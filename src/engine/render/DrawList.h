@@ -34,6 +34,8 @@ public:
         Vec2 Uv;
         /// RGBA, red in the lowest byte.
         std::uint32_t Tint;
+
+        bool operator==(const Vertex&) const = default;
     };
 
     /// Geometry that shares a sprite and a state. Without indices, each four vertices go round a quad.
@@ -103,6 +105,10 @@ public:
     /// Closes the clips and masks that a drawable left open when it threw.
     void PopAll() { _scopes.resize(1); }
 
+    /// See Sprite::Prefetch.
+    void Prefetch(const Sprite& sprite) { _prefetches.push_back(sprite); }
+    std::span<const Sprite> Prefetches() const { return _prefetches; }
+
     /// What the renderer needs for it: one for all the masks, and one for everything else.
     int DrawCalls() const;
 
@@ -140,6 +146,7 @@ private:
     std::vector<std::uint16_t> _indices;
     std::vector<State> _states;
     std::vector<Mask> _masks;
+    std::vector<Sprite> _prefetches;
 };
 
 } // namespace engine

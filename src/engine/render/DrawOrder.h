@@ -6,6 +6,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 
@@ -27,6 +28,8 @@ public:
     std::span<const Entry> Sorted();
     /// Fills `list` with the frame.
     void Draw(DrawList& list);
+    /// Passes the sprite on with the next frame that is drawn.
+    void Prefetch(const Sprite& sprite);
 
     /// The active cameras, back to front.
     std::span<Camera* const> Cameras();
@@ -49,8 +52,6 @@ private:
         std::uint64_t Birth;
         /// Null for a group.
         Drawable* Item;
-
-        auto operator<=>(const Key&) const = default;
     };
 
     void SortFor(const Camera* camera);
@@ -62,6 +63,7 @@ private:
     std::unordered_map<const SceneNode*, const SortingGroup*> _groups;
     std::vector<Key> _keys;
     std::vector<Entry> _sorted;
+    std::vector<Sprite> _prefetches;
 };
 
 } // namespace engine

@@ -30,6 +30,8 @@ struct SpriteData {
     std::shared_ptr<Texture> Image;
     /// Distance to the silhouette over the same rectangle: a half on its edge, more inside. May be null.
     std::shared_ptr<Texture> Field;
+    /// How far the field reaches to either side of the edge, as a fraction of the longer side.
+    float FieldSpread = 1.0f / 12;
     Vec2 PixelSize;
     float PixelsPerUnit = 100;
     Vec2 Pivot = Vec2(0.5f);
@@ -57,6 +59,9 @@ public:
 
     /// Shows other pixels in this sprite and all its copies, as for the frames of a video. Its size stays.
     void UpdatePixels(Bitmap pixels) const;
+
+    /// Starts decoding it in the background, so that the frame which first shows it need not wait. Only a hint.
+    void Prefetch() const;
 
     explicit operator bool() const { return _data != nullptr; }
     bool operator==(const Sprite&) const = default;

@@ -10,14 +10,18 @@ namespace engine {
 /// Pixels that can be had on demand. Only the renderer ever asks, so a run without one decodes nothing.
 class Texture {
 public:
-    /// Called on any thread, and again after an eviction. It gives a bitmap of the texture's size, or throws.
+    /// Called on any thread, and again after an eviction. It gives a bitmap, or throws.
     using Source = std::function<Bitmap()>;
 
     Texture(Vec2i size, Source source);
+    explicit Texture(Bitmap pixels);
 
+    /// What is expected of the source, for choosing a level of detail before anything is decoded.
     Vec2i Size() const { return _size; }
-    /// Never shared with another texture, nor with this one's earlier pixels.
+    /// Never used again for another texture.
     std::uint64_t Id() const { return _id; }
+    /// Counts the calls of Replace.
+    int Version() const { return _version; }
     const Source& GetSource() const { return _source; }
 
     void Replace(Bitmap pixels);
@@ -26,6 +30,7 @@ private:
     Vec2i _size;
     Source _source;
     std::uint64_t _id;
+    int _version = 0;
 };
 
 } // namespace engine

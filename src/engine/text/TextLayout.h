@@ -14,6 +14,7 @@ namespace engine {
 ///
 /// Tags: `<color=#RRGGBB>..</color>`, `<space=N>`, `<voffset=N>..</voffset>` and `<sprite=NAME>` (or
 /// `<sprite name="NAME">`; "icons/NAME" is tried first). N is in local units, or in ems as in "0.5em".
+/// A sprite stands in the line like a capital; inside a voffset it is placed by hand, with its centre on the pen.
 /// Anything else in angle brackets is shown as it stands.
 class TextLayout {
 public:

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+struct zip;
+
+namespace engine {
+
+/// A whole file in the address space, read-only. It costs memory only where it is read, and holds no descriptor.
+class MappedFile {
+public:
+    /// Throws ContentError.
+    explicit MappedFile(const std::filesystem::path& file);
+    MappedFile(const MappedFile&) = delete;
+    ~MappedFile();
+
+    std::span<const std::uint8_t> Bytes() const { return {static_cast<const std::uint8_t*>(_address), _size}; }
+
+private:
+    void* _address = nullptr;
+    std::size_t _size = 0;
+};
+
+/// A mapped zip that any thread may read. Whatever is wrong with it is a ContentError.
+class Archive {
+public:
+    /// No entry may unpack to more bytes than this.
+    static constexpr std::size_t LargestEntry = 16 << 20;
+
+    explicit Archive(const std::filesystem::path& file);
+
+    bool Has(const std::string& entry) const;
+    /// None when there is no such entry.
+    std::optional<std::string> Read(const std::string& entry) const;
+    std::vector<std::string> Entries() const;
+
+    /// Throws a ContentError that names the file.
+    [[noreturn]] void Fail(std::string_view reason) const;
+
+private:
+    std::filesystem::path _path;
+    MappedFile _file;
+    std::unique_ptr<zip, void (*)(zip*)> _zip;
+    mutable std::mutex _mutex;
+};
+
+} // namespace engine
