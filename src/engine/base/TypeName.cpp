@@ -21,7 +21,10 @@ std::string TypeName(const std::type_info& type) {
     for (std::size_t i = 0; i < qualified.size(); ++i) {
         const std::string_view rest = std::string_view(qualified).substr(i);
         if (rest.starts_with("::")) {
-            name.resize(starts.back());
+            if (name.find('<', starts.back()) == name.npos)
+                name.resize(starts.back());
+            else
+                name += '+';
             ++i;
         } else if (rest.starts_with(", ")) {
             name += ", ";

@@ -6,5 +6,7 @@ namespace engine {
 class Json;
 class JsonFields;
 struct JsonRules;
+template <class T>
+struct JsonCodec;
 
 } // namespace engine

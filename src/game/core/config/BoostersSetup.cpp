@@ -1,0 +1,24 @@
+#include "game/core/config/BoostersSetup.h"
+
+#include "engine/json/JsonMapping.h"
+
+namespace game {
+
+void BoosterSetup::Describe(JsonFields& fields) {
+    fields("enableBooster", EnableBooster);
+    fields("levelUnlockBooster", LevelUnlockBooster);
+    fields("capacity", Capacity);
+}
+
+void PowerBoosterSetup::Describe(JsonFields& fields) {
+    BoosterSetup::Describe(fields);
+    fields("energyDecreaseAmount", EnergyDecreaseAmount);
+}
+
+void BoostersSetup::Describe(JsonFields& fields) {
+    fields("powerBooster", PowerBoosterSetup);
+    fields("autoMergeBooster", AutoMergeBoosterSetup);
+    fields("timeSkipBooster", TimeSkipBoosterSetup);
+}
+
+} // namespace game

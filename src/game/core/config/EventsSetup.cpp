@@ -1,0 +1,64 @@
+#include "game/core/config/EventsSetup.h"
+
+#include "engine/json/JsonMapping.h"
+#include "game/core/config/NearestEntry.h"
+
+namespace game {
+
+void BattlePassLevel::Describe(JsonFields& fields) {
+    fields("targetStickers", TargetStickers);
+    fields("freeContents", FreeContents);
+    fields("paidContents", PaidContents);
+}
+
+void EventBattlePassConfig::Describe(JsonFields& fields) {
+    fields("disable", Disable);
+    fields("levels", Levels);
+}
+
+bool EventConfig::IsDelivery() const {
+    return EventName == game::EventName::DeliveryMapEvent || EventName == game::EventName::DeliveryMapEventV2;
+}
+
+LevelId EventConfig::GetLevelForIndex(int index) const {
+    return NearestEntry(LinkedLevels, index);
+}
+
+void EventConfig::Describe(JsonFields& fields) {
+    fields("eventName", EventName);
+    fields("linkedLevels", LinkedLevels);
+    fields("mergesPerSticker", MergesPerStickerDrop);
+    fields("keyStickerStepsCount", KeyStickerStepsCount);
+    fields("enable", Enable);
+    fields("battlePassConfig", BattlePassConfig);
+    fields("repeat", Repeat);
+    fields("eventDuration", EventDuration);
+    fields("eventLevelActivation", EventLevelActivation);
+
+    const LevelId singleLevel = fields.ReadOnly<LevelId>("linkedLevel").value_or(LevelId::None);
+    if (LinkedLevels.empty() && singleLevel != LevelId::None) {
+        LinkedLevels.push_back(singleLevel);
+    }
+}
+
+void DeliveryEventConfig::Describe(JsonFields& fields) {
+    fields("timerEventDelivery", TimerEventDelivery);
+    fields("hardSkipTimerMultiplier", HardSkipTimerMultiplier);
+}
+
+void EventsSetup::Describe(JsonFields& fields) {
+    fields("events", Events);
+    fields("deliveryEventConfig", DeliveryEventConfig);
+    fields("enableShowAllStickerEvent", EnableShowAllStickerEvent);
+    if (!fields.IsReading()) {
+        return;
+    }
+
+    for (EventConfig& event : Events) {
+        const bool canDeliver =
+            !DeliveryEventConfig.TimerEventDelivery.empty() && !event.BattlePassConfig.Levels.empty();
+        event.Enable = event.Enable && !event.LinkedLevels.empty() && (canDeliver || !event.IsDelivery());
+    }
+}
+
+} // namespace game

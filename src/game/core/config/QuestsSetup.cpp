@@ -1,0 +1,37 @@
+#include "game/core/config/QuestsSetup.h"
+
+#include "engine/json/JsonMapping.h"
+
+namespace game {
+
+QuestsSetup::QuestsSetup(const QuestsSetup& section, std::vector<Quest> quests, bool useProgressive)
+    : Quests(std::move(quests)), EndlessQuests(section.EndlessQuests), QuestsRangedData(section.QuestsRangedData),
+      EndlessQuestCompleteExperienceReward(section.EndlessQuestCompleteExperienceReward),
+      UseProgressive(useProgressive) {
+    IndexQuests();
+}
+
+void QuestsSetup::Describe(JsonFields& fields) {
+    fields("enableQuests", EnableQuests);
+    fields("quests", Quests);
+    fields("endlessQuests", EndlessQuests);
+    fields("questsRangedData", QuestsRangedData);
+    fields("endlessQuestCompleteExperienceReward", EndlessQuestCompleteExperienceReward);
+    fields("useProgressive", UseProgressive);
+    if (fields.IsReading()) {
+        IndexQuests();
+        EndlessQuests = QuestExtensions::AsEndless(std::move(EndlessQuests));
+        QuestsRangedData = QuestExtensions::AsIndexed(std::move(QuestsRangedData), QuestsByGuid);
+    }
+}
+
+void QuestsSetup::IndexQuests() {
+    Quests = QuestExtensions::AsIndexed(std::move(Quests));
+    for (const Quest& quest : Quests) {
+        if (!QuestsByGuid.emplace(quest.Guid, quest).second) {
+            throw JsonError(fmt::format("{} is repeated.", quest.Guid.ToString()), "quests");
+        }
+    }
+}
+
+} // namespace game

@@ -1,0 +1,12 @@
+#include "game/core/resources/ItemResourceData.h"
+
+#include "engine/json/JsonMapping.h"
+
+namespace game {
+
+void ItemResourceData::Describe(JsonFields& fields) {
+    fields("itemResourceType", ItemResourceType);
+    fields("count", Count);
+}
+
+} // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/json/JsonForward.h"
+#include "game/Prelude.h"
+#include "game/core/resources/ItemResourceType.h"
+
+namespace game {
+
+/// One line of a reward.
+struct ItemResourceData {
+    game::ItemResourceType ItemResourceType{};
+    int Count = 0;
+
+    bool operator==(const ItemResourceData&) const = default;
+
+    void Describe(JsonFields& fields);
+};
+
+} // namespace game
