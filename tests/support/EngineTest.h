@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/app/Engine.h"
+#include "engine/base/Global.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Device.h"
+#include "engine/storage/Preferences.h"
 #include "support/LogCapture.h"
 
 namespace support {
@@ -12,6 +15,11 @@ namespace support {
 class EngineTest : public testing::Test {
 protected:
     static constexpr double FrameSeconds = 1.0 / 60;
+
+    EngineTest() {
+        engine::Provide<engine::Preferences>(Prefs);
+        engine::Provide<engine::Device>(Phone);
+    }
 
     void TearDown() override {
         EXPECT_EQ(engine::UncaughtCount(), ExpectedUncaught) << testing::PrintToString(Log.Lines);
@@ -25,6 +33,8 @@ protected:
     void RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / FrameSeconds))); }
 
     LogCapture Log;
+    engine::Preferences Prefs;
+    engine::Device Phone;
     engine::Engine Loop;
     int ExpectedUncaught = 0;
 };

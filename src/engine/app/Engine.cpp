@@ -5,6 +5,9 @@
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Motion.h"
+#include "engine/net/Http.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/MainThread.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/scene/Stage.h"
 
@@ -13,6 +16,7 @@ namespace engine {
 Engine::~Engine() {
     Scenes::DestroyAll();
     ResetGlobals();
+    MainThread::Discard();
 }
 
 void Engine::Launch(Application application) {
@@ -23,9 +27,10 @@ void Engine::Frame(double seconds) {
     Stage& stage = Stage::Get();
     Time::BeginFrame(seconds);
     InputFeed::BeginFrame();
-    // posted work
+    MainThread::Drain();
+    Http::Deliver();
 
-    // physics
+    Physics::Advance(Time::Delta());
 
     // pointer events
 

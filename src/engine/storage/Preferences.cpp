@@ -1,0 +1,122 @@
+#include "engine/storage/Preferences.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/Log.h"
+#include "engine/base/Numeric.h"
+#include "engine/json/Json.h"
+#include "engine/storage/DataFolder.h"
+
+namespace engine {
+namespace {
+
+std::string SetAside(const DataFolder& folder, std::string_view fileName) {
+    for (int number = 1;; ++number) {
+        std::string name = fmt::format("{}.unreadable-{}", fileName, number);
+        if (!folder.Exists(name)) {
+            folder.Rename(fileName, name);
+            return name;
+        }
+    }
+}
+
+} // namespace
+
+Preferences::Preferences(const DataFolder& folder) : _folder(&folder) {
+    if (!Load(FileName) && Load(PreviousFileName)) {
+        Log::Warning(fmt::format("Using {} in place of {}", PreviousFileName, FileName));
+        _changed = true;
+    }
+}
+
+bool Preferences::Load(std::string_view fileName) {
+    if (!_folder->Exists(fileName))
+        return false;
+    try {
+        Parse(_folder->Read(fileName));
+        return true;
+    } catch (const std::exception& failure) {
+        _values.clear();
+        const std::string keptAs = SetAside(*_folder, fileName);
+        Log::Error(fmt::format("{} is unreadable and was kept as {}: {:.200}", fileName, keptAs, failure.what()));
+        return false;
+    }
+}
+
+void Preferences::Parse(const std::string& text) {
+    const Json document = Json::Parse(text);
+    for (const auto& [key, value] : document.AsObject()) {
+        if (value.IsString())
+            SetString(key, value.AsString());
+        else if (value.IsInteger())
+            SetInt(key, Saturate(value.AsInt64()));
+        else if (value.IsNumber())
+            SetFloat(key, value.AsFloat());
+        else
+            throw StorageError(key + " is neither a text nor a number");
+    }
+    _changed = false;
+}
+
+std::string Preferences::Serialize() const {
+    Json::Object members;
+    for (const auto& [key, value] : _values)
+        members.emplace_back(key, std::visit([](const auto& held) { return Json(held); }, value));
+    return Json(std::move(members)).Dump(2) + "\n";
+}
+
+template <class T>
+const T* Preferences::Find(std::string_view key) const {
+    const auto entry = _values.find(key);
+    return entry != _values.end() ? std::get_if<T>(&entry->second) : nullptr;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    const auto* text = Find<std::string>(key);
+    return text ? *text : std::string(fallback);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    const int* number = Find<int>(key);
+    return number ? *number : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    if (const int* whole = Find<int>(key))
+        return static_cast<float>(*whole);
+    const float* number = Find<float>(key);
+    return number ? *number : fallback;
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    Set(key, std::isfinite(value) ? value : 0.0f);
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+    const auto [entry, added] = _values.try_emplace(std::string(key));
+    _changed |= added || entry->second != value;
+    entry->second = std::move(value);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    _changed |= _values.erase(std::string(key)) > 0;
+}
+
+void Preferences::DeleteAll() {
+    _changed |= !_values.empty();
+    _values.clear();
+}
+
+bool Preferences::Flush() {
+    try {
+        if (_folder && _changed)
+            _folder->Write(FileName, Serialize(), PreviousFileName);
+        _changed = false;
+        return true;
+    } catch (const StorageError& failure) {
+        Log::Error(fmt::format("The preferences were not saved. {}", failure.what()));
+        return false;
+    }
+}
+
+} // namespace engine
