@@ -10,6 +10,9 @@
 #include "engine/platform/MainThread.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Pointers.h"
 
 namespace engine {
 
@@ -32,14 +35,15 @@ void Engine::Frame(double seconds) {
 
     Physics::Advance(Time::Delta());
 
-    // pointer events
+    Pointers::Dispatch();
 
     stage.Update();
     Fiber::ResumeAll(false);
     Motion::AdvanceAll();
 
     stage.LateUpdate();
-    // layout
+    Guarded(Canvas::FitAll);
+    RebuildPendingLayouts();
 
     if (_drawing)
         Draw();

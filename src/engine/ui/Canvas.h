@@ -1,0 +1,93 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Drawable.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+/// Fades all below its node together, and can shut it off from touches.
+class CanvasGroup final : public Component {
+public:
+    float Alpha() const { return _alpha; }
+    void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
+
+    /// When false, the controls below still stop touches but do not react.
+    bool Interactable = true;
+    /// When false, touches pass through all below.
+    bool BlocksTouches = true;
+
+    void OnCreate() override { RectOf(*this); }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<CanvasGroup>(*this); }
+
+private:
+    float _alpha = 1;
+};
+
+/// Cuts its node's children off at the node's rectangle, for drawing and for touches.
+class UiMask final : public Component {
+public:
+    /// Cuts the drawing to this shape instead, nine-sliced if it has a border.
+    Sprite Shape;
+
+    void OnCreate() override { RectOf(*this); }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<UiMask>(*this); }
+};
+
+/// The root of a piece of UI. It draws the graphics below it in tree order, as one thing in the order of drawing.
+/// A canvas inside another only has a sorting order of its own.
+class Canvas final : public Drawable {
+public:
+    /// Covers the screen, over every camera. Its world is the screen in logical pixels.
+    static Canvas& Overlay(SceneNode& node, int sortingOrder = 0);
+    /// Covers the screen at a distance in front of a camera, sorted with what that camera draws.
+    static Canvas& ForCamera(SceneNode& node, Ref<Camera> camera, float planeDistance, int sortingOrder = 0);
+    /// Stays where its node is, like a sprite. `scale` is world units to one UI unit.
+    static Canvas& InWorld(SceneNode& node, float scale, int sortingOrder = 0);
+    static Canvas& Nested(SceneNode& node, int sortingOrder);
+
+    /// The camera that it is seen through; null for an overlay.
+    const Camera* Viewer() const;
+    float PlaneDistance() const { return _planeDistance; }
+    /// Screen pixels to one UI unit, for a canvas that covers the screen.
+    float ScaleFactor() const { return Root()._scaleFactor; }
+    void SetScaleFactor(float factor);
+
+    /// Adds the nodes that would stop a touch at this point, back to front.
+    void HitTest(Vec2 screenPoint, std::vector<Ref<SceneNode>>& hits) const;
+    /// What it takes over from the groups above it.
+    Shading InheritedShading() const;
+
+    /// For the frame loop: keeps every canvas on its screen or camera.
+    static void FitAll();
+
+    void Draw(DrawList& list) override;
+    bool IsOverlay() const override { return Root()._mode == Mode::Overlay; }
+    const Camera* OnlyCamera() const override { return Root()._camera.Get(); }
+    void OnCreate() override;
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Canvas>(*this); }
+
+private:
+    enum class Mode { Overlay, Camera, World, Nested };
+
+    static Canvas& Make(SceneNode& node, Mode mode, int sortingOrder);
+    const Canvas& Root() const;
+    void Fit();
+
+    Mode _mode = Mode::Overlay;
+    Ref<Camera> _camera;
+    float _planeDistance = 1;
+    float _scaleFactor = 1;
+};
+
+/// The camera that draws a node of a canvas, or the main one for any other node; null on an overlay.
+const Camera* CameraOf(const SceneNode& node);
+
+/// Where a world point that belongs to `node` is on the screen.
+Vec2 ScreenPointOf(const SceneNode& node, Vec3 world);
+/// Where any node is on the screen, be it UI or in the world.
+Vec2 ScreenPointOf(AnyNode node);
+
+} // namespace engine
