@@ -116,11 +116,20 @@ void Timeline::Insert(float at, Motion& motion) {
 
 void Timeline::Show(float share) {
     const float time = Clamp01(share) * Seconds;
-    if (time < std::exchange(_time, time))
+    const float before = std::exchange(_time, time);
+    if (time < before)
         return GoBackTo(time);
+    // However long the frame, each part starts from what the others had done by its moment.
     for (std::size_t i = 0; i < _entries.size() && _entries[i].At <= time + Slack; ++i)
+        if (_entries[i].At > before)
+            GoOnTo(_entries[i].At, i + 1);
+    GoOnTo(share >= 1 ? std::numeric_limits<float>::max() : time, _entries.size());
+}
+
+void Timeline::GoOnTo(float time, std::size_t count) {
+    for (std::size_t i = 0; i < count && _entries[i].At <= time + Slack; ++i)
         if (const auto [at, part] = _entries[i]; part && part->IsActive() && !part->_finished)
-            part->GoTo(share >= 1 ? part->Duration() : time - at);
+            part->GoTo(std::min(time - at, part->Duration()));
 }
 
 // Latest first, so that where several parts move one thing the earliest has the last word.

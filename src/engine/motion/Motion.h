@@ -76,6 +76,8 @@ private:
 
     void Show(float share) override;
     void Rewind() override;
+    /// Moves the first `count` parts on.
+    void GoOnTo(float time, std::size_t count);
     void GoBackTo(float time);
 
     std::vector<Entry> _entries; // By start time.

@@ -2,6 +2,8 @@
 
 #include "engine/base/Global.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/ui/Canvas.h"
@@ -51,7 +53,21 @@ const std::vector<Ref<SceneNode>>& HitUi(Vec2 point) {
     return hits;
 }
 
-Ref<SceneNode> WorldAt(Vec2) {
+Ref<SceneNode> ColliderAt(Vec2 point, const Camera& camera) {
+    const auto* raycaster = camera.Node().Find<WorldRaycaster>();
+    const auto place = raycaster && raycaster->IsEnabled() ? camera.ScreenPointToRay(point).Hit({}) : std::nullopt;
+    if (!place)
+        return nullptr;
+    const auto colliders = Physics::OverlapPoint(*place, raycaster->LayerMask);
+    const auto depth = [](const Ref<Collider>& collider) { return collider->Node().Position().z; };
+    const auto nearest = std::ranges::min_element(colliders, {}, depth);
+    return nearest == colliders.end() ? nullptr : &(*nearest)->Node();
+}
+
+Ref<SceneNode> WorldAt(Vec2 point) {
+    for (const Camera* camera : DrawOrder::Get().Cameras() | std::views::reverse)
+        if (const auto node = ColliderAt(point, *camera))
+            return node;
     return nullptr;
 }
 

@@ -1,0 +1,187 @@
+#include "engine/base/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Inspection.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class Interface : public support::EngineTest {
+protected:
+    RectTransform& Box(AnyNode parent, Vec2 size, std::string name = "Box") {
+        return RectOf(parent->AddChild(name)).SetSize(size);
+    }
+
+    Button& CountingButton(AnyNode parent, std::string name = "Button") {
+        auto& button = Box(parent, {200, 200}, name).Node().Add<Button>();
+        button.OnClick.Subscribe(button, [this] { ++Clicks; });
+        return button;
+    }
+
+    /// A list of 20 buttons, 600 high, in the middle of the screen.
+    ScrollView& List() {
+        auto& list = Box(Root, {400, 600}).Node().Add<ScrollView>();
+        list.Node().Add<UiMask>();
+        list.Content = Box(list, {400, 0}).SetAnchors(Anchor::Top, Anchor::Top).SetPivot(Anchor::Top);
+        list.Content->Node().Add<LineLayout>(LineLayout::Column);
+        list.Content->Node().Add<SizeFitter>().FitHeight = true;
+        for (int i = 0; i < 20; ++i)
+            CountingButton(list.Content);
+        RunFrames();
+        return list;
+    }
+
+    void Swipe(Vec2 from, Vec2 to, int frames = 10) {
+        InputFeed::TouchDown(0, from);
+        for (int frame = 1; frame <= frames; ++frame) {
+            RunFrames();
+            InputFeed::TouchMove(0, Lerp(from, to, static_cast<float>(frame) / frames));
+        }
+        InputFeed::TouchUp(0);
+        RunFrames(2);
+    }
+
+    void Tap(Vec2 point) { Swipe(point, point, 0); }
+
+    const Vec2 Middle = Screen::Size() / 2.0f;
+    SceneNode& Root = Canvas::Overlay(Scenes::NewNode("Canvas")).Node();
+    int Clicks = 0;
+};
+
+TEST_F(Interface, HiddenRectanglesFollowTheirAnchorsAndTheScreen) {
+    RectTransform& panel = Box(Root, {}).Stretch({40, 100});
+    panel.Node().SetActive(false);
+    RectTransform& corner = Box(panel, {100, 50}).SetAnchors(Anchor::TopRight, Anchor::TopRight);
+    corner.SetPivot(Anchor::TopRight).SetAnchoredPosition({-10, -20});
+    Screen::Resize(2400);
+    RunFrames();
+    EXPECT_EQ(corner.ScreenRect(), (Rect{{930, 2230}, {1030, 2280}}));
+    corner.Node().SetParent(Root, Keep::World);
+    EXPECT_EQ(corner.ScreenRect(), (Rect{{930, 2230}, {1030, 2280}}));
+}
+
+TEST_F(Interface, NestedLayoutsShareRoomWrapTextAndFollowChanges) {
+    RectTransform& column = Box(Root, {500, 0});
+    column.Node().Add<LineLayout>(LineLayout::Column).Padding = 50;
+    column.Node().Add<SizeFitter>().FitHeight = true;
+    SceneNode& row = Box(column, {}).Node();
+    row.Add<LineLayout>(LineLayout::Row).Spacing = 20;
+    row.Add<LayoutElement>().Flexible.x = 1;
+    RectTransform& fixed = Box(row, {100, 80});
+    RectTransform& flexible = Box(row, {0, 40});
+    flexible.Node().Add<LayoutElement>().Flexible.x = 1;
+    auto& label = Box(column, {}).Node().Add<Label>("Short", TextStyle{.Wrap = true});
+    RebuildLayout(label);
+    EXPECT_EQ(flexible.Width(), 280);
+    EXPECT_EQ(fixed.ScreenRect().Min.x, Middle.x - 200);
+
+    const float height = column.Height();
+    label.SetText("A text that is far too long to stand on one line of this column");
+    fixed.Node().SetActive(false);
+    RunFrames();
+    EXPECT_EQ(flexible.Width(), 400);
+    EXPECT_GT(column.Height(), height);
+    EXPECT_FALSE(label.Typeset().Overflows());
+}
+
+TEST_F(Interface, AButtonClicksOnlyWhenItIsReachedAndReleased) {
+    Button& button = CountingButton(Root);
+    Swipe(Middle, Middle + Vec2(60, 0));
+    EXPECT_EQ(Clicks, 1);
+    Swipe(Middle, Middle + Vec2(300, 0));
+
+    InputFeed::TouchDown(0, Middle);
+    RunFrames();
+    EXPECT_TRUE(button.IsPressed());
+    Loop.SetFocused(false);
+    RunFrames();
+    EXPECT_FALSE(button.IsPressed());
+
+    button.SetInteractable(false);
+    Tap(Middle);
+    button.SetInteractable(true);
+    button.Node().SetLocalScale(0);
+    Tap(Middle);
+    button.Node().SetLocalScale(1);
+    Canvas::Nested(Box(Root, {500, 500}).Node().SetAsFirstSibling(), 5).Node().Add<Image>().BlocksTouches = true;
+    Tap(Middle);
+    EXPECT_EQ(Clicks, 1);
+    EXPECT_TRUE(VisibleUi().Buttons.empty());
+}
+
+TEST_F(Interface, ANodeMayBeDestroyedInsideItsOwnClick) {
+    Button& button = CountingButton(Root);
+    button.OnClick.Subscribe(Process(), [&] { Root.Destroy(); });
+    button.OnClick.Subscribe(button, [] { ADD_FAILURE(); });
+    Tap(Middle);
+    Tap(Middle);
+    EXPECT_EQ(Clicks, 1);
+}
+
+TEST_F(Interface, ACameraCanvasCoversTheScreenThroughATurnedPerspectiveCamera) {
+    auto& camera = Scenes::NewNode("Camera").SetPosition({3, 4, -9}).SetEuler({30, 10, 5}).Add<Camera>();
+    camera.Orthographic = false;
+    Button& button = CountingButton(Canvas::ForCamera(Scenes::NewNode("Canvas"), camera, 2));
+    RectOf(button).SetAnchoredPosition({300, -700});
+    EXPECT_LT(glm::distance(ScreenPointOf(button), Middle + Vec2(300, -700)), 0.1f);
+    Tap(Middle + Vec2(390, -700));
+    Tap(Middle + Vec2(410, -700));
+    EXPECT_EQ(Clicks, 1);
+}
+
+TEST_F(Interface, AListTakesDragsFromItsButtonsGlidesAndSpringsBack) {
+    const ScrollView& list = List();
+    EXPECT_EQ(VisibleUi().Buttons.size(), 3);
+    Tap(Middle - Vec2(0, 400));
+    Swipe(Middle, Middle - Vec2(0, 250));
+    EXPECT_GT(list.NormalizedPosition().y, 1);
+    RunSeconds(2);
+    EXPECT_EQ(list.NormalizedPosition().y, 1);
+
+    Swipe(Middle, Middle + Vec2(0, 250));
+    const float released = list.NormalizedPosition().y;
+    RunSeconds(4);
+    EXPECT_LT(list.NormalizedPosition().y, released - 0.05f);
+    EXPECT_EQ(Clicks, 0);
+}
+
+TEST_F(Interface, AGestureCanBeHandedToAListOrCalledOff) {
+    struct Tile : Component, DragHandler {
+        void OnBeginDrag(PointerEvent& pointer) override {
+            if (pointer.Delta.y > 0)
+                pointer.HandDragTo(Node().Parent()->Parent()->Get<ScrollView>());
+            else
+                pointer.Canceled = true;
+        }
+        void OnDrag(PointerEvent&) override { ADD_FAILURE(); }
+    };
+    const ScrollView& list = List();
+    list.Content->Node().Child(1).Add<Tile>();
+    Swipe(Middle, Middle - Vec2(0, 200));
+    EXPECT_EQ(list.NormalizedPosition().y, 1);
+    Swipe(Middle, Middle + Vec2(0, 200));
+    EXPECT_GE(list.Content->AnchoredPosition().y, 200);
+    EXPECT_FALSE(list.IsDragging());
+}
+
+TEST_F(Interface, AFieldTakesTypingOnlyWhileFocused) {
+    auto& field = Box(Root, {400, 120}).Node().Add<InputField>();
+    InputFeed::Type("lost");
+    Tap(Middle);
+    InputFeed::Type("12\xc3\xa9");
+    InputFeed::KeyDown("Backspace");
+    RunFrames();
+    Tap({10, 10});
+    EXPECT_EQ(field.Text(), "12");
+    EXPECT_FALSE(InputField::AnyFocused());
+}
+
+} // namespace
+} // namespace engine
