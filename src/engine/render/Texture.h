@@ -16,7 +16,7 @@ public:
     Texture(Vec2i size, Source source);
     explicit Texture(Bitmap pixels);
 
-    /// What is expected of the source, for choosing a level of detail before anything is decoded.
+    /// What is expected of the source, for budgeting before anything is decoded.
     Vec2i Size() const { return _size; }
     /// Never used again for another texture.
     std::uint64_t Id() const { return _id; }

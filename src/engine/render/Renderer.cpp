@@ -1,0 +1,152 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/backend/Batch.h"
+#include "engine/render/backend/Gl.h"
+#include "engine/render/backend/Shaders.h"
+
+namespace engine {
+
+namespace {
+
+/// 16 MB each: room for two full backdrops and a picture's stickers, all at full size.
+constexpr int ImageLayers = 4;
+/// 4 MB each.
+constexpr int FieldLayers = 2;
+/// How long the sheen of a metal takes to come round.
+constexpr double ShimmerSeconds = 5;
+
+enum TextureUnit { ImageUnit, FieldUnit, MaskUnit, SpareUnit };
+
+/// An array texture with the atlas that manages it.
+struct Sheets {
+    Sheets(TextureUnit unit, int layers, int channels, Decoder& decoder)
+        : Storage(unit, CellGrid::Side, layers, channels),
+          Contents(layers, channels, decoder, std::bind_front(&gl::ArrayTexture::Upload, &Storage)) {}
+
+    gl::ArrayTexture Storage;
+    Atlas Contents;
+};
+
+template <class T>
+void Stream(GLenum kind, const std::vector<T>& items) {
+    glBufferData(kind, items.size() * sizeof(T), items.data(), GL_STREAM_DRAW);
+}
+
+const void* ByteOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+} // namespace
+
+class Renderer::Backend {
+public:
+    Backend() {
+        _program.Use();
+        glUniform1i(_program.Uniform("Images"), ImageUnit);
+        glUniform1i(_program.Uniform("Fields"), FieldUnit);
+        glUniform1i(_program.Uniform("Masks"), MaskUnit);
+        glEnable(GL_BLEND);
+        glDisable(GL_DITHER);
+
+        glBindVertexArray(_layout);
+        glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+        // The position, and after it nothing but 4-vectors.
+        for (std::size_t attribute = 0, offset = 0; offset < sizeof(ShadedVertex); ++attribute) {
+            const int floats = attribute == 0 ? 3 : 4;
+            glEnableVertexAttribArray(attribute);
+            glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(ShadedVertex), ByteOffset(offset));
+            offset += floats * sizeof(float);
+        }
+    }
+
+    void Draw(const DrawList& list, GLuint framebuffer, Viewport viewport) {
+        DrawCalls = 0;
+        if (viewport.Size.x <= 0 || viewport.Size.y <= 0)
+            return;
+        _batch.Build(list, viewport.Size.x / list.ScreenSize().x, _images.Contents, _fields.Contents);
+        for (const Sprite& sprite : list.Prefetches()) {
+            if (sprite.Data().Image)
+                _images.Contents.Prefetch(*sprite.Data().Image);
+            if (sprite.Data().Field)
+                _fields.Contents.Prefetch(*sprite.Data().Field);
+        }
+
+        Stream(GL_ARRAY_BUFFER, _batch.Vertices);
+        Stream(GL_ELEMENT_ARRAY_BUFFER, _batch.Indices);
+        glUniform2f(_program.Uniform("ScreenSize"), list.ScreenSize().x, list.ScreenSize().y);
+        glUniform1f(_program.Uniform("Shimmer"), float(std::fmod(list.Time() / ShimmerSeconds, 1)));
+        if (_batch.MaskIndexCount > 0)
+            DrawMasks(viewport.Size);
+
+        gl::BindTexture(MaskUnit, GL_TEXTURE_2D, (_masks ? *_masks : _noMasks).GetTexture());
+        BeginPass(framebuffer, viewport, false);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        DrawIndices(_batch.MaskIndexCount, _batch.Indices.size());
+    }
+
+    Decoder Decodes;
+    int DrawCalls = 0;
+
+private:
+    /// Each mask's coverage goes into one channel of a texture as large as the viewport.
+    void DrawMasks(Vec2i size) {
+        if (!_masks || _masks->Size() != size)
+            _masks.emplace(SpareUnit, size);
+        gl::BindTexture(MaskUnit, GL_TEXTURE_2D, _noMasks.GetTexture());
+        BeginPass(_masks->Framebuffer(), {{}, size}, true);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+        DrawIndices(0, _batch.MaskIndexCount);
+    }
+
+    void BeginPass(GLuint framebuffer, Viewport viewport, bool masks) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(viewport.Origin.x, viewport.Origin.y, viewport.Size.x, viewport.Size.y);
+        glUniform4f(_program.Uniform("Viewport"), viewport.Origin.x, viewport.Origin.y, viewport.Size.x,
+                    viewport.Size.y);
+        glUniform1i(_program.Uniform("DrawingMasks"), masks);
+        glClearColor(0, 0, 0, masks ? 0 : 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    void DrawIndices(std::size_t begin, std::size_t end) {
+        if (begin == end)
+            return;
+        glDrawElements(GL_TRIANGLES, end - begin, GL_UNSIGNED_INT, ByteOffset(begin * sizeof(std::uint32_t)));
+        ++DrawCalls;
+    }
+
+    gl::Program _program{VertexShaderSource, FragmentShaderSource};
+    gl::VertexArray _layout;
+    gl::Buffer _vertices;
+    gl::Buffer _indices;
+    Sheets _images{ImageUnit, ImageLayers, 4, Decodes};
+    Sheets _fields{FieldUnit, FieldLayers, 1, Decodes};
+    gl::Target _noMasks{SpareUnit, Vec2i(1)};
+    std::optional<gl::Target> _masks;
+    Batch _batch;
+};
+
+Renderer::Renderer() : _backend(std::make_unique<Backend>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Render(const DrawList& list, Viewport viewport) {
+    _backend->Draw(list, 0, viewport);
+}
+
+Bitmap Renderer::Capture(const DrawList& list, Vec2i size) {
+    const gl::Target target(SpareUnit, size);
+    _backend->Draw(list, target.Framebuffer(), {{}, size});
+    return target.Read();
+}
+
+int Renderer::DrawCalls() const {
+    return _backend->DrawCalls;
+}
+
+int Renderer::DecodeCount() const {
+    return _backend->Decodes.Count();
+}
+
+} // namespace engine

@@ -1,0 +1,174 @@
+#include "engine/render/backend/Atlas.h"
+
+#include <bit>
+
+namespace engine {
+
+namespace {
+
+/// A level is used until it has this many texels to a pixel. Past 2, bilinear sampling would skip some.
+constexpr float MostTexelsPerPixel = 1.9f;
+/// How many decoded images may wait to be uploaded, which bounds the memory that a first frame takes.
+constexpr std::size_t DecodesAhead = Decoder::Threads + 2;
+/// Detail is brought back once it would fill no more than this share.
+constexpr double ComfortableShare = 0.6;
+constexpr int Coarsest = 12;
+
+/// `image` at `offset` in a bitmap of `size`, with its edge pixels repeated round it.
+Bitmap WithRim(const Bitmap& image, Vec2i size, Vec2i offset) {
+    Bitmap rimmed(size, image.Channels);
+    for (int y = 0; y < size.y; ++y) {
+        const int row = std::clamp(y - offset.y, 0, image.Size.y - 1);
+        std::copy_n(image.At(0, row), image.Channels, rimmed.At(0, y));
+        std::copy_n(image.At(image.Size.x - 1, row), image.Channels, rimmed.At(size.x - 1, y));
+        std::copy_n(image.At(0, row), image.Size.x * image.Channels, rimmed.At(offset.x, y));
+    }
+    return rimmed;
+}
+
+} // namespace
+
+Atlas::Atlas(int layers, int channels, Decoder& decoder, Upload upload)
+    : _layers(layers), _channels(channels), _decoder(decoder), _upload(std::move(upload)) {}
+
+int Atlas::Request(const Texture& texture, float shownSide) {
+    _requests.push_back({&texture, shownSide});
+    return int(_requests.size()) - 1;
+}
+
+void Atlas::Prefetch(const Texture& texture) {
+    if (!_residents.contains(texture.Id()))
+        _decoder.Decode(texture, _channels);
+}
+
+void Atlas::Resolve() {
+    const double capacity = double(_layers.size()) * CellGrid::Side * CellGrid::Side;
+    if (_coarseness > 0 && 4 * _demand < ComfortableShare * capacity)
+        --_coarseness;
+
+    // The first failure may be only fragmentation, which packing afresh cures.
+    for (bool packedAfresh = _residents.empty(); !TryResolve() && _coarseness < Coarsest; packedAfresh = true) {
+        _coarseness += packedAfresh;
+        _residents.clear();
+        std::ranges::fill(_layers, CellGrid());
+    }
+}
+
+bool Atlas::TryResolve() {
+    ++_now;
+    _demand = 0;
+    _missing.clear();
+    for (Wish& wish : _requests)
+        if (!Grant(wish))
+            _missing.push_back(&wish);
+    return _missing.empty() || LoadMissing();
+}
+
+bool Atlas::LoadMissing() {
+    // Largest first packs best.
+    std::ranges::sort(_missing, std::greater(), [](const Wish* wish) {
+        return std::pair(wish->Source->Size().x * wish->Source->Size().y, wish->Source->Id());
+    });
+    const auto startsTexture = [this](std::size_t i) { return i == 0 || _missing[i]->Source != _missing[i - 1]->Source; };
+
+    std::deque<std::shared_future<Pyramid>> decodes;
+    for (std::size_t i = 0, started = 0; i < _missing.size(); ++i) {
+        if (i > 0 && startsTexture(i))
+            decodes.pop_front();
+        for (; started < _missing.size() && decodes.size() < DecodesAhead; ++started)
+            if (startsTexture(started))
+                decodes.push_back(_decoder.Decode(*_missing[started]->Source, _channels));
+        Wish& wish = *_missing[i];
+        if (!Grant(wish) && !(Load(wish, decodes.front().get()) && Grant(wish)))
+            return false;
+    }
+    return true;
+}
+
+int Atlas::LevelFor(int longerSide, const Wish& wish) const {
+    const float wanted = std::clamp(wish.ShownSide * MostTexelsPerPixel, 1.0f, float(CellGrid::Side));
+    int level = _coarseness;
+    for (float side = longerSide; side > wanted; side /= 2)
+        ++level;
+    return std::min<int>(level, std::bit_width(unsigned(longerSide - 1)));
+}
+
+bool Atlas::Grant(Wish& wish) {
+    const auto found = _residents.find(wish.Source->Id());
+    if (found == _residents.end())
+        return false;
+    Resident& resident = found->second;
+    if (resident.Version != wish.Source->Version()) {
+        for (const auto& [level, slot] : resident.Levels)
+            Release(slot);
+        _residents.erase(found);
+        return false;
+    }
+
+    const auto level = resident.Levels.find(LevelFor(resident.LongerSide, wish));
+    if (level == resident.Levels.end())
+        return false;
+    Slot& slot = level->second;
+    if (std::exchange(slot.LastUsed, _now) != _now)
+        _demand += slot.Size.x * slot.Size.y;
+    wish.Place = slot.Place;
+    return true;
+}
+
+bool Atlas::Load(const Wish& wish, const Pyramid& pyramid) {
+    const Vec2i fullSize = pyramid.front().Size;
+    const int longerSide = std::max(fullSize.x, fullSize.y);
+    const int level = LevelFor(longerSide, wish);
+    const Bitmap& image = pyramid[level];
+
+    // Along the layer's own edge the sampler's clamping stands in for the rim.
+    const Vec2i size = glm::min(image.Size + 2, CellGrid::Side);
+    const Vec2i offset = (size - image.Size) / 2;
+    const std::optional<Vec3i> claimed = Claim(size);
+    if (!claimed)
+        return false;
+    const Vec2i corner(*claimed);
+    _upload(WithRim(image, size, offset), corner, claimed->z);
+
+    // Not the level's own size, which is rounded up: the picture must not shift from one level to the next.
+    const Vec2 extent = Vec2(fullSize) / float(1 << level);
+    const Placement place{Vec2(corner + offset) / float(CellGrid::Side), extent / float(CellGrid::Side), claimed->z};
+    Resident& resident = _residents[wish.Source->Id()];
+    resident.Version = wish.Source->Version();
+    resident.LongerSide = longerSide;
+    resident.Levels[level] = {corner, size, place, 0};
+    return true;
+}
+
+std::optional<Vec3i> Atlas::Claim(Vec2i size) {
+    for (std::size_t layer = 0; layer < _layers.size(); ++layer)
+        if (const std::optional<Vec2i> corner = _layers[layer].Claim(size))
+            return Vec3i(*corner, layer);
+    while (const std::optional<int> layer = EvictOldest())
+        if (const std::optional<Vec2i> corner = _layers[*layer].Claim(size))
+            return Vec3i(*corner, *layer);
+    return std::nullopt;
+}
+
+std::optional<int> Atlas::EvictOldest() {
+    auto oldest = std::tuple(_now, std::uint64_t(0), 0);
+    for (const auto& [id, resident] : _residents)
+        for (const auto& [level, slot] : resident.Levels)
+            oldest = std::min(oldest, std::tuple(slot.LastUsed, id, level));
+    const auto [lastUsed, id, level] = oldest;
+    if (lastUsed == _now)
+        return std::nullopt;
+
+    std::map<int, Slot>& levels = _residents[id].Levels;
+    const Slot slot = levels.extract(level).mapped();
+    Release(slot);
+    if (levels.empty())
+        _residents.erase(id);
+    return slot.Place.Layer;
+}
+
+void Atlas::Release(const Slot& slot) {
+    _layers[slot.Place.Layer].Release(slot.Corner, slot.Size);
+}
+
+} // namespace engine

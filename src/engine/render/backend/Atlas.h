@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/backend/CellGrid.h"
+#include "engine/render/backend/Decoder.h"
+
+namespace engine {
+
+/// Decides what lives where in an array texture. A texture comes in at the power-of-two reduction that suits its size
+/// on the screen, so one bilinear sample neither shimmers nor wastes memory, and with a rim of repeated pixels, so
+/// neighbours never bleed. The least recently used leave first; a frame that cannot fit at all is drawn softer.
+class Atlas {
+public:
+    using Upload = std::function<void(const Bitmap& pixels, Vec2i corner, int layer)>;
+
+    /// Where a texture lies, in fractions of a layer, y down.
+    struct Placement {
+        Vec2 Corner;
+        Vec2 Extent;
+        int Layer = 0;
+
+        /// The array coordinates of a point of the sprite.
+        Vec3 At(Vec2 uv) const { return {Corner + Extent * Vec2(uv.x, 1 - uv.y), Layer}; }
+    };
+
+    Atlas(int layers, int channels, Decoder& decoder, Upload upload);
+
+    /// Forgets the last frame's requests.
+    void BeginFrame() { _requests.clear(); }
+    /// Asks for a texture whose longer side will be `shownSide` pixels, and gives a ticket for PlacementOf.
+    int Request(const Texture& texture, float shownSide);
+    /// Brings in all that was asked for, waiting for the decoder.
+    void Resolve();
+    const Placement& PlacementOf(int ticket) const { return _requests[ticket].Place; }
+
+    void Prefetch(const Texture& texture);
+
+private:
+    struct Wish {
+        const Texture* Source;
+        float ShownSide;
+        Placement Place;
+    };
+
+    struct Slot {
+        Vec2i Corner;
+        Vec2i Size;
+        Placement Place;
+        std::uint64_t LastUsed;
+    };
+
+    /// A texture with at least one level in the atlas.
+    struct Resident {
+        int Version = 0;
+        int LongerSide = 0;
+        std::map<int, Slot> Levels;
+    };
+
+    bool TryResolve();
+    bool LoadMissing();
+    int LevelFor(int longerSide, const Wish& wish) const;
+    bool Grant(Wish& wish);
+    bool Load(const Wish& wish, const Pyramid& pyramid);
+    std::optional<Vec3i> Claim(Vec2i size);
+    /// Gives the layer that gained room; none when everything is in use.
+    std::optional<int> EvictOldest();
+    void Release(const Slot& slot);
+
+    std::vector<CellGrid> _layers;
+    int _channels;
+    Decoder& _decoder;
+    Upload _upload;
+    std::unordered_map<std::uint64_t, Resident> _residents;
+    std::vector<Wish> _requests;
+    std::vector<Wish*> _missing;
+    std::uint64_t _now = 0;
+    /// Texels in use in this frame.
+    std::int64_t _demand = 0;
+    /// Extra halvings of everything, while the frames do not fit.
+    int _coarseness = 0;
+};
+
+} // namespace engine

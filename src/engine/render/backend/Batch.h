@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/backend/Atlas.h"
+
+namespace engine {
+
+/// What the shader is told at each corner; see Shaders.cpp. Only the first four members differ within a shape.
+struct ShadedVertex {
+    Vec3 Position;
+    /// Array coordinates, with the point's place in the sprite as the fourth part of each.
+    Vec4 Image;
+    Vec4 Field;
+    Vec4 Tint;
+    /// Logical pixels: left, bottom, right, top.
+    Vec4 Clip;
+    Vec4 MainColor;
+    Vec4 OutlineColor;
+    /// Pixels to a unit of the field; then the field's values at the silhouette, where the outline starts, and where it ends.
+    Vec4 Edge;
+    /// The step towards the light in the field's coordinates, the shine, and the finish.
+    Vec4 Surface;
+    /// Inversion, saturation, flash, and 0 for additive or 1 for covering.
+    Vec4 Grade;
+    /// Whether the artwork gives the colour, whether it gives the alpha, whether the field does, and the mask's bias.
+    Vec4 Sources;
+    /// The weight of each mask channel: in the coverage that is read, or in what is written while masks are drawn.
+    Vec4 Mask;
+};
+
+/// A draw list as triangles for the one shader.
+class Batch {
+public:
+    /// `pixelScale` is device pixels to a logical one. The atlases load what is needed.
+    void Build(const DrawList& list, float pixelScale, Atlas& images, Atlas& fields);
+
+    std::vector<ShadedVertex> Vertices;
+    /// The triangles of the masks come first.
+    std::vector<std::uint32_t> Indices;
+    std::size_t MaskIndexCount = 0;
+
+private:
+    struct Footprint {
+        /// Device pixels along the sprite's longer side.
+        float ShownSide = 1;
+        /// Of unit length in the sprite's own space, as a step in its uv.
+        Vec2 TowardsLight;
+        std::optional<int> ImageTicket;
+        std::optional<int> FieldTicket;
+    };
+
+    static Footprint Measure(const DrawList& list, const DrawList::Shape& shape, float pixelScale);
+    void AssignChannels(std::span<const DrawList::Mask> masks);
+    void Add(const DrawList& list, std::size_t index, const Atlas& images, const Atlas& fields);
+
+    std::vector<Footprint> _footprints;
+    std::vector<int> _channels;
+};
+
+} // namespace engine
