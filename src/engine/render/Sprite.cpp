@@ -11,20 +11,20 @@ namespace engine {
 
 namespace {
 
-/// A white sprite one unit across, whose alpha is a function of the pixel's distance from the centre.
-Sprite WhiteShape(std::string name, int side, float (*alphaAt)(float distance)) {
+/// A white square, cut to a circle of `radius` pixels.
+Sprite WhiteShape(std::string name, int side, float radius, float pixelsPerUnit) {
     const auto paint = [=] {
         Bitmap pixels{Vec2i(side)};
         std::ranges::fill(pixels.Pixels, 255);
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x)
-                pixels.At(x, y)[3] = std::uint8_t(255 * Clamp01(alphaAt(glm::length(Vec2(x, y) - (side - 1) / 2.0f))));
+                pixels.At(x, y)[3] = std::uint8_t(255 * Clamp01(radius + 0.5f - glm::length(Vec2(x, y) - (side - 1) / 2.0f)));
         return pixels;
     };
     return Sprite({.Name = std::move(name),
                    .Image = std::make_shared<Texture>(Vec2i(side), paint),
                    .PixelSize = Vec2(side),
-                   .PixelsPerUnit = float(side)});
+                   .PixelsPerUnit = pixelsPerUnit});
 }
 
 } // namespace
@@ -46,13 +46,12 @@ Sprite Sprite::Named(std::string_view name) {
 }
 
 Sprite Sprite::White() {
-    static const Sprite white = WhiteShape("white", 4, [](float) { return 1.0f; });
+    static const Sprite white = WhiteShape("white", 4, 4, 4);
     return white;
 }
 
 Sprite Sprite::Disc() {
-    constexpr int Side = 128;
-    static const Sprite disc = WhiteShape("disc", Side, [](float distance) { return Side / 2 - distance; });
+    static const Sprite disc = WhiteShape("disc", 192, 64, 128);
     return disc;
 }
 

@@ -51,7 +51,7 @@ public:
     static Sprite Find(std::string_view name);
     /// One unit of plain white.
     static Sprite White();
-    /// A white disc one unit across.
+    /// A white disc one unit across, in a clear margin that makes the sprite one and a half units wide.
     static Sprite Disc();
     static Sprite FromPixels(Bitmap pixels, float pixelsPerUnit = 100);
     /// From a downloaded PNG, JPEG or WebP; empty when the bytes are no such image or it is too large.
