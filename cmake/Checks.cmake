@@ -2,7 +2,7 @@
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
-pkg_check_modules(TestLibraries REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(TestLibraries REQUIRED IMPORTED_TARGET cpp-httplib egl)
 
 file(GLOB_RECURSE testSources CONFIGURE_DEPENDS tests/*.cpp)
 add_executable(stickleback-tests ${testSources})

@@ -59,8 +59,11 @@ void AddSticker(SceneNode& cell, const Sample& sample, Vec2 position, float side
     const Sprite sprite = Sprite::Named(std::string(Drawing) + sample.Form);
     const float scale = side / std::max({sprite.Size().x, sprite.Size().y, 1e-3f});
     const auto add = [&](const Look& look, Vec2 offset) {
-        cell.AddChild("Sticker").SetLocalPosition(position + offset).SetLocalScale(scale).Add<SpriteRenderer>(sprite).Looks =
-            look;
+        cell.AddChild("Sticker")
+            .SetLocalPosition(position + offset)
+            .SetLocalScale(scale)
+            .Add<SpriteRenderer>(sprite)
+            .Looks = look;
     };
     if (sample.Shadowed)
         add(Look::Shadow(), Vec2(-0.02f, -0.03f) * side);
@@ -83,7 +86,8 @@ void BuildLooksSheet(SceneNode& parent) {
     AddCaption(parent, "Sticker looks", FirstRow + 0.7f * CellSide, 96);
     for (int index = 0; const Sample& sample : Samples) {
         SceneNode& cell = parent.AddChild(sample.Caption);
-        cell.SetLocalPosition({(index % Columns - (Columns - 1) / 2.0f) * CellSide, FirstRow - index / Columns * CellSide});
+        cell.SetLocalPosition(
+            {(index % Columns - (Columns - 1) / 2.0f) * CellSide, FirstRow - index / Columns * CellSide});
         AddSticker(cell, sample, {}, StickerSide);
         AddSticker(cell, sample, Vec2(0.36f, 0.33f) * CellSide, MiniatureSide);
         AddCaption(cell, sample.Caption, -0.43f * CellSide, 36);

@@ -111,8 +111,8 @@ void Particles::Draw(DrawList& list, const Mat4& localToWorld, Color tint) const
                 return MeshVertex{Vec3(at - 0.5f, 0), particle.ScrapCorner + at * Settings.ScrapSize};
             };
             constexpr std::array<std::uint16_t, 3> Triangle = {0, 1, 2};
-            list.AddMesh(placement, particle.Picture, std::array{corner({0, 0.1f}), corner({1, 0.3f}), corner({0.4f, 1})},
-                         Triangle, style);
+            list.AddMesh(placement, particle.Picture,
+                         std::array{corner({0, 0.1f}), corner({1, 0.3f}), corner({0.4f, 1})}, Triangle, style);
         } else if (particle.Picture) {
             const Vec2 pixels = particle.Picture.PixelSize();
             list.AddSprite(placement, particle.Picture, Rect::Around({}, pixels / std::max(pixels.x, pixels.y)), style);

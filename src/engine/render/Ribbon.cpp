@@ -43,7 +43,7 @@ void Ribbon::Draw(DrawList& list, const Mat4& localToWorld, std::span<const Vec3
 
 void Ribbon::FindRibs(std::span<const Vec3> path, const RibbonStyle& style, float widening) {
     _ribs.clear();
-    for (const Vec3 point : path) {
+    for (const Vec3& point : path) {
         const float step = _ribs.empty() ? 0 : glm::distance(Vec2(point), Vec2(_ribs.back().Centre));
         if (_ribs.empty() || (step > ShortestStep && std::isfinite(step)))
             _ribs.push_back({.Centre = point, .Distance = _ribs.empty() ? 0 : _ribs.back().Distance + step});

@@ -18,7 +18,8 @@ Sprite WhiteShape(std::string name, int side, float radius, float pixelsPerUnit)
         std::ranges::fill(pixels.Pixels, 255);
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x)
-                pixels.At(x, y)[3] = std::uint8_t(255 * Clamp01(radius + 0.5f - glm::length(Vec2(x, y) - (side - 1) / 2.0f)));
+                pixels.At(x, y)[3] =
+                    std::uint8_t(255 * Clamp01(radius + 0.5f - glm::length(Vec2(x, y) - (side - 1) / 2.0f)));
         return pixels;
     };
     return Sprite({.Name = std::move(name),

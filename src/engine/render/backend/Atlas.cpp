@@ -69,7 +69,9 @@ bool Atlas::LoadMissing() {
     std::ranges::sort(_missing, std::greater(), [](const Wish* wish) {
         return std::pair(wish->Source->Size().x * wish->Source->Size().y, wish->Source->Id());
     });
-    const auto startsTexture = [this](std::size_t i) { return i == 0 || _missing[i]->Source != _missing[i - 1]->Source; };
+    const auto startsTexture = [this](std::size_t i) {
+        return i == 0 || _missing[i]->Source != _missing[i - 1]->Source;
+    };
 
     std::deque<std::shared_future<Pyramid>> decodes;
     for (std::size_t i = 0, started = 0; i < _missing.size(); ++i) {

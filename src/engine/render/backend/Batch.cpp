@@ -86,7 +86,9 @@ Batch::Footprint Batch::Measure(const DrawList& list, const DrawList::Shape& sha
     const Vec2 size = shape.Picture.PixelSize();
     const float longerSide = std::max(size.x, size.y);
     for (std::size_t i = 0; i < indices.size(); i += 3) {
-        const auto side = [&](int corner, auto of) { return of(vertices[indices[i + corner]]) - of(vertices[indices[i]]); };
+        const auto side = [&](int corner, auto of) {
+            return of(vertices[indices[i + corner]]) - of(vertices[indices[i]]);
+        };
         const auto onScreen = [](const DrawList::Vertex& vertex) { return Vec2(vertex.Position) / vertex.Position.z; };
         const auto inSprite = [&](const DrawList::Vertex& vertex) { return vertex.Uv * size; };
         const glm::mat2 screen(side(1, onScreen), side(2, onScreen));
@@ -115,8 +117,10 @@ void Batch::Add(const DrawList& list, std::size_t index, const Atlas& images, co
     const DrawList::Shape& shape = list.Shapes()[index];
     const DrawList::State& state = list.StateOf(shape);
     const Footprint& footprint = _footprints[index];
-    const Atlas::Placement image = footprint.ImageTicket ? images.PlacementOf(*footprint.ImageTicket) : Atlas::Placement();
-    const Atlas::Placement field = footprint.FieldTicket ? fields.PlacementOf(*footprint.FieldTicket) : Atlas::Placement();
+    const Atlas::Placement image =
+        footprint.ImageTicket ? images.PlacementOf(*footprint.ImageTicket) : Atlas::Placement();
+    const Atlas::Placement field =
+        footprint.FieldTicket ? fields.PlacementOf(*footprint.FieldTicket) : Atlas::Placement();
     const float spread = footprint.FieldTicket ? shape.Picture.Data().FieldSpread : 0;
 
     ShadedVertex shaded = Shade(state.Looks, footprint.ImageTicket.has_value(), 2 * spread * footprint.ShownSide);

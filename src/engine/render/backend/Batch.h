@@ -19,7 +19,8 @@ struct ShadedVertex {
     Vec4 Clip;
     Vec4 MainColor;
     Vec4 OutlineColor;
-    /// Pixels to a unit of the field; then the field's values at the silhouette, where the outline starts, and where it ends.
+    /// Pixels to a unit of the field; then the field's values at the silhouette, where the outline starts, and where it
+    /// ends.
     Vec4 Edge;
     /// The step towards the light in the field's coordinates, the shine, and the finish.
     Vec4 Surface;

@@ -58,11 +58,12 @@ std::shared_future<Pyramid> Decoder::Decode(const Texture& texture, int channels
         _recent.erase(found);
     }
 
-    std::packaged_task<Pyramid()> job([source = texture.GetSource(), channels] { return BuildPyramid(source, channels); });
+    std::packaged_task<Pyramid()> job(
+        [source = texture.GetSource(), channels] { return BuildPyramid(source, channels); });
     _recent.push_back({texture.Id(), texture.Version(), std::size_t(texture.Size().x) * texture.Size().y * channels,
                        job.get_future()});
-    std::size_t bytes = std::transform_reduce(_recent.begin(), _recent.end(), std::size_t(0), std::plus(),
-                                              std::mem_fn(&Recent::Bytes));
+    std::size_t bytes =
+        std::transform_reduce(_recent.begin(), _recent.end(), std::size_t(0), std::plus(), std::mem_fn(&Recent::Bytes));
     for (; bytes > RecentBytes && _recent.size() > 1; _recent.pop_front())
         bytes -= _recent.front().Bytes;
 
