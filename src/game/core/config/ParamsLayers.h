@@ -7,7 +7,7 @@ namespace game {
 /// The texts that the configuration is resolved from, lowest layer first; a blank one is skipped.
 struct ParamsLayers {
     /// Where the packaged text lies among the game's packaged files.
-    static constexpr const char* PackagedFile = "config/params.json";
+    static constexpr const char* PackagedFile = "config/default.json";
 
     std::string Packaged{};
     /// Any sections.

@@ -1,0 +1,133 @@
+#include "game/core/save/CoreBufferedStorage.h"
+
+#include <stdexcept>
+
+#include "engine/base/Global.h"
+#include "engine/json/JsonMapping.h"
+#include "engine/storage/Preferences.h"
+#include "game/core/config/JsonDynamicSettings.h"
+#include "game/core/logging/Logger.h"
+#include "game/core/save/CoreProperties.h"
+
+namespace game {
+namespace {
+
+void LogContent(std::string_view content) {
+    if (Logger::IsVerbose())
+        Logger::Info(fmt::format("[CoreStorage]: content: {}", content));
+}
+
+void LogFailure(std::string_view operation, const std::exception& error) {
+    Logger::Warning(fmt::format("[CoreStorage]: Failed to {} storage. {}", operation, error.what()));
+    Logger::Error(error.what());
+}
+
+void OnReadingFromJsonError(const JsonError& error) {
+    Logger::Warning(fmt::format("[CoreBufferedStorage]:\nReading from json error:\nPath: {};\nMessage: {};\n",
+                                error.Path(), error.Message()));
+}
+
+CoreProperties ConvertFromJson(std::string_view content) {
+    try {
+        return FromJsonText<CoreProperties>(content, JsonDynamicSettings::Local());
+    } catch (const JsonError& cause) {
+        const std::runtime_error error(
+            fmt::format("[CoreBufferedStorage]: error converting from json: {}", cause.what()));
+        Logger::Warning(error.what());
+        throw error;
+    }
+}
+
+// A launch that ends before its first save point meets the same text again, which needs no second copy.
+void SetAside(const std::string& content) {
+    Preferences& preferences = Service<Preferences>();
+    std::string key(CoreBufferedStorage::UnreadableKey);
+    for (int copy = 2; preferences.HasKey(key) && preferences.GetString(key) != content; ++copy)
+        key = fmt::format("{}.{}", CoreBufferedStorage::UnreadableKey, copy);
+    preferences.SetString(key, content);
+    preferences.Flush();
+}
+
+void ThrowIfCancelled(const std::stop_token& cancellation) {
+    if (cancellation.stop_requested())
+        throw std::runtime_error("The operation was cancelled");
+}
+
+} // namespace
+
+CoreBufferedStorage::CoreBufferedStorage() = default;
+CoreBufferedStorage::~CoreBufferedStorage() = default;
+
+void CoreBufferedStorage::Init(const Params& parameters) {
+    _parameters = &parameters;
+    Logger::Info("[CoreStorage]: Initializing...");
+    _internalStorage = std::make_unique<CoreProperties>();
+    Inflate();
+}
+
+void CoreBufferedStorage::Inflate() {
+    CoreProperties& document = Storage();
+    Logger::Info("[CoreStorage]: starting inflating storage");
+    const std::string content = ExportStatic();
+    JsonDynamicSettings::Local().OnReadError = OnReadingFromJsonError;
+    try {
+        document = content.empty() ? CoreProperties(*_parameters) : ConvertFromJson(content);
+        Logger::Info("[CoreStorage]: storage inflate success");
+    } catch (const std::exception& error) {
+        LogFailure("inflate", error);
+        SetAside(content);
+        document = CoreProperties(*_parameters);
+    }
+}
+
+CoreProperties& CoreBufferedStorage::Storage() const {
+    if (!_internalStorage)
+        throw std::logic_error("The save has not been read yet");
+    return *_internalStorage;
+}
+
+bool CoreBufferedStorage::Persist() {
+    Logger::Info("[CoreStorage]: starting storage persist");
+    try {
+        return ImportStatic(ExportRuntime());
+    } catch (const std::exception& error) {
+        LogFailure("persist", error);
+        return false;
+    }
+}
+
+std::string CoreBufferedStorage::ExportRuntime() {
+    Storage().ExitDateTime = DateTime::Now();
+    return ToJsonText(Storage(), JsonDynamicSettings::Local());
+}
+
+Task<> CoreBufferedStorage::PersistAsync(std::stop_token cancellation) {
+    ThrowIfCancelled(cancellation);
+    Persist();
+    co_return;
+}
+
+Task<std::string> CoreBufferedStorage::ConvertToJsonAsync(std::stop_token cancellation) {
+    ThrowIfCancelled(cancellation);
+    co_return ExportRuntime();
+}
+
+bool CoreBufferedStorage::ImportStatic(std::string content) {
+    LogContent(content);
+    Preferences& preferences = Service<Preferences>();
+    preferences.SetString(ContentKey, std::move(content));
+    if (!preferences.Flush()) {
+        LogFailure("persist", std::runtime_error("The preferences could not be written."));
+        return false;
+    }
+    Logger::Info("[CoreStorage]: storage persist success");
+    return true;
+}
+
+std::string CoreBufferedStorage::ExportStatic() {
+    std::string content = Service<Preferences>().GetString(ContentKey);
+    LogContent(content);
+    return content;
+}
+
+} // namespace game
