@@ -42,15 +42,24 @@ void Engine::Frame(double seconds) {
     Motion::AdvanceAll();
 
     stage.LateUpdate();
-    Guarded(Canvas::FitAll);
-    RebuildPendingLayouts();
-
-    if (_drawing)
-        Draw();
+    LayOutAndDraw();
 
     Fiber::ResumeAll(true);
     stage.FreeDestroyed();
     Scenes::EndFrame();
+}
+
+void Engine::CoveredFrame() {
+    InputFeed::BeginFrame();
+    Pointers::Dispatch();
+    LayOutAndDraw();
+}
+
+void Engine::LayOutAndDraw() {
+    Guarded(Canvas::FitAll);
+    RebuildPendingLayouts();
+    if (_drawing)
+        Draw();
 }
 
 const DrawList& Engine::Draw() {
@@ -59,10 +68,10 @@ const DrawList& Engine::Draw() {
 }
 
 void Engine::SetPaused(bool paused) {
-    if (paused)
-        InputFeed::CancelTouches();
-    if (std::exchange(_paused, paused) != paused)
-        Stage::Get().Broadcast([paused](Component& component) { component.OnPause(paused); });
+    if (std::exchange(_paused, paused) == paused)
+        return;
+    InputFeed::CancelTouches();
+    Stage::Get().Broadcast([paused](Component& component) { component.OnPause(paused); });
 }
 
 void Engine::SetFocused(bool focused) {

@@ -17,6 +17,8 @@ public:
 
     /// Advances everything by `seconds` of real time. It never throws.
     void Frame(double seconds);
+    /// For a host that covers the paused game with UI of its own: touches, layout and drawing, and no time or update.
+    void CoveredFrame();
 
     /// The phone's notifications. Repeating the present state does nothing, so pause and resume strictly alternate.
     void SetPaused(bool paused);
@@ -33,6 +35,8 @@ public:
     bool IsPaused() const { return _paused; }
 
 private:
+    void LayOutAndDraw();
+
     DrawList _drawList;
     bool _drawing = true;
     bool _paused = false;

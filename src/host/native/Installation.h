@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/json/JsonForward.h"
+#include "engine/storage/DataFolder.h"
+
+namespace host {
+
+/// What the native side remembers from one start to the next, apart from the game's preferences.
+struct Installation {
+    std::string AdvertisingId;
+    std::string DeviceId;
+    int Starts = 0;
+    bool ConsentGiven = true;
+    bool RatePageShown = false;
+    bool LoggedIn = false;
+
+    /// A new one when the file is missing or damaged. Neither throws.
+    static Installation Load(const engine::DataFolder& folder);
+    void Save(const engine::DataFolder& folder) const;
+
+    void Describe(engine::JsonFields& fields);
+};
+
+} // namespace host

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/json/JsonForward.h"
+#include "game/sdk/config/DeploymentSettings.h"
+
+namespace host {
+
+struct AdSettings {
+    /// Whether there is ever an ad to show.
+    bool Fill = true;
+    /// Says that an ad is available, and then will not show it.
+    bool Refuse = false;
+    /// Closes every ad after a moment, with no reward.
+    bool CloseEarly = false;
+    double InterstitialSeconds = 2;
+    double RewardedSeconds = 5;
+
+    void Describe(engine::JsonFields& fields);
+};
+
+/// The file named by --native; docs/operating.md describes it.
+struct NativeSettings {
+    game::DeploymentSettings Deployment;
+    AdSettings Ads;
+    /// Between one start-up state and the next; they never come quicker than one to a frame.
+    double StepSeconds = 0;
+    /// The time-out for a remote configuration at an address.
+    double DownloadSeconds = 3;
+    bool GdprApplicable = true;
+    /// Logical pixels.
+    float BannerHeight = 0;
+    /// Localised texts by key.
+    std::map<std::string, std::string> Messages;
+    /// Native methods that fail, for trying how the game copes.
+    std::vector<std::string> Throwing;
+
+    /// Throws with one line that names the file and the fault.
+    static NativeSettings Read(const std::string& path);
+
+    void Describe(engine::JsonFields& fields);
+};
+
+} // namespace host

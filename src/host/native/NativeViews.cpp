@@ -1,0 +1,87 @@
+#include "host/native/NativeViews.h"
+
+#include "engine/base/Global.h"
+#include "engine/base/Numeric.h"
+#include "engine/base/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "game/common/kit/Kit.h"
+
+namespace host {
+
+using namespace game;
+using namespace game::kit;
+
+namespace {
+
+/// Above all that the game and the SDK layer show.
+constexpr int NoticeOrder = 30000;
+constexpr int CardOrder = 30001;
+constexpr float NoticeSeconds = 3.5f;
+
+struct ShownNotice {
+    Ref<SceneNode> Node;
+};
+
+SceneNode& NewOverlay(std::string name, int order) {
+    SceneNode& node = Scenes::NewNode(std::move(name));
+    Scenes::KeepAcrossLoads(node);
+    Canvas::Overlay(node, order);
+    return node;
+}
+
+float TopInset() {
+    return Screen::Height() - Screen::SafeArea().Max.y;
+}
+
+Routine Expire(Ref<SceneNode> notice) {
+    co_await RealSeconds(NoticeSeconds);
+    notice->Destroy();
+}
+
+} // namespace
+
+AdCard& AdCard::Open(AdKind kind) {
+    auto& card = NewOverlay("AdCard", CardOrder).Add<AdCard>();
+    card.LayOut(kind);
+    if (card._close)
+        card._close->OnClick.Subscribe(card, [&card] { card.OnSkipped.Raise(); });
+    return card;
+}
+
+void AdCard::LayOut(AdKind kind) {
+    const bool rewarded = kind == AdKind::Rewarded;
+    const Ui ui(*this);
+    ui.Add(Wash(Theme::Ink).Solid());
+    ui.Add(Wallpaper(Theme::Purple.Face, Theme::Purple.Lip));
+    ui.Add(Paper()
+               .Width(Theme::DialogWidth)
+               .With(Body(rewarded ? "Rewarded video" : "Ad break", Theme::TitleText), Showcase("icons/video"),
+                     Body("This card stands in for an ad."), ProgressBar(_progress).FillWidth(),
+                     Caption({" ", _countdown})));
+    if (rewarded)
+        ui.Add(CloseButton(_close).Name("CloseAd").Pin(Anchor::TopRight, -Vec2(0, TopInset()) - Theme::ScreenMargin));
+}
+
+void AdCard::ShowProgress(double secondsLeft, double seconds) {
+    _progress->SetValue(static_cast<float>(1 - secondsLeft / seconds));
+    _countdown->SetText(
+        fmt::format("{} in {}", _close ? "Your reward comes" : "Back to the game", CeilToInt(secondsLeft)));
+}
+
+void ShowNotice(std::string title, std::string text) {
+    constexpr float BelowHud = 260;
+    Ref<SceneNode>& shown = Global<ShownNotice>().Node;
+    if (shown)
+        shown->Destroy();
+    shown = NewOverlay("NativeNotice", NoticeOrder);
+    shown->Add<CanvasGroup>().BlocksTouches = false;
+    Ui(shown).Add(Paper()
+                      .Width(Theme::DialogWidth)
+                      .Gap(Theme::SmallGap)
+                      .Pin(Anchor::Top, {0, -TopInset() - BelowHud})
+                      .Add<Entrance>()
+                      .With(Body(title, Theme::ButtonText), Caption(text)));
+    Start(shown, Expire(shown));
+}
+
+} // namespace host

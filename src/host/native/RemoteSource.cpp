@@ -1,0 +1,83 @@
+#include "host/native/RemoteSource.h"
+
+#include "engine/base/Global.h"
+#include "engine/base/Log.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/json/JsonMapping.h"
+#include "engine/net/Url.h"
+
+namespace host {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view NoSource = "none";
+
+bool IsPackaged(std::string_view source) {
+    return source == "everything-on" || source == "variants";
+}
+
+// The game takes its topics as JSON inside a text, which nobody wants to edit; so a document may hold them as objects.
+void QuoteTopics(Json& document) {
+    Json* settings = document.Find("game_settings");
+    if (settings && settings->IsObject())
+        for (auto& [name, value] : settings->AsObject())
+            if (value.IsObject())
+                value = value.Dump();
+}
+
+} // namespace
+
+RemoteSource::RemoteSource(std::string source, const DataFolder& folder, double timeoutSeconds)
+    : _source(std::move(source)), _folder(folder), _timeoutSeconds(timeoutSeconds) {
+    if (_source != NoSource && !IsPackaged(_source) && !IsWebAddress(_source))
+        ReadWholeFile(_source);
+}
+
+Task<std::optional<RemoteSource::Document>> RemoteSource::Fetch() {
+    if (_source == NoSource)
+        co_return std::nullopt;
+    try {
+        const std::string text = co_await ReadSource();
+        co_return Keep(text);
+    } catch (const std::runtime_error& failure) {
+        Log::Warning(fmt::format("The remote configuration stays as it was: {:.300}", failure.what()));
+    }
+    co_return LastGood();
+}
+
+Task<std::string> RemoteSource::ReadSource() {
+    if (IsPackaged(_source))
+        co_return Service<ContentLibrary>().ReadText("config/remote/" + _source + ".json").value_or("{}");
+    if (!IsWebAddress(_source))
+        co_return ReadWholeFile(_source);
+    const auto answer = Http::Send(*this, {.Url = _source, .TimeoutSeconds = _timeoutSeconds});
+    const HttpResponse response = co_await answer;
+    if (!response.Succeeded())
+        throw std::runtime_error(response.Error.empty() ? fmt::format("Status {}", response.Status) : response.Error);
+    co_return response.Body;
+}
+
+std::string RemoteSource::CopyName() const {
+    return fmt::format("native/remote-{:016x}.json", std::hash<std::string>()(_source));
+}
+
+RemoteSource::Document RemoteSource::Keep(const std::string& text) const {
+    Json document = Json::Parse(text);
+    QuoteTopics(document);
+    Document kept{_folder.PathOf(CopyName()), FromJson<game::RemoteConfig>(document)};
+    if (const std::string bytes = document.Dump(); !_folder.Exists(kept.Path) || _folder.Read(kept.Path) != bytes)
+        _folder.Write(kept.Path, bytes);
+    return kept;
+}
+
+std::optional<RemoteSource::Document> RemoteSource::LastGood() const {
+    try {
+        return Keep(_folder.Read(CopyName()));
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace host

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/net/Http.h"
+#include "engine/storage/DataFolder.h"
+#include "game/sdk/config/RemoteConfig.h"
+
+namespace host {
+
+/// Where the remote configuration comes from (see Options::Remote). The last good document from each source is kept in
+/// the data folder, and serves when the source is out of reach or gives a broken one.
+class RemoteSource : public engine::Object {
+public:
+    struct Document {
+        /// Of the kept copy.
+        std::string Path;
+        game::RemoteConfig Config;
+    };
+
+    /// Throws when the source is a file that cannot be read.
+    RemoteSource(std::string source, const engine::DataFolder& folder, double timeoutSeconds);
+
+    /// None when there has never been a good document.
+    engine::Task<std::optional<Document>> Fetch();
+
+private:
+    engine::Task<std::string> ReadSource();
+    std::string CopyName() const;
+    Document Keep(const std::string& text) const;
+    std::optional<Document> LastGood() const;
+
+    std::string _source;
+    const engine::DataFolder& _folder;
+    double _timeoutSeconds;
+};
+
+} // namespace host
