@@ -2,7 +2,7 @@
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
-pkg_check_modules(TestLibraries REQUIRED IMPORTED_TARGET cpp-httplib egl)
+pkg_check_modules(TestLibraries REQUIRED IMPORTED_TARGET cpp-httplib egl libzip)
 
 file(GLOB_RECURSE testSources CONFIGURE_DEPENDS tests/*.cpp)
 add_executable(stickleback-tests ${testSources})

@@ -55,7 +55,7 @@ Sprites Studio::Sticker(const std::string& name, const Drawing& drawing, int pix
     const auto blobs = _cache.Get(Recipe("sticker", pixels, drawing.View, drawing.Elements), [&] {
         const StickerArt art = CutSticker(drawing.Elements, drawing.Figure.Bounds, pixels);
         return Cache::Blobs{Encode(art.Color, Fidelity::Fine), Encode(art.Line, Fidelity::Coarse),
-                            Encode(art.Bare, Fidelity::Fine), EncodeWebp(art.Field, Fidelity::Illustration),
+                            Encode(art.Bare, Fidelity::Fine), EncodeWebp(art.Field, Fidelity::Exact),
                             ToBlob(art.Collider)};
     });
     const auto form = [&](Part part) {

@@ -4,6 +4,7 @@
 
 #include "engine/base/Screen.h"
 #include "engine/base/Time.h"
+#include "engine/render/DrawRuns.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ std::uint32_t Packed(Color color) {
 }
 
 /// A point behind the camera has no place on the screen, and makes the bounds endless.
-Rect BoundsOf(std::span<const DrawList::Vertex> vertices) {
+Rect Enclosing(std::span<const DrawList::Vertex> vertices) {
     const Vec2 far(std::numeric_limits<float>::max());
     Rect bounds{far, -far};
     for (const DrawList::Vertex& vertex : vertices) {
@@ -150,7 +151,7 @@ void DrawList::Clear() {
 }
 
 Rect DrawList::ScreenBounds(const Mat4& localToWorld, Rect local) const {
-    return BoundsOf(Plane(_worldToScreen, localToWorld).Corners(local, {}, 0));
+    return Enclosing(Plane(_worldToScreen, localToWorld).Corners(local, {}, 0));
 }
 
 void DrawList::AddSprite(const Mat4& localToWorld, const Sprite& sprite, Rect local, const SpriteStyle& style) {
@@ -262,7 +263,7 @@ int DrawList::StateFor(const Look& look) {
 void DrawList::CloseShape(const Sprite& sprite, int state) {
     const int firstVertex = _shapes.empty() ? 0 : _shapes.back().FirstVertex + _shapes.back().VertexCount;
     const int firstIndex = _shapes.empty() ? 0 : _shapes.back().FirstIndex + _shapes.back().IndexCount;
-    if (BoundsOf(std::span(_vertices).subspan(firstVertex)).Overlaps(Clip())) {
+    if (Enclosing(std::span(_vertices).subspan(firstVertex)).Overlaps(Clip())) {
         _shapes.push_back({sprite, state, firstVertex, int(_vertices.size()) - firstVertex, firstIndex,
                            int(_indices.size()) - firstIndex});
     } else {
@@ -303,7 +304,7 @@ void DrawList::EndMask() {
 
     const Shape& first = _shapes[mask.FirstShape];
     if (mask.Side == MaskSide::Inside)
-        mask.Bounds = mask.Bounds.Intersection(BoundsOf(std::span(_vertices).subspan(first.FirstVertex)));
+        mask.Bounds = mask.Bounds.Intersection(Enclosing(std::span(_vertices).subspan(first.FirstVertex)));
     scope.Clip = mask.Bounds;
     scope.ShapesMask = false;
 
@@ -327,10 +328,13 @@ bool DrawList::HaveSameShape(const Mask& a, const Mask& b) const {
 }
 
 int DrawList::DrawCalls() const {
-    std::size_t maskShapes = 0;
-    for (const Mask& mask : _masks)
-        maskShapes += mask.ShapeCount;
-    return (maskShapes > 0) + (_shapes.size() > maskShapes);
+    std::vector<DrawRun> runs;
+    PlanRuns(*this, runs);
+    return !_masks.empty() + int(runs.size());
+}
+
+Rect DrawList::BoundsOf(const Shape& shape) const {
+    return Enclosing(VerticesOf(shape));
 }
 
 std::span<const DrawList::Vertex> DrawList::VerticesOf(const Shape& shape) const {

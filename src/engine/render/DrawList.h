@@ -109,7 +109,7 @@ public:
     void Prefetch(const Sprite& sprite) { _prefetches.push_back(sprite); }
     std::span<const Sprite> Prefetches() const { return _prefetches; }
 
-    /// What the renderer needs for it: one for all the masks, and one for everything else.
+    /// What the renderer needs for it: one for all the masks, and one for each DrawRun. Never more than ten.
     int DrawCalls() const;
 
     Vec2 ScreenSize() const { return _scopes.front().Clip.Max; }
@@ -117,6 +117,8 @@ public:
     double Time() const { return _time; }
     std::span<const Shape> Shapes() const { return _shapes; }
     std::span<const Vertex> VerticesOf(const Shape& shape) const;
+    /// On the screen, before clipping.
+    Rect BoundsOf(const Shape& shape) const;
     /// Counted from the shape's first vertex.
     std::span<const std::uint16_t> IndicesOf(const Shape& shape) const;
     const State& StateOf(const Shape& shape) const { return _states[shape.State]; }

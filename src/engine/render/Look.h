@@ -22,12 +22,13 @@ enum class Finish : std::uint8_t {
 /// How a sprite is shaded. It travels with the vertices, so any number of looks cost no draw call.
 /// Widths are in the units of the sprite's distance field, which reaches 0.5 to either side of the silhouette.
 struct Look {
-    /// As wide as a sticker's die-cut border.
     static constexpr float UsualOutlineWidth = 0.1625f;
+    /// Of the white border that is baked into a sticker.
+    static constexpr float DieCutWidth = 0.26f;
 
     /// The silhouette alone, blurred: for a copy of a sprite that lies behind it.
-    static constexpr Look Shadow(Color color = Color::Black().WithAlpha(0.25f), float softness = 0.15f) {
-        return {.Fill = true, .MainColor = color, .Grow = UsualOutlineWidth, .Softness = softness};
+    static constexpr Look Shadow(Color color = Color::Black().WithAlpha(0.25f), float softness = 0.12f) {
+        return {.Fill = true, .MainColor = color, .Grow = DieCutWidth, .Softness = softness};
     }
 
     engine::Finish Finish = engine::Finish::Plain;

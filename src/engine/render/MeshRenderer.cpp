@@ -52,7 +52,7 @@ void MeshRenderer::Draw(DrawList& list) {
 }
 
 void MeshRenderer::DrawBack(DrawList& list) const {
-    const Look look{.Fill = !Back->Picture, .Grow = Look::UsualOutlineWidth};
+    const Look look{.Fill = !Back->Picture, .Grow = Look::DieCutWidth};
     list.AddMesh(Node().WorldMatrix(), Back->Picture ? Back->Picture : _sprite, _bent, _indices,
                  {Back->Tint * _color, look}, Faces::Back);
 }

@@ -41,10 +41,12 @@ const void* ByteOffset(std::size_t bytes) {
 class Renderer::Backend {
 public:
     Backend() {
-        _program.Use();
-        glUniform1i(_program.Uniform("Images"), ImageUnit);
-        glUniform1i(_program.Uniform("Fields"), FieldUnit);
-        glUniform1i(_program.Uniform("Masks"), MaskUnit);
+        for (const gl::Program& program : _programs) {
+            program.Use();
+            glUniform1i(program.Uniform("Images"), ImageUnit);
+            glUniform1i(program.Uniform("Fields"), FieldUnit);
+            glUniform1i(program.Uniform("Masks"), MaskUnit);
+        }
         glEnable(GL_BLEND);
         glDisable(GL_DITHER);
 
@@ -74,15 +76,13 @@ public:
 
         Stream(GL_ARRAY_BUFFER, _batch.Vertices);
         Stream(GL_ELEMENT_ARRAY_BUFFER, _batch.Indices);
-        glUniform2f(_program.Uniform("ScreenSize"), list.ScreenSize().x, list.ScreenSize().y);
-        glUniform1f(_program.Uniform("Shimmer"), float(std::fmod(list.Time() / ShimmerSeconds, 1)));
-        if (_batch.MaskIndexCount > 0)
-            DrawMasks(viewport.Size);
+        if (!list.Masks().empty())
+            DrawMasks(list, viewport.Size);
 
         gl::BindTexture(MaskUnit, GL_TEXTURE_2D, (_masks ? *_masks : _noMasks).GetTexture());
-        BeginPass(framebuffer, viewport, false);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        DrawIndices(_batch.MaskIndexCount, _batch.Indices.size());
+        BeginPass(list, framebuffer, viewport, false);
+        for (const Batch::Call& call : _batch.Calls)
+            Issue(call);
     }
 
     Decoder Decodes;
@@ -90,33 +90,40 @@ public:
 
 private:
     /// Each mask's coverage goes into one channel of a texture as large as the viewport.
-    void DrawMasks(Vec2i size) {
+    void DrawMasks(const DrawList& list, Vec2i size) {
         if (!_masks || _masks->Size() != size)
             _masks.emplace(SpareUnit, size);
         gl::BindTexture(MaskUnit, GL_TEXTURE_2D, _noMasks.GetTexture());
-        BeginPass(_masks->Framebuffer(), {{}, size}, true);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
-        DrawIndices(0, _batch.MaskIndexCount);
+        BeginPass(list, _masks->Framebuffer(), {{}, size}, true);
+        Issue(_batch.MaskCall);
     }
 
-    void BeginPass(GLuint framebuffer, Viewport viewport, bool masks) {
+    void BeginPass(const DrawList& list, GLuint framebuffer, Viewport viewport, bool masks) {
+        const auto [origin, size] = viewport;
+        for (const gl::Program& program : _programs) {
+            program.Use();
+            glUniform2f(program.Uniform("ScreenSize"), list.ScreenSize().x, list.ScreenSize().y);
+            glUniform4f(program.Uniform("Viewport"), origin.x, origin.y, size.x, size.y);
+            glUniform1f(program.Uniform("Shimmer"), float(std::fmod(list.Time() / ShimmerSeconds, 1)));
+            glUniform1i(program.Uniform("DrawingMasks"), masks);
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glViewport(viewport.Origin.x, viewport.Origin.y, viewport.Size.x, viewport.Size.y);
-        glUniform4f(_program.Uniform("Viewport"), viewport.Origin.x, viewport.Origin.y, viewport.Size.x,
-                    viewport.Size.y);
-        glUniform1i(_program.Uniform("DrawingMasks"), masks);
+        glViewport(origin.x, origin.y, size.x, size.y);
+        glBlendFunc(GL_ONE, masks ? GL_ONE_MINUS_SRC_COLOR : GL_ONE_MINUS_SRC_ALPHA);
         glClearColor(0, 0, 0, masks ? 0 : 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
-    void DrawIndices(std::size_t begin, std::size_t end) {
-        if (begin == end)
-            return;
-        glDrawElements(GL_TRIANGLES, end - begin, GL_UNSIGNED_INT, ByteOffset(begin * sizeof(std::uint32_t)));
+    void Issue(const Batch::Call& call) {
+        _programs[call.IsPlain].Use();
+        glDrawElements(GL_TRIANGLES, call.End - call.Begin, GL_UNSIGNED_INT,
+                       ByteOffset(call.Begin * sizeof(std::uint32_t)));
         ++DrawCalls;
     }
 
-    gl::Program _program{VertexShaderSource, FragmentShaderSource};
+    /// With the looks, and plain.
+    const gl::Program _programs[2] = {{"", VertexShaderSource, FragmentShaderSource},
+                                      {"#define PLAIN\n", VertexShaderSource, FragmentShaderSource}};
     gl::VertexArray _layout;
     gl::Buffer _vertices;
     gl::Buffer _indices;

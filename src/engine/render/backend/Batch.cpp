@@ -16,6 +16,9 @@ const Vec2 LightOnScreen(-0.5f, 0.866f);
 constexpr float LightReach = 0.2f;
 /// A distance field stays true when it is sampled sparsely, and loses its corners when it is halved.
 constexpr float FieldDetail = 2;
+/// An edge fades over this many pixels, but over no less of the field than this, or its 8-bit steps would show.
+constexpr float EdgePixels = 1.5f;
+constexpr float NarrowestRamp = 3.0f / 255;
 /// The edge of the Uncoloured finish.
 constexpr Color Pencil = Color::Hex(0x8d86a6);
 
@@ -39,8 +42,9 @@ ShadedVertex Shade(Look look, bool hasImage, float fieldPixels) {
     const bool penned = outlined && look.InnerOutline;
     const float outer = std::max(edge - (penned ? pen / 2 : width), 0.02f);
     const float inner = penned ? edge + pen / 2 : edge;
+    const float crisp = std::max(EdgePixels / std::max(fieldPixels, 1e-3f), NarrowestRamp);
     // The ramp must be over where the field ends, or the sprite's rectangle would show.
-    const float ramp = std::min(1.3f / std::max(fieldPixels, 1e-3f) + 2 * std::max(look.Softness, 0.0f), 2 * outer);
+    const float ramp = std::min(crisp + 2 * std::max(look.Softness, 0.0f), 2 * outer);
 
     return {.MainColor = Premultiplied(look.MainColor),
             .OutlineColor = outlined ? Premultiplied(look.OutlineColor) : Vec4(0),
@@ -71,12 +75,18 @@ void Batch::Build(const DrawList& list, float pixelScale, Atlas& images, Atlas& 
 
     Vertices.clear();
     Indices.clear();
-    for (const bool masks : {true, false}) {
-        MaskIndexCount = Indices.size();
-        for (std::size_t index = 0; index < list.Shapes().size(); ++index)
+    const auto addRun = [&](const DrawRun& run, bool masks) {
+        const std::size_t begin = Indices.size();
+        for (std::size_t index = run.FirstShape; index < run.EndShape; ++index)
             if (list.StateOf(list.Shapes()[index]).ShapesMask == masks)
                 Add(list, index, images, fields);
-    }
+        return Call{begin, Indices.size(), run.IsPlain};
+    };
+    MaskCall = addRun({0, list.Shapes().size(), false}, true);
+    PlanRuns(list, _runs);
+    Calls.clear();
+    for (const DrawRun& run : _runs)
+        Calls.push_back(addRun(run, false));
 }
 
 // Judged by the first triangle with any area, which for a nine-slice is a corner: the part that is not stretched.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawRuns.h"
 #include "engine/render/backend/Atlas.h"
 
 namespace engine {
@@ -32,16 +33,24 @@ struct ShadedVertex {
     Vec4 Mask;
 };
 
-/// A draw list as triangles for the one shader.
+/// A draw list as triangles for the shader.
 class Batch {
 public:
+    /// A range of the indices.
+    struct Call {
+        std::size_t Begin = 0;
+        std::size_t End = 0;
+        bool IsPlain = false;
+    };
+
     /// `pixelScale` is device pixels to a logical one. The atlases load what is needed.
     void Build(const DrawList& list, float pixelScale, Atlas& images, Atlas& fields);
 
     std::vector<ShadedVertex> Vertices;
-    /// The triangles of the masks come first.
     std::vector<std::uint32_t> Indices;
-    std::size_t MaskIndexCount = 0;
+    /// Empty when there are no masks.
+    Call MaskCall;
+    std::vector<Call> Calls;
 
 private:
     struct Footprint {
@@ -59,6 +68,7 @@ private:
 
     std::vector<Footprint> _footprints;
     std::vector<int> _channels;
+    std::vector<DrawRun> _runs;
 };
 
 } // namespace engine

@@ -22,13 +22,14 @@ void BindTexture(int unit, GLenum kind, GLuint texture) {
     glBindTexture(kind, texture);
 }
 
-Program::Program(const char* vertexSource, const char* fragmentSource) : _name(glCreateProgram()) {
+Program::Program(const char* defines, const char* vertexSource, const char* fragmentSource) : _name(glCreateProgram()) {
     std::string complaints;
     InfoLog log = {};
     for (const auto& [kind, source] :
          {std::pair(GL_VERTEX_SHADER, vertexSource), std::pair(GL_FRAGMENT_SHADER, fragmentSource)}) {
         const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &source, nullptr);
+        const std::array parts = {"#version 300 es\n", defines, source};
+        glShaderSource(shader, parts.size(), parts.data(), nullptr);
         glCompileShader(shader);
         glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
         complaints += log.data();

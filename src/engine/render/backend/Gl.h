@@ -28,8 +28,8 @@ using TextureName = Name<glGenTextures, glDeleteTextures>;
 /// A linked pair of shaders.
 class Program {
 public:
-    /// Throws std::runtime_error with the compiler's complaint.
-    Program(const char* vertexSource, const char* fragmentSource);
+    /// `defines` goes before both sources. Throws std::runtime_error with the compiler's complaint.
+    Program(const char* defines, const char* vertexSource, const char* fragmentSource);
     Program(const Program&) = delete;
     ~Program() { glDeleteProgram(_name); }
 

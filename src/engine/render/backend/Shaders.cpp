@@ -2,7 +2,7 @@
 
 namespace engine {
 
-const char* const VertexShaderSource = R"(#version 300 es
+const char* const VertexShaderSource = R"(
 uniform vec2 ScreenSize;
 uniform vec4 Viewport;
 
@@ -42,7 +42,7 @@ void main() {
 }
 )";
 
-const char* const FragmentShaderSource = R"(#version 300 es
+const char* const FragmentShaderSource = R"(
 precision highp float;
 
 uniform mediump sampler2DArray Images;
@@ -123,7 +123,10 @@ vec3 Finished(vec3 art, float field, float lightward) {
 vec4 Shaded(vec4 image) {
     float field = textureLod(Fields, vec3(coordinates.zw, layers.y), 0.0).r;
     vec3 art = mix(vec3(1.0), image.rgb / max(image.a, 0.002), sources.x);
-    float alpha = sources.y * image.a + sources.z * Cover(field, edge.z) * mix(1.0, image.a, sources.x);
+    float alpha = sources.y * image.a + sources.z * Cover(field, edge.z);
+    // Where an outline's field reaches past the artwork's own edge, the outline fills the gap.
+    float gap = sources.x * sources.z * alpha * (1.0 - image.a);
+    alpha -= gap;
 
     float shadow = 0.0;
     if (surface.w != Plain) {
@@ -135,8 +138,7 @@ vec4 Shaded(vec4 image) {
     art = mix(art, mix(vec3(1.0), vec3(0.16, 0.13, 0.27), clamp(art * 1.3 - 0.3, 0.0, 1.0)), grade.x);
 
     vec4 color = vec4(art, 1.0) * alpha * mainColor;
-    // Under an opaque fill the outline is whole, so that no seam shows between them.
-    color += outlineColor * max(Cover(field, edge.w) - max(Cover(field, edge.z) * sources.z, 0.0), 0.0);
+    color += outlineColor * (Cover(field, edge.w) - Cover(field, edge.z) + gap);
     color += vec4(0.1, 0.07, 0.2, 1.0) * shadow * (1.0 - color.a);
 
     float along = (place.x + 1.0 - place.y) * 0.5 - (surface.z * 1.5 - 0.2);
@@ -147,7 +149,12 @@ vec4 Shaded(vec4 image) {
 }
 
 void main() {
-    vec4 color = Shaded(textureLod(Images, vec3(coordinates.xy, layers.x), 0.0)) * tint;
+    vec4 image = textureLod(Images, vec3(coordinates.xy, layers.x), 0.0);
+#ifdef PLAIN
+    vec4 color = image * mainColor * tint;
+#else
+    vec4 color = Shaded(image) * tint;
+#endif
     vec2 inClip = step(clip.xy, gl_FragCoord.xy) * (1.0 - step(clip.zw, gl_FragCoord.xy));
     color *= inClip.x * inClip.y;
     if (DrawingMasks) {

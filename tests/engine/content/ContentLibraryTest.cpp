@@ -1,0 +1,103 @@
+#include "engine/content/ContentLibrary.h"
+
+#include <zip.h>
+
+#include "engine/content/Archive.h"
+#include "engine/content/MissingAssets.h"
+#include "engine/render/Texture.h"
+#include "support/RenderTest.h"
+#include "support/TempFolder.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class ContentLibraryTest : public support::ContentTest {
+protected:
+    std::string Zip(const std::map<std::string, std::string>& entries) {
+        const std::string file = Folder / "made.zip";
+        zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+        for (const auto& [name, bytes] : entries)
+            zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+        zip_close(archive);
+        return file;
+    }
+
+    support::TempFolder Folder;
+};
+
+TEST_F(ContentLibraryTest, PackagedSpritesHaveTheirShapeAndTheirPixels) {
+    const Sprite sticker = Sprite::Named("icons/stickleback");
+    ASSERT_TRUE(sticker);
+    EXPECT_TRUE(sticker.HasField());
+    EXPECT_GE(sticker.Collider().size(), 3u);
+    EXPECT_EQ(Vec2(sticker.Data().Image->GetSource()().Size), sticker.PixelSize());
+    EXPECT_EQ(sticker.Data().Field, Sprite::Named("icons/stickleback.line").Data().Field);
+
+    EXPECT_FALSE(Sprite::Named("ui/papr"));
+    EXPECT_FALSE(Sprite::Named("ui/papr"));
+    EXPECT_EQ(Log.Count("ui/papr"), 1);
+    EXPECT_THAT(MissingAssets(), testing::ElementsAre("sprite ui/papr"));
+}
+
+TEST_F(ContentLibraryTest, ReadsNothingOutsideItsFolder) {
+    EXPECT_TRUE(Library.ReadText("catalogue.json"));
+    for (const std::string& path : {Folder.Write("secret", "x"), std::string("../stickleback/catalogue.json"),
+                                    std::string("fonts"), std::string("absent")})
+        EXPECT_FALSE(Library.ReadText(path)) << path;
+
+    Folder.Write("catalogue.json", R"({"bundles": [{"name": "ui", "sha256": "../../x", "size": 1}]})");
+    EXPECT_THAT([&] { ContentLibrary{Folder.Path()}; }, ThrowsMessage<ContentError>(HasSubstr("sha256")));
+}
+
+TEST_F(ContentLibraryTest, AFetchedBundleIsMountedOnlyWhenItIsTheRightOne) {
+    BundleInfo info = *Library.FindBundle("fx");
+    info.Remote = true;
+    const std::string bytes = Library.ReadText("packaged/" + info.FileName()).value();
+    std::string tampered = bytes;
+    tampered[tampered.size() / 2] ^= 1;
+    ContentLibrary library(Library.Folder(), Folder.Path());
+
+    EXPECT_THROW(library.Mount(info, Folder.Write("tampered", tampered)), ContentError);
+    EXPECT_EQ(library.Open(info), nullptr);
+    EXPECT_TRUE(library.Mount(info, Folder.Write("fetched", bytes))->FindSprite("fx/spark"));
+    EXPECT_NE(library.Open(info), nullptr);
+}
+
+TEST_F(ContentLibraryTest, HostileBundlesGiveErrorsThatNameTheFault) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("image": "gone", "size": [8, 8], "pixelsPerUnit": 1)", "there is no gone"},
+        {R"("image": "a", "size": [8, 99999], "pixelsPerUnit": 1)", "size"},
+        {R"("image": "a", "size": [8], "pixelsPerUnit": 1)", "fish"},
+        {R"("image": "a", "size": [8, 8], "pixelsPerUnit": 0)", "pixelsPerUnit"},
+        {R"("image": "a", "size": [8, 8], "pixelsPerUnit": 1, "border": [5, 0, 5, 0])", "border"},
+        {R"("image": "a", "size": [8, 8], "pixelsPerUnit": 1, "collider": [[0, 0]])", "collider"},
+        {"]", "sprites.json"},
+    };
+    for (const auto& [members, complaint] : cases) {
+        const std::string file = Zip({{"sprites.json", fmt::format(R"({{"fish": {{{}}}}})", members)}, {"a", "x"}});
+        EXPECT_THAT([&] { Bundle{file}; }, ThrowsMessage<ContentError>(HasSubstr(complaint)));
+    }
+    for (const std::string& file : {Folder.Write("empty", ""), Folder.Write("text", "PK no"), Folder / "absent"})
+        EXPECT_THAT([&] { Bundle{file}; }, ThrowsMessage<ContentError>(HasSubstr(file)));
+
+    const Bundle bomb(Zip({{"big.json", std::string(Archive::LargestEntry + 1, ' ')}}));
+    EXPECT_THROW(bomb.ReadDocument("big.json"), ContentError);
+}
+
+TEST_F(ContentLibraryTest, ADownloadedImageMustBeWholeAndOfASaneSize) {
+    const auto load = [&](Vec2i size, double share) {
+        Bitmap(size).WritePng(Folder / "image.png");
+        const MappedFile file(Folder / "image.png");
+        return Sprite::FromEncoded(file.Bytes().first(std::size_t(file.Bytes().size() * share)));
+    };
+    EXPECT_EQ(load({30, 20}, 1).PixelSize(), Vec2(30, 20));
+    EXPECT_FALSE(load({30, 20}, 0.6));
+    EXPECT_FALSE(load({30, 20}, 0));
+    EXPECT_FALSE(load({Bitmap::LongestDecodedSide + 1, 1}, 1));
+}
+
+} // namespace
+} // namespace engine

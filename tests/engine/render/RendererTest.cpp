@@ -1,0 +1,203 @@
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/backend/Atlas.h"
+#include "engine/text/TextLayout.h"
+#include "support/RenderTest.h"
+
+namespace engine {
+namespace {
+
+using support::LooksLike;
+
+constexpr Color Red{1, 0, 0};
+constexpr Color Blue{0, 0, 1};
+constexpr Color Grey{0.5f, 0.5f, 0.5f};
+
+template <class Paint>
+Bitmap Painted(Vec2i size, Paint paint) {
+    Bitmap image(size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Color color = paint(x, y);
+            std::ranges::copy(std::array{color.R * 255, color.G * 255, color.B * 255, color.A * 255}, image.At(x, y));
+        }
+    }
+    return image;
+}
+
+Bitmap Solid(Color color, int side = 14) {
+    return Painted(Vec2i(side), [&](int, int) { return color; });
+}
+
+class RendererTest : public support::RenderTest {
+protected:
+    void Add(const Sprite& sprite, Rect place, const SpriteStyle& style = {}) {
+        List.AddSprite(Mat4(1), sprite, place, style);
+    }
+
+    DrawList List;
+};
+
+TEST_F(RendererTest, ImagesAreUprightAndNeitherBleedNorAlias) {
+    Add(Sprite::FromPixels(Painted({14, 14}, [](int, int y) { return y < 7 ? Red : Blue; })), {{0, 0}, {400, 400}});
+    Add(Sprite::FromPixels(Solid(Color::White())), {{500, 0}, {900, 400}});
+    const auto checks = [](int x, int y) { return (x + y) % 2 ? Color::White() : Color::Black(); };
+    Add(Sprite::FromPixels(Painted({256, 256}, checks)), {{0, 500}, {37, 537}});
+    // The colour of a clear pixel must not tinge its neighbour.
+    Add(Sprite::FromPixels(Painted({2, 1}, [](int x, int) { return x ? Red.WithAlpha(0) : Blue; })),
+        {{0, 600}, {400, 700}});
+    Render(List);
+
+    EXPECT_THAT(PixelAt(0, 399), LooksLike(Red));
+    EXPECT_THAT(PixelAt(399, 0), LooksLike(Blue));
+    EXPECT_THAT(PixelAt(500, 399), LooksLike(Color::White()));
+    EXPECT_THAT(PixelAt(899, 0), LooksLike(Color::White()));
+    for (int x = 0; x < 37; ++x)
+        EXPECT_THAT(PixelAt(x, 510), LooksLike(Grey));
+    EXPECT_THAT(PixelAt(200, 650), LooksLike(Blue * 0.5f));
+}
+
+TEST_F(RendererTest, BlendsClipsAndFills) {
+    Add(Sprite::White(), {{0, 0}, {1080, 100}}, {.Tint = Blue});
+    Add(Sprite::White(), {{0, 0}, {100, 100}}, {.Tint = Red.WithAlpha(0.5f)});
+    Add(Sprite::White(), {{100, 0}, {200, 100}}, {.Tint = Red, .Looks = {.Additive = true}});
+    List.PushClip({{300, 0}, {350, 100}});
+    Add(Sprite::White(), {{200, 0}, {400, 100}});
+    List.PopClip();
+    Add(Sprite::White(), {{500, 0}, {600, 100}}, {.Fill = {FillMethod::Radial, 0.25f, FillOrigin::Top}});
+    Render(List);
+
+    EXPECT_THAT(PixelAt(50, 50), LooksLike(Color{0.5f, 0, 0.5f}));
+    EXPECT_THAT(PixelAt(150, 50), LooksLike(Color{1, 0, 1}));
+    for (const auto& [x, y, white] : {std::tuple(299, 50, false),
+                                      {300, 50, true},
+                                      {349, 50, true},
+                                      {350, 50, false},
+                                      {598, 98, true},
+                                      {545, 90, false},
+                                      {590, 45, false}})
+        EXPECT_THAT(PixelAt(x, y), LooksLike(white ? Color::White() : Blue)) << x;
+}
+
+TEST_F(RendererTest, MasksAddUpWithinTheirRange) {
+    Scenes::NewNode("Camera").SetPosition({540, 960, -10}).Add<Camera>().OrthographicSize = 960;
+    const auto mask = [](float x, int order) {
+        Scenes::NewNode("Mask").SetPosition({x, 500}).SetLocalScale(100).Add<SpriteMask>(Sprite::Disc()).Range = {
+            0, order - 1, order};
+    };
+    const auto sheet = [](Color color, int order, MaskInteraction masking) {
+        Scenes::NewNode("Sheet")
+            .SetLocalScale(5000)
+            .Add<SpriteRenderer>(Sprite::White(), order)
+            .SetColor(color)
+            .Masking = masking;
+    };
+    sheet(Blue, 1, MaskInteraction::VisibleOutside);
+    mask(700, 1);
+    sheet(Red, 2, MaskInteraction::VisibleInside);
+    mask(100, 2);
+    mask(300, 2);
+    sheet(Grey, 3, MaskInteraction::VisibleInside);
+    RenderScene();
+
+    for (const auto& [x, color] : {std::pair(100, Red), {200, Blue}, {300, Red}, {700, Color::Black()}, {900, Blue}})
+        EXPECT_THAT(PixelAt(x, 500), LooksLike(color)) << x;
+}
+
+TEST_F(RendererTest, DecodesOnlyWhatIsNewAndOutlivesWhatIsBroken) {
+    const Sprite video = Sprite::FromPixels(Solid(Red));
+    const auto fail = []() -> Bitmap { throw std::runtime_error("torn page"); };
+    Add(video, {{0, 0}, {50, 50}});
+    Add(Sprite({.Image = std::make_shared<Texture>(Vec2i(9), fail), .PixelSize = Vec2(9)}), {{0, 0}, {50, 50}});
+    Render(List);
+    Render(List);
+    EXPECT_EQ(Gpu->DecodeCount(), 2);
+    EXPECT_EQ(Log.Count("torn page"), 1);
+    EXPECT_THAT(PixelAt(20, 20), LooksLike(Red));
+
+    video.UpdatePixels(Solid(Blue));
+    Render(List);
+    EXPECT_THAT(PixelAt(20, 20), LooksLike(Blue));
+}
+
+TEST_F(RendererTest, EveryLookDiffersFromEveryOtherAndStaysOffItsCorners) {
+    const Look looks[] = {{},
+                          {.Finish = Finish::Cardboard},
+                          {.Finish = Finish::Foil},
+                          {.Finish = Finish::Gold},
+                          {.Finish = Finish::Raised},
+                          {.Finish = Finish::Uncoloured},
+                          {.Invert = true},
+                          {.Fill = true},
+                          {.Outline = true, .OutlineColor = Red, .OutlineWidth = 0.45f},
+                          {.Shine = 0.5f},
+                          Look::Shadow(Blue, 0.4f)};
+    constexpr int Side = 96;
+    for (int i = 0; i < std::ssize(looks); ++i)
+        Add(Sprite::Named("icons/stickleback"), {{i * Side, 0}, {(i + 1) * Side, Side}}, {.Looks = looks[i]});
+    Render(List);
+
+    for (int a = 0; a < std::ssize(looks); ++a) {
+        EXPECT_THAT(PixelAt(a * Side, 0), LooksLike(Color::Black())) << a;
+        for (int b = 0; b < a; ++b) {
+            int differing = 0;
+            for (int i = 0; i < Side * Side; ++i)
+                differing += !testing::Value(PixelAt(a * Side + i % Side, i / Side),
+                                             LooksLike(PixelAt(b * Side + i % Side, i / Side)));
+            EXPECT_GT(differing, Side * Side / 20) << a << " and " << b;
+        }
+    }
+}
+
+TEST_F(RendererTest, ALargeGlyphIsSharpInsideItsOutline) {
+    TextLayout text;
+    text.Set("I", {.Size = 300, .OutlineColor = Red, .OutlineWidth = 0.1f});
+    text.Draw(List, Mat4(1), {{0, 0}, {1000, 1000}});
+    Render(List);
+
+    int outline = 0;
+    int blurred = 0;
+    for (int x = 0; x < 500; ++x) {
+        const Color pixel = PixelAt(x, 500);
+        outline += pixel == Red;
+        blurred += pixel != Red && pixel != Color::White() && pixel != Color::Black();
+    }
+    EXPECT_THAT(PixelAt(500, 500), LooksLike(Color::White()));
+    EXPECT_NEAR(outline, 30, 3);
+    EXPECT_LE(blurred, 6);
+}
+
+TEST(AtlasTest, EvictsTheLeastRecentlyUsedAndSoftensWhatCannotFit) {
+    Decoder decoder;
+    std::vector<int> uploads;
+    Atlas atlas(1, 1, decoder, [&](const Bitmap& pixels, Vec2i, int) { uploads.push_back(pixels.Size.x); });
+    // Four fill the layer.
+    std::deque<Texture> textures;
+    for (int i = 0; i < 5; ++i)
+        textures.emplace_back(Bitmap(Vec2i(1000), 1));
+    const auto show = [&](std::initializer_list<int> which) {
+        uploads.clear();
+        atlas.BeginFrame();
+        for (const int index : which)
+            atlas.Request(textures[index], 1000);
+        atlas.Resolve();
+        return uploads.size();
+    };
+
+    EXPECT_EQ(show({0, 1, 2, 3}), 4u);
+    EXPECT_EQ(show({0, 2, 3}), 0u);
+    EXPECT_EQ(show({4}), 1u);
+    EXPECT_EQ(show({0, 2, 3, 4}), 0u);
+
+    show({0, 1, 2, 3, 4});
+    EXPECT_EQ(uploads.back(), 502);
+    EXPECT_EQ(show({0, 1, 2, 3, 4}), 0u);
+    show({0});
+    show({0});
+    EXPECT_THAT(uploads, testing::ElementsAre(1002));
+}
+
+} // namespace
+} // namespace engine

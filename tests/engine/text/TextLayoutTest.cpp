@@ -1,0 +1,84 @@
+#include "engine/text/TextLayout.h"
+
+#include "engine/content/MissingAssets.h"
+#include "support/RenderTest.h"
+
+namespace engine {
+namespace {
+
+class TextLayoutTest : public support::ContentTest {
+protected:
+    static float Width(std::string_view text) { return TextLayout::Measure(text, {}).x; }
+
+    TextLayout Layout;
+};
+
+TEST_F(TextLayoutTest, TagsAreReadAndAllElseIsShown) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Get <color=#E923FF>+4</color> stickers", "Get +4 stickers"},
+        {"A<space=0.5em><voffset=0.3em><sprite name=coin></voffset><space=-8>B", "AB"},
+        {"</color></color><sprite=\"gem\">5", "5"},
+        {"1 < 2 <color=red>> 0", "1 < 2 > 0"},
+        {"<b><color=nonsense><space=nan><space=1e30em><", "<b><color=nonsense><space=nan><space=1e30em><"},
+        {TextLayout::Escape("<color=red>me"), "<color=red>me"},
+        {"caf\xc3\xa9 \xff\xe2\x82", "caf\xc3\xa9 ???"},
+    };
+    for (const auto& [text, shown] : cases) {
+        Layout.Set(text, {});
+        EXPECT_EQ(Layout.PlainText(), shown);
+    }
+    EXPECT_NEAR(Width("a<space=0.5em><space=7>b"), Width("ab") + 27, 0.01f);
+    EXPECT_TRUE(MissingAssets().empty());
+
+    Layout.Set("中<sprite=nothing>", {});
+    EXPECT_THAT(MissingAssets(), testing::ElementsAre("glyph U+4E2D", "sprite nothing"));
+}
+
+TEST_F(TextLayoutTest, WrapsAtTheLastPlaceThatFits) {
+    const std::tuple<const char*, float, int, const char*> cases[] = {
+        {"one two three", Width("one two three"), 1, "one two three"},
+        {"one two three", Width("one two three") - 2, 2, "one two"},
+        {"one     three", Width("three"), 2, "three"},
+        {"merge-board", Width("merge-bo"), 2, "merge-"},
+        {"mmmmm", Width("mm"), 3, "mm"},
+        {"mm", 0, 2, "m"},
+        {"a\n\nm\n", 500, 4, "m"},
+        {"", 500, 0, ""},
+    };
+    for (const auto& [text, width, lines, widest] : cases) {
+        Layout.Set(text, {.Wrap = true}, {width, 1000});
+        EXPECT_EQ(Layout.LineCount(), lines) << text;
+        EXPECT_NEAR(Layout.Extent().x, Width(widest), 0.01f) << text;
+    }
+}
+
+TEST_F(TextLayoutTest, ShrinksRatherThanSplitAWordAndSaysWhenItCannot) {
+    const TextStyle style{.Wrap = true, .MinSize = 20};
+    Layout.Set("Construction", style, {Width("Construction") * 0.75f, 500});
+    EXPECT_EQ(Layout.LineCount(), 1);
+    EXPECT_NEAR(Layout.FittedSize(), 30, 0.2f);
+    EXPECT_FALSE(Layout.Overflows());
+
+    Layout.Set("Construction", style, {Width("Construction") * 0.4f, 25});
+    EXPECT_EQ(Layout.FittedSize(), 20);
+    EXPECT_TRUE(Layout.Overflows());
+}
+
+TEST_F(TextLayoutTest, AlignsInItsBoxAndColoursOnlyTheFaces) {
+    const Rect box{{100, 100}, {700, 400}};
+    Layout.Set("a<color=#FF0000>b</color>",
+               {.OutlineWidth = 0.1f, .Horizontal = HorizontalAlign::Right, .Vertical = VerticalAlign::Top});
+    DrawList list;
+    Layout.Draw(list, Mat4(1), box);
+
+    std::vector<std::uint32_t> tints;
+    for (const DrawList::Shape& shape : list.Shapes()) {
+        tints.push_back(list.VerticesOf(shape)[0].Tint);
+        EXPECT_TRUE(Layout.BoundsIn(box).Contains(list.BoundsOf(shape).Center()));
+    }
+    EXPECT_THAT(tints, testing::ElementsAre(0xff000000, 0xff000000, 0xffffffff, 0xff0000ff));
+    EXPECT_LT(glm::distance(Layout.BoundsIn(box).Max, box.Max), 0.01f);
+}
+
+} // namespace
+} // namespace engine
