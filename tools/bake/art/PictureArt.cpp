@@ -9,8 +9,8 @@ namespace {
 constexpr float LineWidth = 0.26f;
 constexpr float TracingPixelsPerUnit = 20;
 constexpr float MaxTracingPixels = 3072;
-constexpr float WashStrength = 0.3f;
-constexpr Pixel Paper{243, 238, 232, 255};
+constexpr float WashStrength = 0.4f;
+constexpr Pixel Paper{250, 248, 250, 255};
 constexpr Pixel Pencil{124, 114, 156, 190};
 
 Plane TracePicture(const std::string& elements, const Box& view, glm::ivec2 size) {
