@@ -8,7 +8,7 @@ namespace bake {
 namespace {
 
 const std::map<std::string, Zone::Kind> ZoneKinds{
-    {"ground", Zone::Kind::Ground}, {"surface", Zone::Kind::Surface}, {"space", Zone::Kind::Space}};
+    {"ground", Zone::Kind::Ground}, {"surface", Zone::Kind::Surface}, {"space", Zone::Kind::Space}, {"avoid", Zone::Kind::Obstacle}};
 const std::map<std::string, Shape> Shapes{
     {"square", Shape::Square}, {"horizontal", Shape::Horizontal}, {"vertical", Shape::Vertical}};
 
@@ -58,7 +58,7 @@ Backdrop Backdrop::Read(Entry entry, const Library& library) {
         }
         const auto kind = ZoneKinds.find(line.Words[0]);
         if (kind == ZoneKinds.end())
-            line.Refuse("expected palette, view, ground, surface or space");
+            line.Refuse("expected palette, view, ground, surface, space or avoid");
         line.Word(2, "the zone's rectangle");
         for (size_t i = 2; i < line.Words.size(); ++i) {
             backdrop.Zones.push_back({line.Words[1], kind->second, line.Rectangle(line.Words[i])});

@@ -15,6 +15,8 @@ struct Zone {
         Surface,
         // The whole sticker lies in the box: sky, deep water, a wall.
         Space,
+        // Scenery that the baker places nothing in front of.
+        Obstacle,
     };
 
     std::string Name;

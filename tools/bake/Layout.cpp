@@ -40,6 +40,7 @@ std::vector<Footing> FindFootings(const Placement& thing, const Backdrop& backdr
     std::vector<Footing> footings;
     std::set<std::string> names;
     for (const Zone& zone : backdrop.Zones) {
+        if (zone.Support == Zone::Kind::Obstacle) continue;
         names.insert(zone.Name);
         if (zone.Name != thing.Zone)
             continue;
@@ -69,6 +70,10 @@ public:
         std::seed_seq sequence(seed.begin(), seed.end());
         _random.seed(sequence);
         std::ranges::stable_sort(_things, std::greater(), &Placement::Size);
+        for (const auto& [name, support, box] : backdrop.Zones) {
+            if (support != Zone::Kind::Obstacle) continue;
+            _hulls.push_back({box.Min, {box.Max.x, box.Min.y}, box.Max, {box.Min.x, box.Max.y}});
+        }
     }
 
     // Returns a thing that found no room, or null.
@@ -146,7 +151,7 @@ private:
 
     std::vector<Placement*> _things;
     const Backdrop& _backdrop;
-    // Empty while a thing has no place.
+    // One for each thing, empty while it has no place, and then the backdrop's obstacles.
     std::vector<Polygon> _hulls;
     std::mt19937 _random;
 };
