@@ -5,9 +5,12 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(TestLibraries REQUIRED IMPORTED_TARGET cpp-httplib egl libzip)
 
 file(GLOB_RECURSE testSources CONFIGURE_DEPENDS tests/*.cpp)
+if(NOT TARGET bake)
+    list(FILTER testSources EXCLUDE REGEX "/tests/bake/")
+endif()
 add_executable(stickleback-tests ${testSources})
 target_include_directories(stickleback-tests PRIVATE tests)
-target_link_libraries(stickleback-tests PRIVATE drive GTest::gmock PkgConfig::TestLibraries)
+target_link_libraries(stickleback-tests PRIVATE drive $<TARGET_NAME_IF_EXISTS:bake> GTest::gmock PkgConfig::TestLibraries)
 target_precompile_headers(stickleback-tests PRIVATE
     <coroutine> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <gmock/gmock.h>)
 

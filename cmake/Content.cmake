@@ -32,7 +32,7 @@ else()
     list(FILTER bakeSources EXCLUDE REGEX "/Main\\.cpp$")
     add_library(bake STATIC ${bakeSources})
     target_include_directories(bake PUBLIC tools)
-    target_compile_options(bake PRIVATE -O2 -g0)
+    target_compile_options(bake PRIVATE -O3 -fno-math-errno) # whatever the preset: every build waits for it
     target_link_libraries(bake PUBLIC common PRIVATE PkgConfig::BakeLibraries Threads::Threads)
     stickleback_program(stickleback-bake tools/bake bake)
     set(baker stickleback-bake)
@@ -48,7 +48,7 @@ else()
     set_property(SOURCE tools/bake/Cache.cpp PROPERTY COMPILE_DEFINITIONS BAKE_ART_CODE_HASH="${artCodeHash}")
     set_property(SOURCE tools/bake/Main.cpp PROPERTY COMPILE_DEFINITIONS
         BAKE_PACKAGES_DIR="${packagesDir}/node_modules" BAKE_CACHE_DIR="${cacheDir}/baked")
-    set_property(SOURCE tools/bake/Main.cpp PROPERTY COMPILE_OPTIONS -O0 -g0 -fno-sanitize=all)
+    set_property(SOURCE tools/bake/Main.cpp PROPERTY COMPILE_OPTIONS -O0) # slow to compile, and never hot
 endif()
 
 file(GLOB_RECURSE contentFiles CONFIGURE_DEPENDS ${contentDir}/*)

@@ -11,7 +11,7 @@ namespace {
 constexpr size_t LevelsBetweenRepeats = 8;
 constexpr size_t FewestStickers = 12;
 constexpr size_t MostStickers = 24;
-constexpr float MaxLikeness = 0.8f;
+constexpr float MaxLikeness = 0.75f; // a ram and a ewe score about 0.85
 constexpr float LeastVisibleShare = 0.6f;
 // In scene units.
 constexpr float LeastLabelRoom = 1.1f;

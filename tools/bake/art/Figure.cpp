@@ -12,6 +12,7 @@ namespace {
 
 constexpr int MeasuringPixels = 384;
 constexpr int TracingPixels = 192;
+constexpr float TracingMargin = 0.02f; // room for the contour
 constexpr Pen TracingPen{4, 4, 20};
 
 Box FindBounds(const std::string& elements, const Box& view) {
@@ -58,10 +59,10 @@ Figure MeasureFigure(const std::string& elements, const Box& view) {
     Figure figure;
     figure.Bounds = FindBounds(elements, view);
     const Box square = Box::Around(figure.Bounds.Centre(), Point(figure.Bounds.LongerSide()));
-    const Image flat = RenderSvg(elements, square, glm::ivec2(TracingPixels), Rendering::Flat);
-    const Mask silhouette = Silhouette(flat);
+    const auto flat = [&](const Box& box) { return RenderSvg(elements, box, glm::ivec2(TracingPixels), Rendering::Flat); };
+    const Mask silhouette = Silhouette(flat(square));
     Store(silhouette.Map([](uint8_t set) { return static_cast<float>(set); }), figure.Body);
-    Store(TraceLines(flat, TracingPen), figure.Lines);
+    Store(TraceLines(flat(square.Grown(square.Size() * TracingMargin)), TracingPen), figure.Lines);
 
     Polygon outline = RowEnds(silhouette);
     if (outline.empty())

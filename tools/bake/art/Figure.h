@@ -19,7 +19,7 @@ struct Figure {
     // In figure space; only the first HullSize count.
     std::array<Point, HullCorners> Hull{};
     uint32_t HullSize = 0;
-    // Both cover the unit square of figure space.
+    // Coverage over the unit square of figure space.
     std::array<uint8_t, Cells * Cells> Body{};
     std::array<uint8_t, Cells * Cells> Lines{};
 

@@ -7,14 +7,15 @@ namespace bake {
 namespace {
 
 constexpr float LineWidth = 0.26f;
-constexpr float TracingPixelsPerUnit = 20;
-constexpr float MaxTracingPixels = 3072;
+// Lines are traced finer than they are shown, and never with a pen of less than about three pixels.
+constexpr float Oversampling = 1.25f;
+constexpr float LeastPixelsPerUnit = 10;
 constexpr float WashStrength = 0.4f;
 constexpr Pixel Paper{250, 248, 250, 255};
 constexpr Pixel Pencil{124, 114, 156, 190};
 
 Plane TracePicture(const std::string& elements, const Box& view, glm::ivec2 size) {
-    const float density = std::min(TracingPixelsPerUnit, MaxTracingPixels / view.LongerSide());
+    const float density = std::max(LeastPixelsPerUnit, Oversampling * static_cast<float>(size.x) / view.Size().x);
     const Image flat = RenderSvg(elements, view, glm::ivec2(view.Size() * density), Rendering::Flat);
     return Shrink(TraceLines(flat, {LineWidth * density, LineWidth * density, 0}), size.x, size.y);
 }
