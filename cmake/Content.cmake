@@ -32,7 +32,8 @@ else()
     list(FILTER bakeSources EXCLUDE REGEX "/Main\\.cpp$")
     add_library(bake STATIC ${bakeSources})
     target_include_directories(bake PUBLIC tools)
-    target_compile_options(bake PRIVATE -O3 -fno-math-errno) # whatever the preset: every build waits for it
+    # Fast in every preset, since every build waits for it.
+    target_compile_options(bake PRIVATE -O2 -fno-math-errno -fno-sanitize=all)
     target_link_libraries(bake PUBLIC common PRIVATE PkgConfig::BakeLibraries Threads::Threads)
     stickleback_program(stickleback-bake tools/bake bake)
     set(baker stickleback-bake)

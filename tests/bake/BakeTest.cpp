@@ -61,7 +61,8 @@ protected:
 
     static std::string Regular(std::string_view backdrop, int firstDrawing) {
         std::string text = fmt::format("name Room; backdrop {} horizontal\n", backdrop);
-        for (int i = 0; i < 12; ++i) text += fmt::format("d{} 9 {},{}\n", firstDrawing + i, 5 + i % 6 * 10, 15 + i / 6 * 20);
+        for (int i = 0; i < 12; ++i)
+            text += fmt::format("d{} 9 {},{}\n", firstDrawing + i, 5 + i % 6 * 10, 15 + i / 6 * 20);
         return text;
     }
 
@@ -116,7 +117,8 @@ TEST_F(BakeTest, ZonesGiveTheSameClearPlacesEveryTime) {
     for (size_t i = 0; i < stickers.size(); ++i) {
         EXPECT_EQ(stickers[i].Foot, again[i].Foot);
         EXPECT_GT(BoundsOf(stickers[i].Hull()).Min.x, 10) << "the door stays clear";
-        for (size_t other = 0; other < i; ++other) EXPECT_GT(Separation(stickers[i].Hull(), stickers[other].Hull()), 0);
+        for (size_t other = 0; other < i; ++other)
+            EXPECT_GT(Separation(stickers[i].Hull(), stickers[other].Hull()), 0);
     }
 }
 
@@ -143,7 +145,8 @@ TEST_F(BakeTest, RefusalsNameTheFileTheEntryAndTheReason) {
         {{event("backdrop room vertical")}, "backdrops/room.svg has no vertical view"},
         {{event("backdrop room horizontal palette=noon")}, "has no palette 'noon'"},
         {{event("../secret 10 floor")}, "there is no ../secret.svg"},
-        {{event("own/loop 10 floor"), {"own/loop.svg", R"(<svg viewBox="0 0 9 9"><place>own/loop 5 5,5</place></svg>)"}},
+        {{event("own/loop 10 floor"),
+          {"own/loop.svg", R"(<svg viewBox="0 0 9 9"><place>own/loop 5 5,5</place></svg>)"}},
          "own/loop.svg:1: own/loop: the drawing places itself"},
         {{event("own/torn 10 floor"), {"own/torn.svg", R"(<svg viewBox="0 0 9 9"><path></svg>)"}}, "own/torn: XML"},
         {{{"levels/Stray.level", Regular("room", 0)}}, "the configuration lists no such regular level"},
@@ -157,15 +160,18 @@ TEST_F(BakeTest, RefusalsNameTheFileTheEntryAndTheReason) {
         {{{"ui/kit.sprites", "ui/a picture block border=16"}}, "the border leaves no middle"},
     };
     for (const auto& [files, message] : cases) {
-        for (const auto& [file, text] : files) Write(file, text);
+        for (const auto& [file, text] : files)
+            Write(file, text);
         EXPECT_THAT([&] { Read(); }, ThrowsMessage<ContentError>(HasSubstr(message)));
-        for (const auto& [file, text] : files) std::filesystem::remove(_root / "content" / file);
+        for (const auto& [file, text] : files)
+            std::filesystem::remove(_root / "content" / file);
     }
 }
 
 TEST_F(BakeTest, BundlesAreTheSameWhateverTheCacheHolds) {
     Write("ui/kit.sprites", "ui/panel picture block size=64 pixels=128 border=4,8,4,8");
-    Write("levels/Event.level", Event("chapter; block 10 40,15 flip turn=10; chapter d5; d1 10 floor; premium; d2 9 floor"));
+    Write("levels/Event.level",
+          Event("chapter; block 10 40,15 flip turn=10; chapter d5; d1 10 floor; premium; d2 9 floor"));
     const std::vector<CatalogueEntry> catalogue = Bake("cache");
     ASSERT_EQ(catalogue.size(), 2u);
     const Path levelBundle = _root / "out/packaged" / (catalogue[0].Sha256 + ".zip");
@@ -173,9 +179,10 @@ TEST_F(BakeTest, BundlesAreTheSameWhateverTheCacheHolds) {
     EXPECT_EQ(Sha256(zip), catalogue[0].Sha256);
     EXPECT_THAT(catalogue[0].Assets, testing::ElementsAre("levels/Event"));
     // Bundles are not compressed, so their documents can be read in place.
-    for (const char* expected : {R"("eventChapterEnds":[0,1])", R"("chapterIcons":["Event/block","Event/chapter-1"])",
-                                 R"("position":[1.0,1.0],"rotation":-10.0,"scale":0.2,"sprite":"Event/block")",
-                                 R"("order":2)", R"("white":"Event/picture.white")", R"("Event/d2.line":{"collider")"}) {
+    for (const char* expected :
+         {R"("eventChapterEnds":[0,1])", R"("chapterIcons":["Event/block","Event/chapter-1"])",
+          R"("position":[1.0,1.0],"rotation":-10.0,"scale":0.2,"sprite":"Event/block")", R"("order":2)",
+          R"("white":"Event/picture.white")", R"("Event/d2.line":{"collider")"}) {
         EXPECT_TRUE(zip.find(expected) != zip.npos) << expected;
     }
     EXPECT_THAT(ReadFile(_root / "out/packaged" / (catalogue[1].Sha256 + ".zip")),
@@ -183,7 +190,8 @@ TEST_F(BakeTest, BundlesAreTheSameWhateverTheCacheHolds) {
 
     EXPECT_EQ(ToJson(Bake("cache")), ToJson(catalogue)) << "answered from the cache";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(_root / "cache")) {
-        if (entry.is_regular_file()) std::filesystem::resize_file(entry, entry.file_size() - 1);
+        if (entry.is_regular_file())
+            std::filesystem::resize_file(entry, entry.file_size() - 1);
     }
     EXPECT_EQ(ToJson(Bake("cache")), ToJson(catalogue)) << "made anew over a damaged cache";
 

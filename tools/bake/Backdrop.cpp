@@ -7,8 +7,10 @@
 namespace bake {
 namespace {
 
-const std::map<std::string, Zone::Kind> ZoneKinds{
-    {"ground", Zone::Kind::Ground}, {"surface", Zone::Kind::Surface}, {"space", Zone::Kind::Space}, {"avoid", Zone::Kind::Obstacle}};
+const std::map<std::string, Zone::Kind> ZoneKinds{{"ground", Zone::Kind::Ground},
+                                                  {"surface", Zone::Kind::Surface},
+                                                  {"space", Zone::Kind::Space},
+                                                  {"avoid", Zone::Kind::Obstacle}};
 const std::map<std::string, Shape> Shapes{
     {"square", Shape::Square}, {"horizontal", Shape::Horizontal}, {"vertical", Shape::Vertical}};
 

@@ -40,7 +40,8 @@ std::vector<Footing> FindFootings(const Placement& thing, const Backdrop& backdr
     std::vector<Footing> footings;
     std::set<std::string> names;
     for (const Zone& zone : backdrop.Zones) {
-        if (zone.Support == Zone::Kind::Obstacle) continue;
+        if (zone.Support == Zone::Kind::Obstacle)
+            continue;
         names.insert(zone.Name);
         if (zone.Name != thing.Zone)
             continue;
@@ -71,7 +72,8 @@ public:
         _random.seed(sequence);
         std::ranges::stable_sort(_things, std::greater(), &Placement::Size);
         for (const auto& [name, support, box] : backdrop.Zones) {
-            if (support != Zone::Kind::Obstacle) continue;
+            if (support != Zone::Kind::Obstacle)
+                continue;
             _hulls.push_back({box.Min, {box.Max.x, box.Min.y}, box.Max, {box.Min.x, box.Max.y}});
         }
     }

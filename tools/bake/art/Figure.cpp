@@ -59,7 +59,9 @@ Figure MeasureFigure(const std::string& elements, const Box& view) {
     Figure figure;
     figure.Bounds = FindBounds(elements, view);
     const Box square = Box::Around(figure.Bounds.Centre(), Point(figure.Bounds.LongerSide()));
-    const auto flat = [&](const Box& box) { return RenderSvg(elements, box, glm::ivec2(TracingPixels), Rendering::Flat); };
+    const auto flat = [&](const Box& box) {
+        return RenderSvg(elements, box, glm::ivec2(TracingPixels), Rendering::Flat);
+    };
     const Mask silhouette = Silhouette(flat(square));
     Store(silhouette.Map([](uint8_t set) { return static_cast<float>(set); }), figure.Body);
     Store(TraceLines(flat(square.Grown(square.Size() * TracingMargin)), TracingPen), figure.Lines);

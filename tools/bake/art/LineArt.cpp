@@ -131,7 +131,8 @@ void ForEdges(const Image& image, auto mark) {
 }
 
 void AddInk(Plane& ink, const Mask& where, float radius) {
-    if (std::ranges::count(where.Cells, 1) == 0) return;
+    if (std::ranges::count(where.Cells, 1) == 0)
+        return;
     const Plane added = Within(DistanceTo(where), radius);
     for (size_t i = 0; i < ink.Size(); ++i)
         ink[i] = std::max(ink[i], added[i]);
