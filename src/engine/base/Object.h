@@ -51,17 +51,22 @@ void Retire(std::unique_ptr<Object> object);
 /// The frame loop's end-of-frame sweep.
 void FreeRetiredObjects();
 
+/// Remembers the object itself, so that an Owned can be declared and dropped where its type is only forward-declared.
 struct RetireDeleter {
-    void operator()(Object* object) const { Retire(std::unique_ptr<Object>(object)); }
+    void operator()(const void*) const { Retire(std::unique_ptr<Object>(Whole)); }
+
+    Object* Whole = nullptr;
 };
 
 /// Sole ownership of an object outside the scene tree that may be dropped from inside its own callback.
+/// Only MakeOwned makes one.
 template <class T>
 using Owned = std::unique_ptr<T, RetireDeleter>;
 
 template <class T, class... Args>
 Owned<T> MakeOwned(Args&&... args) {
-    return Owned<T>(std::make_unique<T>(std::forward<Args>(args)...).release());
+    T* object = std::make_unique<T>(std::forward<Args>(args)...).release();
+    return Owned<T>(object, {object});
 }
 
 /// Thrown by a Ref that is empty or whose object has been freed.

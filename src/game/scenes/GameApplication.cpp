@@ -1,14 +1,23 @@
 #include "game/scenes/GameApplication.h"
 
 #include "engine/base/Global.h"
+#include "game/common/hud/Layers.h"
+#include "game/core/startup/SceneIndex.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/StartUpScenes.h"
 
 namespace game {
 
 Application MakeApplication(const LaunchSettings& settings) {
     Application application;
     application.BeforeFirstScene = [settings] { Global<DeploymentSettings>() = settings.Deployment; };
-    // TODO(core): the loader, game and preload scenes.
-    application.Scenes = {[](SceneNode&) {}};
+    application.Scenes.resize(3);
+    application.Scenes[SceneIndex::Loader] = BuildLoaderScene;
+    application.Scenes[SceneIndex::Game] = BuildGameScene;
+    application.Scenes[SceneIndex::Preload] = [verbose = settings.Verbose](SceneNode& root) {
+        BuildPreloadScene(root, verbose);
+    };
+    application.Layers = {std::begin(NodeLayer::Names), std::end(NodeLayer::Names)};
     return application;
 }
 

@@ -50,7 +50,7 @@ AdCard& AdCard::Open(AdKind kind) {
 
 void AdCard::LayOut(AdKind kind) {
     const bool rewarded = kind == AdKind::Rewarded;
-    const Ui ui(*this);
+    const Ui ui(Node());
     ui.Add(Wash(Theme::Ink).Solid());
     ui.Add(Wallpaper(Theme::Purple.Face, Theme::Purple.Lip));
     ui.Add(Paper()
@@ -75,12 +75,12 @@ void ShowNotice(std::string title, std::string text) {
         shown->Destroy();
     shown = NewOverlay("NativeNotice", NoticeOrder);
     shown->Add<CanvasGroup>().BlocksTouches = false;
-    Ui(shown).Add(Paper()
-                      .Width(Theme::DialogWidth)
-                      .Gap(Theme::SmallGap)
-                      .Pin(Anchor::Top, {0, -TopInset() - BelowHud})
-                      .Add<Entrance>()
-                      .With(Body(title, Theme::ButtonText), Caption(text)));
+    Ui(*shown).Add(Paper()
+                       .Width(Theme::DialogWidth)
+                       .Gap(Theme::SmallGap)
+                       .Pin(Anchor::Top, {0, -TopInset() - BelowHud})
+                       .Add<Entrance>()
+                       .With(Body(title, Theme::ButtonText), Caption(text)));
     Start(shown, Expire(shown));
 }
 

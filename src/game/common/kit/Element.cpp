@@ -138,11 +138,16 @@ void Element::BuildOn(SceneNode& node) const {
 void Element::Place(SceneNode& node) const {
     RectTransform& rect = RectOf(node);
     const bool inLayout = rect.ParentRect() && rect.ParentRect()->GetParts().Arranger;
+    // The node may have been placed once already, by a layout of its own; what is said here is added to that.
     if (inLayout || _size != Vec2(LayoutElement::Unset) || _fill != Vec2(0)) {
         auto& element = node.FindOrAdd<LayoutElement>();
-        element.Preferred = _size;
-        element.Flexible = _fill;
-        element.Ignore = _anchoring.has_value();
+        element.Ignore |= _anchoring.has_value();
+        for (int axis = 0; axis < 2; ++axis) {
+            if (_size[axis] >= 0)
+                element.Preferred[axis] = _size[axis];
+            if (_size[axis] >= 0 || _fill[axis] > 0)
+                element.Flexible[axis] = _fill[axis];
+        }
     }
     if (_anchoring)
         rect.SetAnchors(_anchoring->Min, _anchoring->Max)
@@ -151,12 +156,14 @@ void Element::Place(SceneNode& node) const {
 
     const bool canHug = (!inLayout || _anchoring) && (node.Find<Layout>() || node.Find<Label>());
     for (int axis = 0; axis < 2; ++axis) {
-        if (_anchoring && _anchoring->Min[axis] != _anchoring->Max[axis])
+        const bool stretched = rect.AnchorMin()[axis] != rect.AnchorMax()[axis];
+        if (stretched && _anchoring)
             rect.SetLength(axis, rect.Size()[axis] - rect.SizeDelta()[axis] - _anchoring->Margin[axis]);
-        else if (_size[axis] >= 0)
+        else if (!stretched && _size[axis] >= 0)
             rect.SetLength(axis, _size[axis]);
-        else if (canHug)
-            (axis == 0 ? node.FindOrAdd<SizeFitter>().FitWidth : node.FindOrAdd<SizeFitter>().FitHeight) = true;
+        const bool hugs = canHug && !stretched && _size[axis] < 0;
+        if (auto* fitter = hugs ? &node.FindOrAdd<SizeFitter>() : node.Find<SizeFitter>())
+            (axis == 0 ? fitter->FitWidth : fitter->FitHeight) = hugs;
     }
     MarkForLayout(rect);
 }

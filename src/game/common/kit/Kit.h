@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -8,37 +7,13 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
-#include "game/common/kit/Element.h"
 #include "game/common/kit/Motions.h"
 #include "game/common/kit/Theme.h"
+#include "game/common/kit/Ui.h"
 
 // The parts that every window is made of, for layout files: `using namespace kit;`. See docs/content.md.
 // Whatever a behaviour must reach is passed as the field to fill, in the place of the fixed value.
 namespace game::kit {
-
-/// What a text says: fixed words, a label field to fill, or `{"first words", field}`.
-struct Words {
-    Words() = default;
-    Words(const char* text) : Text(text) {}
-    Words(std::string text, Slot<Label> field = {}) : Text(std::move(text)), Field(field) {}
-    Words(Ref<Label>& field) : Field(field) {}
-
-    std::string Text;
-    Slot<Label> Field;
-};
-
-/// What an image shows: a sprite or its name, an image field to fill, or `{"icons/gem", field}`.
-struct Art {
-    Art() = default;
-    Art(const char* name) : Shown(Sprite::Named(name)) {}
-    Art(std::string_view name, Slot<Image> field = {}) : Shown(Sprite::Named(name)), Field(field) {}
-    Art(const std::string& name) : Shown(Sprite::Named(name)) {}
-    Art(Sprite sprite, Slot<Image> field = {}) : Shown(std::move(sprite)), Field(field) {}
-    Art(Ref<Image>& field) : Field(field) {}
-
-    Sprite Shown;
-    Slot<Image> Field;
-};
 
 // Arranging.
 
@@ -156,34 +131,14 @@ Element Arrow();
 
 // Windows.
 
+/// A behaviour with a layout of its own, `LayOut(T&, Ui)`, as part of a larger one.
+template <class T>
+Element Part(Slot<T> slot = {}) {
+    return Element(TypeName(typeid(T))).Do([slot](SceneNode& node) { slot.Fill(Dress<T>(node)); });
+}
+
 /// A titled sheet of paper that pops in, with a close button or with none.
 Element Window(Words title, Element body, float width = Theme::DialogWidth);
 Element Window(Words title, Slot<Button> close, Element body, float width = Theme::DialogWidth);
 
 } // namespace game::kit
-
-namespace game {
-
-/// A node to build UI on. What it builds is laid out before the call returns.
-class Ui {
-public:
-    Ui(AnyNode node) : _node(*node) {}
-
-    SceneNode& Node() const { return _node; }
-
-    /// Builds an element as the node's last child.
-    SceneNode& Add(const kit::Element& element) const;
-    /// Makes the node itself the element, as the root of a template does.
-    void Become(const kit::Element& element) const;
-
-    /// Makes the node a whole popup: it covers its parent, dims it, and holds a Window.
-    void Dialog(kit::Words title, kit::Slot<Button> close, kit::Element body) const;
-    void Dialog(kit::Words title, kit::Element body) const;
-    /// The same around anything else.
-    void Modal(kit::Element content) const;
-
-private:
-    SceneNode& _node;
-};
-
-} // namespace game

@@ -1,0 +1,20 @@
+#include "game/common/hud/BackgroundEventTrigger.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/Pointers.h"
+
+namespace game {
+
+void BackgroundEventTrigger::Update() {
+    const auto isBesideUi = [] { return !Pointers::IsOverUi(Input::Touches().front().Id); };
+    if (Input::PointerPressed() && isBesideUi()) {
+        _isPointerPressed = true;
+        PointerDown.Raise();
+    } else if (Input::PointerReleased() && std::exchange(_isPointerPressed, false)) {
+        PointerUp.Raise();
+        if (!Input::PointerCanceled() && isBesideUi())
+            PointerClicked.Raise();
+    }
+}
+
+} // namespace game

@@ -1,0 +1,106 @@
+#include "game/common/hud/UIHolder.h"
+
+#include "engine/ui/Control.h"
+#include "game/common/windows/ItemsPopupManager.h"
+#include "game/common/windows/PopupManager.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
+#include "game/core/screens/MenuState.h"
+
+namespace game {
+
+void UIHolder::Init(CoreContainer& core) {
+    _coreContainer = core;
+    _gameManager = core.GameManager;
+
+    // TODO(stickerbook): MenuPanel->Init(core);
+
+    // TODO(board): GamePanel->Init(core);
+
+    // TODO(core): ItemVisualSpawner->Init(core); TutorialGameFinger->Init(core);
+    ItemsPopupManager->Init(core);
+    PopupManager->Init(core);
+    // TODO(core): ReturnHomeButton->OnClick.Subscribe(*this, &UIHolder::ButtonReturnHomeClick);
+    InitCounters(core);
+    // TODO(devtools): DevWindowController->Init(core);
+
+    // TODO(core): SettingsPanel->Init(core); bind SettingsButton.
+
+    // TODO(shop): bind ShopButton; OffersManager->Init(core); WindowsStore->Init(core);
+
+    // TODO(core): AdBreakPanel->Init(core);
+
+    // TODO(board): BoosterButtonsManager->Init(core);
+
+    // TODO(core): GameNotificationService->Init(core);
+
+    // TODO(events): QuestPanel->Init(core);
+
+    // TODO(shop): start InitOffers.
+
+    // TODO(farm): FirstFarmClickTutorialController->Init(core); MetaFarmButton->Init(core);
+
+    // TODO(collections): show CollectionButtonView while collections are active.
+}
+
+void UIHolder::InitCounters(CoreContainer&) {
+    // TODO(core): EnergyPanel->Init(core); SoftPanel->Init(core);
+
+    // TODO(farm): ExpierenceBar->Init(core);
+
+    // TODO(core): EventEnergyPanel->Init(core); HardPanel->Init(core);
+}
+
+bool UIHolder::IsBlockDragController() const {
+    // TODO(shop): also while the no-ads panel, the shop or an offer popup is open.
+    return PopupManager->IsOpenedPopup();
+}
+
+void UIHolder::SetActiveOtherButtons(bool active) {
+    for (const Ref<SceneNode>& panel : OtherPanels)
+        panel->SetActive(active);
+}
+
+bool UIHolder::IsOtherButtonActive() const {
+    // TODO(core): whether TopHeaderPanel is shown.
+    return true;
+}
+
+void UIHolder::SetActiveRightButtonHolder(bool active) {
+    if (RightButtonHolder)
+        RightButtonHolder->SetActive(active);
+}
+
+void UIHolder::SetActiveFirstFarmTutorialButton(bool) {
+    // TODO(farm): move the farm button, and show or close the tutorial's mask.
+}
+
+void UIHolder::UpdateNoAdsButton() {
+    // TODO(shop): show NoAdsButton once a level is complete, while the product exists.
+}
+
+void UIHolder::MoveQuestButtonTo(SceneNode&) {
+    // TODO(events): re-parent QuestButtonView.
+}
+
+void UIHolder::MoveQuestPanelTo(SceneNode&) {
+    // TODO(events): re-parent QuestPanel.
+}
+
+void UIHolder::ButtonReturnHomeClick() {
+    _gameManager->EnterState<MenuState>();
+}
+
+void UIHolder::ButtonSettingsClick() {
+    // TODO(core): SettingsPanel->Open();
+}
+
+void UIHolder::ButtonNoAdsClick() {
+    // TODO(shop): open NoAdsOfferPanel as the player.
+}
+
+void UIHolder::OpenStoreWindow() {
+    // TODO(shop): show WindowsStore from its top.
+}
+
+} // namespace game

@@ -1,0 +1,118 @@
+#include "game/core/roots/CoreContainer.h"
+
+#include "engine/base/Global.h"
+#include "engine/base/Time.h"
+#include "engine/platform/Device.h"
+#include "engine/storage/Preferences.h"
+#include "game/core/logging/Logger.h"
+#include "game/core/roots/GameManager.h"
+#include "game/core/startup/TransitiveContextLinks.h"
+#include "game/core/timers/LocalActivityService.h"
+
+namespace game {
+namespace {
+
+constexpr const char* TimeInGameKey = "TimeInGame";
+constexpr int FrameRate = 60;
+
+struct GameSceneLoads {
+    Ref<CoreContainer> Current;
+    int Count = 0;
+};
+
+} // namespace
+
+Ref<CoreContainer> CoreContainer::Instance() {
+    return Global<GameSceneLoads>().Current;
+}
+int CoreContainer::CountSceneLoaded() {
+    return Global<GameSceneLoads>().Count;
+}
+const Params& CoreContainer::ConfigParams() const {
+    return *_context->ParamsService().Get();
+}
+CoreBufferedStorage& CoreContainer::GetCoreBufferedStorage() const {
+    return _context->Storage();
+}
+CoreProperties& CoreContainer::Save() const {
+    return _context->Storage().Storage();
+}
+const ILoggerService& CoreContainer::GetLoggerService() const {
+    return _context->GetLoggerService();
+}
+
+void CoreContainer::OnCreate() {
+    auto& loads = Global<GameSceneLoads>();
+    if (loads.Current)
+        return Node().Destroy();
+    loads.Current = *this;
+    ++loads.Count;
+    Time::SetTargetFrameRate(FrameRate);
+
+    _context = TransitiveContextLinks::Instance();
+    _localActivityService = MakeOwned<LocalActivityService>(Save(), GetLoggerService());
+    _localActivityService->Initialize();
+    // TODO(shop): start the catalogue's initialisation, which ends by initialising PurchaseService.
+}
+
+void CoreContainer::OnStart() {
+    // TODO(core): ResourcesAnalytics->Init(*this);
+
+    // TODO(board): ParticlesHolder->Init();
+    GameManager->Init(*this);
+    // TODO(board): DragGameHandler->Init(*this); ClickGameHandler->Init(*this);
+    _seconds = Service<Preferences>().GetFloat(TimeInGameKey);
+    _started = true;
+    Logger::InfoBy(*this, "Core Container Completed");
+    // TODO(core): YebKit::trackApplicationLoaded(); InterstitialsController->Init(*this);
+}
+
+void CoreContainer::Update() {
+    _seconds += Time::Delta();
+}
+
+void CoreContainer::OnPause(bool paused) {
+    if (paused)
+        SaveApplication();
+    StoreTimeInGame();
+    ApplicationFocusProducer(!paused);
+}
+
+void CoreContainer::ApplicationFocusProducer(bool hasFocus) {
+    if (!hasFocus)
+        _lastUnpauseDate = DateTime::Now();
+    else if (!_lastUnpauseDate)
+        Logger::InfoBy(*this, "pause ignored");
+    else
+        OnFocusReturned.Raise(static_cast<float>(std::max((DateTime::Now() - *_lastUnpauseDate).TotalSeconds(), 0.0)));
+}
+
+void CoreContainer::OnFocus(bool focused) {
+    if (!focused && Service<Device>().Platform == PlatformKind::Android)
+        SaveApplication();
+}
+
+void CoreContainer::OnQuit() {
+    SaveApplication();
+    StoreTimeInGame();
+}
+
+void CoreContainer::OnDestroy() {
+    _localActivityService.reset();
+}
+
+// Until the scene has started, the board is empty and the time away has not been paid: saving would lose both.
+void CoreContainer::SaveApplication() {
+    if (!_started)
+        return;
+    OnBeforeSaveApplication.Raise();
+    OnSaveApplication.Raise();
+    GetCoreBufferedStorage().Persist();
+}
+
+void CoreContainer::StoreTimeInGame() const {
+    if (_started)
+        Service<Preferences>().SetFloat(TimeInGameKey, Seconds());
+}
+
+} // namespace game

@@ -1,0 +1,196 @@
+#include "game/core/roots/GameManager.h"
+
+#include "engine/base/Global.h"
+#include "engine/scene/Scenes.h"
+#include "game/board/levels/LevelCyclicId.h"
+#include "game/common/hud/LoadingController.h"
+#include "game/common/hud/UIHolder.h"
+#include "game/core/logging/Logger.h"
+#include "game/core/resources/ItemResourceManager.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/core/save/CoreProperties.h"
+#include "game/core/screens/GameState.h"
+#include "game/core/screens/GameStateMachine.h"
+#include "game/core/screens/SceneEventState.h"
+#include "game/core/screens/StickerBookState.h"
+#include "game/core/startup/SceneIndex.h"
+#include "game/core/stats/StatsService.h"
+#include "game/stickerbook/book/StickerBookContainerBase.h"
+
+namespace game {
+namespace {
+
+// Takes a frame of its own, so that the curtain is seen to be down before the work begins.
+Task<Ref<StickerBookContainerBase>> CreateBook(Template<StickerBookContainerBase> reference, Ref<CoreContainer> core) {
+    co_await NextFrame();
+    StickerBookContainerBase& book = reference.Instantiate();
+    try {
+        book.Init(*core);
+    } catch (...) {
+        book.Node().Destroy();
+        throw;
+    }
+    co_return book;
+}
+
+} // namespace
+
+GameManager::EnterSceneSettings& GameManager::EnterSettings() {
+    return Global<EnterSceneSettings>();
+}
+
+void GameManager::Init(CoreContainer& core) {
+    _coreContainer = core;
+    InitServices(core);
+    InitBoard(core);
+    InitFeatures(core);
+    _gameStateMachine = MakeOwned<GameStateMachine>(core, *this);
+    BackToGame(EnterSettings());
+    TrackFirstLevelStart();
+    StartQuests();
+    Logger::InfoBy(*this, "GameManager Init Success:");
+}
+
+void GameManager::InitServices(CoreContainer& core) {
+    StatsService = MakeOwned<game::StatsService>(core.Save().StatsProperties);
+    // TODO(board): PositionHelper->Init(core);
+
+    // TODO(core): IconAssetsService->Init();
+    ItemResourceManager->Init(core.Save(), core.ConfigParams());
+    // TODO(farm): FarmLevelController->Init(core);
+
+    // TODO(board): create Factory.
+
+    // TODO(board): create LevelsProvider, then Init it.
+}
+
+void GameManager::InitBoard(CoreContainer&) {
+    // TODO(board): BordersController->Init(core);
+
+    // TODO(events): GameEventManager->PreloadLevels(core);
+
+    // TODO(board): ItemManager->Init(core);
+
+    // TODO(board): Init BubbleManager, BoostersManager, LockedStickerManager, StoneItemManager and RopeManager.
+}
+
+void GameManager::InitFeatures(CoreContainer& core) {
+    // TODO(farm): MetaManager->Init(core);
+
+    // TODO(collections): CollectionController->Init(core); CollectionAlbumBook->Init(core);
+    UIHolder->Init(core);
+    // TODO(board): give ColorSphereController the core.
+
+    // TODO(board): UIHolder->GamePanel->CreateCarts(*LevelsProvider);
+
+    // TODO(devtools): DevKeyboardsCheats->Init(core);
+
+    // TODO(events): GameEventManager->Init(core); QuestsLauncher->Init(core, core.Save().QuestProperties);
+
+    // TODO(board): BlinkController->Init(core);
+
+    // TODO(collections): PackSceneView->Init(core);
+}
+
+void GameManager::TrackFirstLevelStart() {
+    // TODO(board): once for a save with no level completed, send the start of level 1 and set HasLaunchedBefore.
+}
+
+void GameManager::StartQuests() {
+    // TODO(events): launch the quests when they and the farm are on and the farm has been opened; else disable them.
+}
+
+void GameManager::EnterState(const std::type_info& type) {
+    _gameStateMachine->EnterState(type);
+}
+
+Ref<BaseGameState> GameManager::GetCurrentState() const {
+    return _gameStateMachine ? _gameStateMachine->GetCurrentState() : nullptr;
+}
+
+bool GameManager::IsDragAllowed() const {
+    const auto state = GetCurrentState();
+    return state && state->AllowDrag();
+}
+
+std::vector<Ref<Sticker>> GameManager::GetActualStickers() const {
+    const auto state = GetCurrentState();
+    return state ? state->GetStateStickers() : std::vector<Ref<Sticker>>();
+}
+
+template <class State>
+void GameManager::OpenBook(Ref<LevelSceneParametres> level, BookStateType stateType, Action onOpened) {
+    if (UIHolder->LoadingController->IsLoading())
+        return onOpened();
+    // TODO(core): UIHolder->TutorialGameFinger->StopTutorialAnimation(true);
+    const auto enter = [=, this] {
+        _gameStateMachine->EnterState(MakeOwned<State>(level, stateType, *_coreContainer, *this, *_gameStateMachine));
+        onOpened();
+    };
+    UIHolder->LoadingController->PlayFadeIn({*this, enter});
+}
+
+void GameManager::OpenStickerBook(Ref<LevelSceneParametres> level, BookStateType stateType, Action onOpened) {
+    OpenBook<StickerBookState>(level, stateType, onOpened);
+}
+
+void GameManager::OpenStickerBookEvent(Ref<LevelSceneParametres> level, BookStateType stateType, Action onOpened) {
+    OpenBook<StickerBookEventState>(level, stateType, onOpened);
+}
+
+Ref<StickerBookContainerBase> GameManager::GetActualStickerBook() const {
+    const auto state = GetCurrentState();
+    return state ? state->GetStickerBookContainerBase() : nullptr;
+}
+
+Ref<StickerBookContainerBase> GameManager::GetStickerBook() const {
+    return _stickerBookHandle.Succeeded() ? _stickerBookHandle.Result() : nullptr;
+}
+
+GameManager::BookHandle GameManager::GetOrCreateStickerBook() {
+    return GetOrCreate(_stickerBookHandle, StickerBookContainerReference);
+}
+
+GameManager::BookHandle GameManager::GetOrCreateEventStickerBook() {
+    return GetOrCreate(_stickerEventHandle, StickerEventContainerReference);
+}
+
+GameManager::BookHandle GameManager::GetOrCreate(BookHandle& handle,
+                                                 const Template<StickerBookContainerBase>& reference) {
+    if (!handle || handle.Failure())
+        handle = Spawn(*this, CreateBook(reference, _coreContainer));
+    return handle;
+}
+
+void GameManager::DebugStickStickers() {
+    // TODO(stickerbook): have the open book place its stickers.
+}
+
+void GameManager::BackToGame(EnterSceneSettings settings) {
+    EnterSettings() = settings;
+    settings.BackToEventScene ? EnterState<SceneEventState>() : EnterState<GameState>();
+}
+
+void GameManager::RestartGame(EnterSceneSettings settings) {
+    EnterSettings() = settings;
+    _coreContainer->OnApplicationLoadScene();
+    if (const auto state = GetCurrentState())
+        state->ExitLocation();
+    Scenes::Load(SceneIndex::Preload);
+}
+
+void GameManager::CompletedLevel(const LevelSceneParametres&) {
+    // TODO(stickerbook): send the completion's analytics.
+
+    // TODO(shop): UIHolder->OffersManager->CompleteLevel();
+}
+
+void GameManager::EventEnded(const EventProperty&, LevelCyclicId) {
+    // TODO(board): have the FieldObjectHolder remove the event's objects.
+}
+
+void GameManager::OpenPack(const PackOpenResult&, bool) {
+    // TODO(collections): show the result in PackSceneView.
+}
+
+} // namespace game

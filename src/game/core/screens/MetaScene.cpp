@@ -1,0 +1,34 @@
+#include "game/core/screens/MetaScene.h"
+
+#include "game/common/hud/UIHolder.h"
+#include "game/core/roots/GameManager.h"
+
+namespace game {
+
+void MetaScene::OnStateEnter() {
+    EnterLocation();
+    Context.EnableGameContainer(false);
+    Hud().SetActiveOtherButtons(false);
+    // TODO(core): show the coin counter in place of the energy counter.
+
+    // TODO(farm): show the experience bar, close the menu, hide GamePanel, open the farm, hide its button, and put
+    // the header in its farm state.
+
+    // TODO(events): move the quest button and panel to the farm's places.
+}
+
+void MetaScene::OnStateExit() {
+    ExitLocation();
+    // TODO(farm): show the farm button, put the header in its default state, close the farm, hide the experience bar.
+    Hud().SetActiveOtherButtons(true);
+    // TODO(core): show the energy counter in place of the coin counter.
+
+    // TODO(events): move the quest panel back.
+}
+
+std::vector<Ref<Sticker>> MetaScene::GetStateStickers() const {
+    // TODO(board): all stickers on the board.
+    return {};
+}
+
+} // namespace game

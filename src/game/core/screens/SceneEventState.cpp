@@ -1,0 +1,39 @@
+#include "game/core/screens/SceneEventState.h"
+
+#include "game/common/hud/UIHolder.h"
+#include "game/core/roots/GameManager.h"
+#include "game/core/screens/GameStateMachine.h"
+
+namespace game {
+
+void SceneEventState::OnStateEnter() {
+    EnterLocation();
+    Machine.LastBoardWasEvent = true;
+    Context.EnableGameContainer(true);
+    // TODO(board): tint the background; show GamePanel with its event cards.
+
+    // TODO(stickerbook): close the level menu.
+    Hud().SetActiveRightButtonHolder(false);
+    // TODO(events): have the running scene event set itself up.
+
+    // TODO(board): show only the event's objects, and set the board's limit.
+
+    // TODO(core): show the event-energy counter in place of the energy counter.
+}
+
+void SceneEventState::OnStateExit() {
+    ExitLocation();
+    // TODO(board): restore the background.
+    Context.EnableGameContainer(false);
+    Hud().SetActiveRightButtonHolder(true);
+    // TODO(core): show the energy counter in place of the event-energy counter.
+
+    // TODO(events): close the two pass popups, and show the event's entry button again.
+}
+
+std::vector<Ref<Sticker>> SceneEventState::GetStateStickers() const {
+    // TODO(board): the stickers that belong to an event.
+    return {};
+}
+
+} // namespace game

@@ -1,0 +1,61 @@
+#include "game/core/screens/StickerBookState.h"
+
+#include "game/common/hud/LoadingController.h"
+#include "game/common/hud/UIHolder.h"
+#include "game/core/logging/Logger.h"
+#include "game/core/roots/GameManager.h"
+#include "game/core/screens/GameStateMachine.h"
+#include "game/stickerbook/book/StickerBookContainerBase.h"
+
+namespace game {
+
+void BookScreen::OnStateEnter() {
+    EnterLocation();
+    Start(*this, OpenWhenReady());
+}
+
+Routine BookScreen::OpenWhenReady() {
+    const auto pending = GetOrCreateBook();
+    try {
+        _book = co_await pending;
+        Open();
+    } catch (const std::exception& failure) {
+        Logger::ExceptionOccuredBy(failure, *this, "opening the sticker book");
+        Context.BackToGame({.BackToEventScene = Machine.LastBoardWasEvent});
+    }
+    Hud().LoadingController->PlayFadeOut();
+}
+
+void BookScreen::Open() {
+    _book->Node().SetActive(true);
+    // TODO(core): stop the tutorial finger.
+
+    // TODO(stickerbook): send "open_sticker_book" with the level's name, and offer the book's interstitial.
+    _book->OpenStickerBook(_stateType, _levelSceneParametres);
+    // TODO(stickerbook): close the level menu and hide GamePanel.
+    if (!IsEventBook() && _stateType == BookStateType::ShowCompletePicture)
+        Hud().SetActiveOtherButtons(false);
+    // TODO(events): in the regular book, move the running quest's button to the book's QuestPlace.
+}
+
+void BookScreen::OnStateExit() {
+    ExitLocation();
+    if (!_book)
+        return Hud().LoadingController->PlayFadeOut();
+    _book->Exit();
+    // TODO(events): in the event book, close StickingBattlePassPanel.
+    _book->CloseStickerBook();
+    if (!IsEventBook())
+        Hud().SetActiveOtherButtons(true);
+    // TODO(events): switch the running quest's panel on.
+}
+
+Future<Ref<StickerBookContainerBase>> StickerBookState::GetOrCreateBook() {
+    return Context.GetOrCreateStickerBook();
+}
+
+Future<Ref<StickerBookContainerBase>> StickerBookEventState::GetOrCreateBook() {
+    return Context.GetOrCreateEventStickerBook();
+}
+
+} // namespace game

@@ -1,0 +1,42 @@
+#include "game/core/startup/TransitiveContextLinks.h"
+
+#include "engine/base/Global.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/logging/Logger.h"
+
+namespace game {
+namespace {
+
+struct LiveContext {
+    Ref<TransitiveContextLinks> Links;
+};
+
+ParamsLayers CurrentLayers() {
+    // TODO(core): add the six texts of the SDK's game configuration.
+    return {.Packaged = Service<ContentLibrary>().ReadText(ParamsLayers::PackagedFile).value_or("")};
+}
+
+} // namespace
+
+Ref<TransitiveContextLinks> TransitiveContextLinks::Instance() {
+    return Global<LiveContext>().Links;
+}
+
+void TransitiveContextLinks::Init() {
+    if (Instance())
+        return Logger::ErrorBy(*this, "already initialized");
+    Scenes::KeepAcrossLoads(*this);
+    Global<LiveContext>().Links = *this;
+    _loggerService.Initialize();
+    _paramsService.Initialize(CurrentLayers());
+    _storage.Init(*_paramsService.Get());
+    // TODO(board): create the LevelsPreloader.
+}
+
+Task<> TransitiveContextLinks::PreloadScene() {
+    // TODO(board): the LevelsPreloader's Preload.
+    co_return;
+}
+
+} // namespace game

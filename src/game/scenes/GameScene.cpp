@@ -1,0 +1,80 @@
+#include "game/scenes/GameScene.h"
+
+#include "engine/render/Camera.h"
+#include "game/common/hud/BackgroundEventTrigger.h"
+#include "game/common/hud/Layers.h"
+#include "game/common/hud/LoadingController.h"
+#include "game/common/hud/SafeArea.h"
+#include "game/common/windows/ItemsPopupManager.h"
+#include "game/common/windows/PopupManager.h"
+#include "game/core/resources/ItemResourceManager.h"
+
+namespace game {
+namespace {
+
+using namespace kit;
+
+Ui NewCanvas(SceneNode& root, std::string name, int order) {
+    return Canvas::Overlay(root.AddChild(std::move(name)), order).Node();
+}
+
+Ui SideColumn(Ui sides, std::string name, Vec2 corner) {
+    constexpr float BelowHeader = 230;
+    const Vec2 offset(corner.x == 0 ? Theme::ScreenMargin : -Theme::ScreenMargin, -BelowHeader);
+    return sides.Add(Column().Name(std::move(name)).Width(Theme::SideButtonSize).Gap(52).Pin(corner, offset));
+}
+
+GameScene BuildFrame(SceneNode& root) {
+    // The service root comes first, so that it is created and started before everything else.
+    auto& core = root.AddChild("CoreContainer").Add<CoreContainer>();
+    auto& game = root.AddChild("GameManager").Add<GameManager>();
+    auto& holder = root.AddChild("UIHolder").Add<UIHolder>();
+    core.GameManager = game;
+    game.UIHolder = holder;
+
+    const Ui hud = NewCanvas(root, "Hud", UiOrder::Hud);
+    const Ui sides = hud.Add(Stack().Name("SideButtons").Stretch().Add<SafeArea>());
+    const Ui right = SideColumn(sides, "Right", Anchor::TopRight);
+    holder.Canvas = hud.Node().Get<Canvas>();
+    holder.OtherPanels.push_back(sides.Node());
+    holder.RightButtonHolder = right.Node();
+    return {root,
+            core,
+            game,
+            holder,
+            hud,
+            NewCanvas(root, "Screens", UiOrder::Screens),
+            NewCanvas(root, "FullWindows", UiOrder::FullWindows),
+            NewCanvas(root, "Header", UiOrder::Header),
+            NewCanvas(root, "Popups", UiOrder::Popups),
+            NewCanvas(root, "Tutorial", UiOrder::Tutorial),
+            NewCanvas(root, "Effects", UiOrder::Effects),
+            NewCanvas(root, "Developer", UiOrder::Developer),
+            SideColumn(sides, "Left", Anchor::TopLeft),
+            right};
+}
+
+void BuildCore(GameScene& scene) {
+    auto& camera = scene.Root.AddChild("Camera").SetPosition({0, 0, -10}).Add<Camera>();
+    camera.IsMain = true;
+    camera.OrthographicSize = 10;
+    camera.CullingMask = NodeLayer::BoardMask;
+    camera.Background = Theme::SkyTop;
+    scene.Core.Camera = camera;
+
+    scene.Game.GameContainer = scene.Root.AddChild("Board");
+    scene.Game.ItemResourceManager = MakeOwned<ItemResourceManager>();
+    scene.Holder.BackgroundEventTrigger = scene.AddManager<BackgroundEventTrigger>();
+    scene.Holder.ItemsPopupManager = scene.AddManager<ItemsPopupManager>();
+    scene.Holder.PopupManager = scene.AddManager<PopupManager>();
+    scene.Holder.LoadingController = NewCanvas(scene.Root, "Curtain", UiOrder::Curtain).Place<LoadingController>();
+}
+
+} // namespace
+
+void BuildGameScene(SceneNode& root) {
+    GameScene scene = BuildFrame(root);
+    BuildCore(scene);
+}
+
+} // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/common/hud/UIHolder.h"
+#include "game/common/kit/Kit.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
+
+namespace game {
+
+/// The game scene while it is being built: its roots, and the places where each feature puts its objects.
+/// A feature has one function here, in a file of its own, that makes them and sets the roots' references.
+struct GameScene {
+    /// A new node for a manager, named after it.
+    template <class Manager>
+    Manager& AddManager() const {
+        return Root.AddChild(TypeName(typeid(Manager))).Add<Manager>();
+    }
+
+    SceneNode& Root;
+    CoreContainer& Core;
+    GameManager& Game;
+    UIHolder& Holder;
+
+    // One overlay canvas each, as in UiOrder. They cover the whole screen.
+    Ui Hud;
+    Ui Screens;
+    Ui FullWindows;
+    Ui Header;
+    Ui Popups;
+    Ui Tutorial;
+    Ui Effects;
+    Ui Developer;
+
+    /// The columns of side buttons, within the safe area and below the header.
+    Ui LeftButtons;
+    Ui RightButtons;
+};
+
+void BuildGameScene(SceneNode& root);
+
+} // namespace game
