@@ -9,9 +9,9 @@ namespace engine {
 namespace {
 
 /// 16 MB each: room for two full backdrops and a picture's stickers, all at full size.
-constexpr int ImageLayers = 4;
+constexpr int MostImageLayers = 4;
 /// 4 MB each.
-constexpr int FieldLayers = 2;
+constexpr int MostFieldLayers = 2;
 /// How long the sheen of a metal takes to come round.
 constexpr double ShimmerSeconds = 5;
 
@@ -20,8 +20,7 @@ enum TextureUnit { ImageUnit, FieldUnit, MaskUnit, SpareUnit };
 /// An array texture with the atlas that manages it.
 struct Sheets {
     Sheets(TextureUnit unit, int layers, int channels, Decoder& decoder)
-        : Storage(unit, CellGrid::Side, layers, channels),
-          Contents(layers, channels, decoder, std::bind_front(&gl::ArrayTexture::Upload, &Storage)) {}
+        : Storage(unit, channels), Contents(Storage, layers, channels, decoder) {}
 
     gl::ArrayTexture Storage;
     Atlas Contents;
@@ -127,8 +126,8 @@ private:
     gl::VertexArray _layout;
     gl::Buffer _vertices;
     gl::Buffer _indices;
-    Sheets _images{ImageUnit, ImageLayers, 4, Decodes};
-    Sheets _fields{FieldUnit, FieldLayers, 1, Decodes};
+    Sheets _images{ImageUnit, MostImageLayers, 4, Decodes};
+    Sheets _fields{FieldUnit, MostFieldLayers, 1, Decodes};
     gl::Target _noMasks{SpareUnit, Vec2i(1)};
     std::optional<gl::Target> _masks;
     Batch _batch;

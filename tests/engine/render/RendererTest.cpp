@@ -122,6 +122,21 @@ TEST_F(RendererTest, DecodesOnlyWhatIsNewAndOutlivesWhatIsBroken) {
     EXPECT_THAT(PixelAt(20, 20), LooksLike(Blue));
 }
 
+TEST_F(RendererTest, FullSizeImagesGetLayersOfTheirOwn) {
+    Add(Sprite::White(), {{0, 0}, {10, 10}});
+    Render(List);
+    Add(Sprite::FromPixels(Solid(Red, 2048)), {{-1900, 100}, {100, 2100}});
+    Add(Sprite::FromPixels(Solid(Blue, 2047)), {{200, 100}, {2200, 2100}});
+    Render(List);
+    const int decodes = Gpu->DecodeCount();
+    Render(List);
+
+    EXPECT_EQ(Gpu->DecodeCount(), decodes);
+    EXPECT_THAT(PixelAt(5, 5), LooksLike(Color::White()));
+    EXPECT_THAT(PixelAt(99, 100), LooksLike(Red));
+    EXPECT_THAT(PixelAt(200, 100), LooksLike(Blue));
+}
+
 TEST_F(RendererTest, EveryLookDiffersFromEveryOtherAndStaysOffItsCorners) {
     const Look looks[] = {{},
                           {.Finish = Finish::Cardboard},
@@ -171,8 +186,13 @@ TEST_F(RendererTest, ALargeGlyphIsSharpInsideItsOutline) {
 
 TEST(AtlasTest, EvictsTheLeastRecentlyUsedAndSoftensWhatCannotFit) {
     Decoder decoder;
-    std::vector<int> uploads;
-    Atlas atlas(1, 1, decoder, [&](const Bitmap& pixels, Vec2i, int) { uploads.push_back(pixels.Size.x); });
+    struct : AtlasStorage {
+        void Allocate(int) override {}
+        void Upload(const Bitmap& pixels, Vec2i, int) override { Widths.push_back(pixels.Size.x); }
+        std::vector<int> Widths;
+    } storage;
+    std::vector<int>& uploads = storage.Widths;
+    Atlas atlas(storage, 1, 1, decoder);
     // Four fill the layer.
     std::deque<Texture> textures;
     for (int i = 0; i < 5; ++i)

@@ -28,8 +28,10 @@ Bitmap WithRim(const Bitmap& image, Vec2i size, Vec2i offset) {
 
 } // namespace
 
-Atlas::Atlas(int layers, int channels, Decoder& decoder, Upload upload)
-    : _layers(layers), _channels(channels), _decoder(decoder), _upload(std::move(upload)) {}
+Atlas::Atlas(AtlasStorage& storage, int mostLayers, int channels, Decoder& decoder)
+    : _storage(storage), _mostLayers(mostLayers), _channels(channels), _decoder(decoder) {
+    _storage.Allocate(int(_layers.size()));
+}
 
 int Atlas::Request(const Texture& texture, float shownSide) {
     _requests.push_back({&texture, shownSide});
@@ -46,9 +48,14 @@ void Atlas::Resolve() {
     if (_coarseness > 0 && 4 * _demand < ComfortableShare * capacity)
         --_coarseness;
 
-    // The first failure may be only fragmentation, which packing afresh cures.
     for (bool packedAfresh = _residents.empty(); !TryResolve() && _coarseness < Coarsest; packedAfresh = true) {
-        _coarseness += packedAfresh;
+        if (_layers.size() < _mostLayers) {
+            _layers.emplace_back();
+            _storage.Allocate(int(_layers.size()));
+        } else if (packedAfresh) {
+            // Until then the trouble may be only fragmentation.
+            ++_coarseness;
+        }
         _residents.clear();
         std::ranges::fill(_layers, CellGrid());
     }
@@ -130,7 +137,7 @@ bool Atlas::Load(const Wish& wish, const Pyramid& pyramid) {
     if (!claimed)
         return false;
     const Vec2i corner(*claimed);
-    _upload(WithRim(image, size, offset), corner, claimed->z);
+    _storage.Upload(WithRim(image, size, offset), corner, claimed->z);
 
     // Not the level's own size, which is rounded up: the picture must not shift from one level to the next.
     const Vec2 extent = Vec2(fullSize) / float(1 << level);

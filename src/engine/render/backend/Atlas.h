@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <span>
 #include <unordered_map>
@@ -11,13 +10,22 @@
 
 namespace engine {
 
+/// The array texture behind an atlas.
+class AtlasStorage {
+public:
+    virtual ~AtlasStorage() = default;
+
+    /// Starts afresh with this many layers.
+    virtual void Allocate(int layers) = 0;
+    virtual void Upload(const Bitmap& pixels, Vec2i corner, int layer) = 0;
+};
+
 /// Decides what lives where in an array texture. A texture comes in at the power-of-two reduction that suits its size
 /// on the screen, so one bilinear sample neither shimmers nor wastes memory, and with a rim of repeated pixels, so
-/// neighbours never bleed. The least recently used leave first; a frame that cannot fit at all is drawn softer.
+/// neighbours never bleed. The least recently used leave first. A frame that does not fit even so adds a layer, and
+/// once there are no more to add it is drawn softer.
 class Atlas {
 public:
-    using Upload = std::function<void(const Bitmap& pixels, Vec2i corner, int layer)>;
-
     /// Where a texture lies, in fractions of a layer, y down.
     struct Placement {
         Vec2 Corner;
@@ -28,7 +36,7 @@ public:
         Vec3 At(Vec2 uv) const { return {Corner + Extent * Vec2(uv.x, 1 - uv.y), Layer}; }
     };
 
-    Atlas(int layers, int channels, Decoder& decoder, Upload upload);
+    Atlas(AtlasStorage& storage, int mostLayers, int channels, Decoder& decoder);
 
     /// Forgets the last frame's requests.
     void BeginFrame() { _requests.clear(); }
@@ -71,10 +79,11 @@ private:
     std::optional<int> EvictOldest();
     void Release(const Slot& slot);
 
-    std::vector<CellGrid> _layers;
+    AtlasStorage& _storage;
+    std::size_t _mostLayers;
     int _channels;
     Decoder& _decoder;
-    Upload _upload;
+    std::vector<CellGrid> _layers{1};
     std::unordered_map<std::uint64_t, Resident> _residents;
     std::vector<Wish> _requests;
     std::vector<Wish*> _missing;

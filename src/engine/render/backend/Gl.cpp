@@ -46,16 +46,19 @@ Program::Program(const char* defines, const char* vertexSource, const char* frag
     }
 }
 
-ArrayTexture::ArrayTexture(int unit, int side, int layers, int channels) : _unit(unit) {
-    BindTexture(unit, GL_TEXTURE_2D_ARRAY, _texture);
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, channels == 1 ? GL_R8 : GL_RGBA8, side, side, layers);
+void ArrayTexture::Allocate(int layers) {
+    _texture.reset();
+    // Lets the driver free the old layers before the new ones are made.
+    glFinish();
+    BindTexture(_unit, GL_TEXTURE_2D_ARRAY, _texture.emplace());
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, _channels == 1 ? GL_R8 : GL_RGBA8, CellGrid::Side, CellGrid::Side, layers);
     SetSampling(GL_TEXTURE_2D_ARRAY, GL_LINEAR);
     if (glGetError() == GL_OUT_OF_MEMORY)
         throw std::runtime_error("There is not enough memory for textures");
 }
 
-void ArrayTexture::Upload(const Bitmap& pixels, Vec2i corner, int layer) const {
-    BindTexture(_unit, GL_TEXTURE_2D_ARRAY, _texture);
+void ArrayTexture::Upload(const Bitmap& pixels, Vec2i corner, int layer) {
+    BindTexture(_unit, GL_TEXTURE_2D_ARRAY, *_texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, corner.x, corner.y, layer, pixels.Size.x, pixels.Size.y, 1,
                     pixels.Channels == 1 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels.data());

@@ -2,7 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/render/Bitmap.h"
+#include "engine/render/backend/Atlas.h"
 
 // Owners of OpenGL objects. The context must be current whenever one is made, used or destroyed.
 namespace engine::gl {
@@ -41,15 +41,18 @@ private:
 };
 
 /// Square layers, filtered bilinearly, that stay bound to one texture unit.
-class ArrayTexture {
+class ArrayTexture final : public AtlasStorage {
 public:
-    ArrayTexture(int unit, int side, int layers, int channels);
+    ArrayTexture(int unit, int channels) : _unit(unit), _channels(channels) {}
 
-    void Upload(const Bitmap& pixels, Vec2i corner, int layer) const;
+    /// Throws std::runtime_error when the device is out of memory.
+    void Allocate(int layers) override;
+    void Upload(const Bitmap& pixels, Vec2i corner, int layer) override;
 
 private:
     int _unit;
-    TextureName _texture;
+    int _channels;
+    std::optional<TextureName> _texture;
 };
 
 /// An RGBA texture that can be drawn into.
