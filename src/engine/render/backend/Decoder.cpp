@@ -2,6 +2,10 @@
 
 #include <numeric>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -47,6 +51,11 @@ Pyramid BuildPyramid(const Texture::Source& source, int channels) {
 } // namespace
 
 Decoder::Decoder() {
+#ifdef __GLIBC__
+    // Left to itself the allocator learns to keep freed bitmaps, some 25 MB for each of these threads.
+    constexpr int ReturnedToSystemFrom = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, ReturnedToSystemFrom);
+#endif
     for (int i = 0; i < Threads; ++i)
         _threads.emplace_back([this](std::stop_token stop) { Work(stop); });
 }
