@@ -72,8 +72,7 @@ Sprites Studio::Sticker(const std::string& name, const Drawing& drawing, int pix
 Sprite Studio::Scene(const std::string& elements, const Box& view, PictureForm form, int pixels, float units) const {
     const std::string kind = fmt::format("scene{}", static_cast<int>(form));
     const auto blobs = _cache.Get(Recipe(kind, pixels, view, elements), [&] {
-        return Cache::Blobs{Encode(RenderPicture(elements, view, Fitted(view, pixels), form),
-                                   form == PictureForm::Color ? Fidelity::Fine : Fidelity::Coarse)};
+        return Cache::Blobs{Encode(RenderPicture(elements, view, Fitted(view, pixels), form), Fidelity::Fine)};
     });
     return ToSprite(blobs.at(0), units);
 }
