@@ -63,7 +63,8 @@ private:
 
     static void AddAlbum(game::CoreProperties& save, const game::Params& params) {
         const game::CollectionDefinition& definition = params.CollectionsSetup.Collections.at(0);
-        game::CollectionProperty& album = save.CollectionsProperties.GetOrCreate(definition.Id, engine::DateTime::Now());
+        game::CollectionProperty& album =
+            save.CollectionsProperties.GetOrCreate(definition.Id, engine::DateTime::Now());
         for (const game::SetSetup& set : definition.SetSetups) {
             album.CompletedSets.Add(set.Id);
             album.SetRewardClaimed(set.Id, 0);

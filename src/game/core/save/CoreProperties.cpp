@@ -36,8 +36,14 @@ struct engine::JsonCodec<game::LevelsById> {
 
     static Json Write(const game::LevelsById& levels, const JsonRules& rules) {
         Json::Array list;
-        for (const auto& [id, level] : levels)
-            list.push_back(ToJson(level, rules));
+        // Two records without a proper id would read back as one level twice, which fails the whole save.
+        for (const auto& [id, level] : levels) {
+            if (id == game::LevelCyclicId())
+                continue;
+            Json& record = list.emplace_back(ToJson(level, rules));
+            if (level.Id != id)
+                record.Set("id", ToJson(id, rules));
+        }
         return list;
     }
 };

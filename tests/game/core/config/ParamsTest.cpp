@@ -110,7 +110,8 @@ TEST_F(ParamsTest, TheLastLayerReplacesASectionWhole) {
 TEST_F(ParamsTest, ARefusedLayerWarnsOnceAndChangesNothing) {
     const auto levels = [](std::string_view list, int window = 20, int available = 3) {
         return fmt::format(R"({{"stoneSetup": {{}}, "levelsSetup": {{"levelsConfig": [{}], "loadLevelsCount": {},
-                               "availableLevelsCount": {}}}}})", list, window, available);
+                               "availableLevelsCount": {}}}}})",
+                           list, window, available);
     };
     const std::string zoo = R"({"levelId": "Zoo"})";
     const std::string guid = "\"226a9b84-4a3b-489a-abdb-ce7349ccc640\"";
@@ -132,9 +133,11 @@ TEST_F(ParamsTest, ARefusedLayerWarnsOnceAndChangesNothing) {
         {{.Gameplay = levels(zoo, 20, 0)}, "availableLevelsCount"},
         {{.Gameplay = levels(zoo + "," + zoo)}, "Zoo is repeated"},
         {{.Gameplay = levels(R"({"levelId": "Zoo", "currentSteps": 64})")}, "currentSteps"},
-        {{.Gameplay = levels(R"({"levelId": "Zoo", "stickerStepsParams": [{"currentSteps": 4}, {"currentSteps": 4}]})")},
+        {{.Gameplay =
+              levels(R"({"levelId": "Zoo", "stickerStepsParams": [{"currentSteps": 4}, {"currentSteps": 4}]})")},
          "4 is repeated"},
-        {{.Farm = R"({"questsSetup": {"quests": [{"guid": )" + guid + R"(}, {"guid": )" + guid + "}]}}"}, "is repeated"},
+        {{.Farm = R"({"questsSetup": {"quests": [{"guid": )" + guid + R"(}, {"guid": )" + guid + "}]}}"},
+         "is repeated"},
         {{.Farm = R"({"questsSetup": {"questsRangedData": [{"range": {"guidTo": )" + guid + "}}]}}"}, "unknown quest"},
     };
     const Json packaged = Typed(Config);
@@ -186,7 +189,10 @@ TEST_F(ParamsTest, WhatASectionLeavesOutIsHarmless) {
 TEST_F(ParamsTest, AnEventThatCouldNotRunIsOff) {
     const auto isOn = [](std::string_view members, std::string_view timers) {
         return Read<EventsSetup>(fmt::format(R"({{"deliveryEventConfig": {{"timerEventDelivery": [{}]}},
-            "events": [{{"eventName": "DeliveryMapEvent", "enable": true, {}}}]}})", timers, members)).Events.at(0).Enable;
+            "events": [{{"eventName": "DeliveryMapEvent", "enable": true, {}}}]}})",
+                                             timers, members))
+            .Events.at(0)
+            .Enable;
     };
     EXPECT_TRUE(isOn(R"("linkedLevel": "Zoo", "battlePassConfig": {"levels": [{}]})", "60"));
     EXPECT_FALSE(isOn(R"("linkedLevel": "Zoo", "battlePassConfig": {"levels": [{}]})", ""));

@@ -45,9 +45,10 @@ TEST(CollectableTest, ACompositeIsReadFromItsOlderFormsToo) {
     const auto rewritten = [](const char* text) {
         return ToJsonText(FromJsonText<CompositeCollectable>(text), JsonDynamicSettings::Local());
     };
-    for (const char* text : {R"([{"type": "Soft", "amount": 7}, {"type": "hard", "amount": -2}])",
-                             R"({"collectables": [{"type": 5, "amount": 7}, {"type": 15}]})",
-                             R"({"collectablesInternal": {"$type": "x", "water": {}, "Soft": {"amount": 7}, "15": {}}})"})
+    for (const char* text :
+         {R"([{"type": "Soft", "amount": 7}, {"type": "hard", "amount": -2}])",
+          R"({"collectables": [{"type": 5, "amount": 7}, {"type": 15}]})",
+          R"({"collectablesInternal": {"$type": "x", "water": {}, "Soft": {"amount": 7}, "15": {}}})"})
         EXPECT_EQ(rewritten(text), R"([{"type":"soft","amount":7},{"type":"hard"}])");
     EXPECT_EQ(rewritten("{}"), "[]");
     EXPECT_THROW(rewritten("5"), JsonError);

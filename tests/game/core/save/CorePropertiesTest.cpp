@@ -121,11 +121,21 @@ TEST_F(CorePropertiesTest, OlderLevelRecordsAreMigrated) {
 
     const Json levels = Written(save)["levelProperties"];
     ASSERT_EQ(levels.AsArray().size(), 3u);
-    EXPECT_EQ(levels[0].Dump(), R"({"id":{"id":"Beach"},"isLevelStarted":true,"completedLevel":true,)"
-                                R"("stickerInPicture":[],"completedStickers":[0,1,2],"additionalStickerInPicture":[]})");
+    EXPECT_EQ(levels[0].Dump(),
+              R"({"id":{"id":"Beach"},"isLevelStarted":true,"completedLevel":true,)"
+              R"("stickerInPicture":[],"completedStickers":[0,1,2],"additionalStickerInPicture":[]})");
     EXPECT_TRUE(save.LevelProperties.At({LevelId::Library}).IsLevelStarted);
     EXPECT_TRUE(save.LevelProperties.At({LevelId::Library}).CompletedStickers.empty());
     EXPECT_FALSE(save.LevelProperties.At({LevelId::Magic}).IsLevelStarted);
+}
+
+TEST_F(CorePropertiesTest, ALevelRecordIsWrittenUnderItsKey) {
+    for (const LevelId level : {LevelId::Zoo, LevelId::Beach, LevelId::None})
+        Save.LevelProperties[{level}].Chapter = 1;
+
+    const CoreProperties next = Read(Written(Save).Dump());
+    EXPECT_EQ(next.LevelProperties.size(), 2u);
+    EXPECT_EQ(next.LevelProperties.At({LevelId::Zoo}).Chapter, 1);
 }
 
 TEST_F(CorePropertiesTest, AnOlderBoardMovesIntoTheGameField) {

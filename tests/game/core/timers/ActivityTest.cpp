@@ -127,7 +127,8 @@ TEST_F(ActivityTest, APausedTimerKeepsItsTimeAndCanBeReplaced) {
 
 TEST_F(ActivityTest, ReloadsOfUnknownLevelsGoAtTheFirstLookup) {
     for (const LevelId level : {LevelIdMigrator::UnknownLevel, LevelIdMigrator::UnknownLevel, LevelId::Zoo})
-        _timers.Schedule(ActivityType::TimedTasks, TimeSpan::FromHours(1), TimedCartReloadTasksActivitySubject{{level}});
+        _timers.Schedule(ActivityType::TimedTasks, TimeSpan::FromHours(1),
+                         TimedCartReloadTasksActivitySubject{{level}});
 
     EXPECT_EQ(TimedCartReloadsActivityWrap(_timers, {{LevelId::Zoo, 0}}).GetCurrentState(), InProgress);
     EXPECT_EQ(TimedCartReloadsActivityWrap(_timers, {{LevelId::Zoo, 1}}).GetCurrentState(), NotStarted);
