@@ -1,4 +1,4 @@
-# Tests and benchmarks.
+# Tests, benchmarks and the gallery.
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
@@ -24,3 +24,9 @@ if(benchSources)
     add_executable(stickleback-bench ${benchSources})
     target_link_libraries(stickleback-bench PRIVATE drive box2d::box2d benchmark::benchmark_main)
 endif()
+
+# Tours register themselves, so they are linked as objects and not from a library.
+file(GLOB_RECURSE gallerySources CONFIGURE_DEPENDS tools/gallery/*.cpp)
+add_executable(stickleback-gallery ${gallerySources})
+target_link_libraries(stickleback-gallery PRIVATE drive)
+target_precompile_headers(stickleback-gallery REUSE_FROM common)

@@ -49,6 +49,10 @@ Ref<SceneLoad> LoadInBackground(int index) {
     return *State().Background;
 }
 
+bool IsLoadPending() {
+    return State().Next.has_value();
+}
+
 int CurrentIndex() {
     return State().Current;
 }

@@ -37,6 +37,7 @@ namespace Scenes {
 void Load(int index);
 /// The handle tests false once the scene has switched.
 Ref<SceneLoad> LoadInBackground(int index);
+bool IsLoadPending();
 /// -1 before the first scene.
 int CurrentIndex();
 

@@ -3,6 +3,14 @@
 #include "engine/ui/Layout.h"
 
 namespace engine {
+namespace {
+
+Color Greyed(Color color, float saturation) {
+    const float light = 0.3f * color.R + 0.59f * color.G + 0.11f * color.B;
+    return saturation == 1 ? color : Lerp(Color{light, light, light, color.A}, color, saturation);
+}
+
+} // namespace
 
 void Label::SetText(std::string_view text) {
     if (text == _text)
@@ -27,12 +35,16 @@ const TextLayout& Label::Typeset() {
 }
 
 const TextLayout& Label::TypesetIn(Vec2 box) {
-    _style.Color = GetColor().WithAlpha(1);
-    _layout.Set(_text, _style, box);
+    TextStyle style = _style;
+    style.Color = GetColor().WithAlpha(1);
+    for (Color* color : {&style.Color, &style.OutlineColor, &style.ShadowColor})
+        *color = Greyed(*color, _saturation);
+    _layout.Set(_text, style, box);
     return _layout;
 }
 
 void Label::Draw(DrawList& list, const Mat4& localToWorld, Rect area, Shading shading) {
+    _saturation = shading.Saturation;
     TypesetIn(area.Size()).Draw(list, localToWorld, area, Color::White().WithAlpha(GetColor().A * shading.Alpha));
 }
 

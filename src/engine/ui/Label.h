@@ -32,6 +32,7 @@ private:
     std::string _text;
     TextStyle _style;
     TextLayout _layout;
+    float _saturation = 1;
     std::optional<Vec2> _unwrappedSize;
 };
 

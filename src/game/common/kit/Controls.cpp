@@ -32,7 +32,7 @@ Element Pressable(Slot<Button> button, Element face) {
 }
 
 Element FacedButton(Slot<Button> button, Theme::Tone tone, std::vector<Element> contents) {
-    Element row = Row(contents).Gap(Theme::SmallGap / 2).Stretch({Theme::Gap, 0, Theme::Gap, Theme::Lip});
+    Element row = Row(contents).Gap(Theme::SmallGap).Stretch({Theme::Gap, 0, Theme::Gap, Theme::Lip});
     return Pressable(button, Picture(Toned("button", tone)).With(std::move(row)))
         .Size(Theme::ButtonWidth, Theme::ButtonHeight);
 }

@@ -1,9 +1,8 @@
-#include "gallery/LooksSheet.h"
-
 #include "engine/base/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/WorldText.h"
+#include "gallery/Gallery.h"
 
 namespace gallery {
 
@@ -76,8 +75,6 @@ void AddCaption(SceneNode& parent, std::string text, float y, float size) {
     parent.AddChild("Caption").SetLocalPosition({0, y}).Add<WorldText>(std::move(text), style);
 }
 
-} // namespace
-
 void BuildLooksSheet(SceneNode& parent) {
     Camera& camera = parent.AddChild("Camera").SetLocalPosition({0, 0, -10}).Add<Camera>();
     camera.OrthographicSize = Screen::Height() / 2;
@@ -95,4 +92,10 @@ void BuildLooksSheet(SceneNode& parent) {
     }
 }
 
+const Tour Looks("Looks", [](Gallery& gallery) {
+    gallery.Stage(BuildLooksSheet);
+    gallery.Shoot("Looks");
+});
+
+} // namespace
 } // namespace gallery

@@ -1,0 +1,76 @@
+#include "gallery/Gallery.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/Screen.h"
+#include "engine/content/MissingAssets.h"
+#include "engine/ui/Inspection.h"
+
+namespace gallery {
+namespace {
+
+using namespace engine;
+
+// Logical pixels, for a control that is breathing or has been through a camera.
+constexpr float Tolerance = 6;
+
+std::vector<std::string> LayoutFaults() {
+    std::vector<std::string> faults;
+    const UiSnapshot seen = VisibleUi();
+    for (const UiSnapshot::Text& text : seen.Texts)
+        if (text.Overflows)
+            faults.push_back(fmt::format("\"{}\" overflows {}", text.Words, text.Node->Path()));
+
+    const Rect safe = Screen::SafeArea().Grown(Vec2(Tolerance));
+    for (const UiSnapshot::Touchable& button : seen.Buttons) {
+        const Vec2 touch = button.TouchBounds.Size();
+        const bool coversScreen = button.Bounds.Height() >= Screen::SafeArea().Height();
+        if (std::min(touch.x, touch.y) < Control::MinTouchSize - Tolerance)
+            faults.push_back(
+                fmt::format("{} is only {:.0f} x {:.0f} to touch", button.Source->Node().Path(), touch.x, touch.y));
+        if (!button.Clipped && !coversScreen && safe.Intersection(button.Bounds) != button.Bounds)
+            faults.push_back(button.Source->Node().Path() + " is outside the safe area");
+    }
+    for (const std::string& asset : MissingAssets())
+        faults.push_back("missing " + asset);
+    return faults;
+}
+
+} // namespace
+
+drive::Driver& Gallery::Launch(drive::DriverOptions options) {
+    options.Host.Size = Vec2i(Screen::Width, _tall ? Screen::MaxHeight : Screen::MinHeight);
+    options.Host.Notch = _tall;
+    _driver.reset();
+    _driver = std::make_unique<drive::Driver>(std::move(options));
+    return *_driver;
+}
+
+drive::Driver& Gallery::Play(std::string remote) {
+    Launch({.Host = {.Remote = std::move(remote)}}).Ready();
+    return *_driver;
+}
+
+drive::Driver& Gallery::Stage(std::function<void(SceneNode&)> build) {
+    return Launch({.Application = Application{.Scenes = {std::move(build)}}});
+}
+
+void Gallery::Shoot(const std::string& name, double settleSeconds) {
+    _driver->Wait(settleSeconds);
+    const std::filesystem::path file = _folder / (name + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    _driver->Shot(file);
+
+    std::vector<std::string> faults = LayoutFaults();
+    if (_driver->Errors() > 0)
+        faults.push_back("an exception went uncaught");
+    for (const std::string& fault : faults)
+        _faults.push_back(fmt::format("{}: {}", file.string(), fault));
+}
+
+std::map<std::string, Tour::Walk>& Tour::All() {
+    static std::map<std::string, Walk> tours;
+    return tours;
+}
+
+} // namespace gallery
