@@ -1,5 +1,6 @@
 #include "engine/content/ContentLibrary.h"
 
+#include <fmt/format.h>
 #include <zip.h>
 
 #include "engine/content/Archive.h"
