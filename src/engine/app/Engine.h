@@ -9,6 +9,8 @@ namespace engine {
 /// then calls Frame. Destroying it ends everything that the run made, so another run can follow in the same process.
 class Engine {
 public:
+    static constexpr const char* Version = "1.0";
+
     Engine() = default;
     Engine(const Engine&) = delete;
     ~Engine();

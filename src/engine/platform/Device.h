@@ -28,6 +28,9 @@ public:
     std::string AppVersion = "1.0.0";
     /// ISO 639-1.
     std::string Language = "en";
+    /// The system proxy; no host when there is none.
+    std::string ProxyHost;
+    int ProxyPort = 0;
     bool AudioPaused = false;
     /// Set it to have the host close the application after this frame.
     bool QuitRequested = false;

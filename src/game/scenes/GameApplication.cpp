@@ -1,16 +1,16 @@
 #include "game/scenes/GameApplication.h"
 
-#include "engine/base/Global.h"
 #include "game/common/hud/Layers.h"
 #include "game/core/startup/SceneIndex.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/StartUpScenes.h"
+#include "game/sdk/YebKitApp.h"
 
 namespace game {
 
 Application MakeApplication(const LaunchSettings& settings) {
     Application application;
-    application.BeforeFirstScene = [settings] { Global<DeploymentSettings>() = settings.Deployment; };
+    application.BeforeFirstScene = [settings] { YebKitApp::Init(settings.Deployment); };
     application.Scenes.resize(3);
     application.Scenes[SceneIndex::Loader] = BuildLoaderScene;
     application.Scenes[SceneIndex::Game] = BuildGameScene;

@@ -49,7 +49,7 @@ Task<std::optional<RemoteSource::Document>> RemoteSource::Fetch() {
 
 Task<std::string> RemoteSource::ReadSource() {
     if (IsPackaged(_source))
-        co_return Service<ContentLibrary>().ReadText("config/remote/" + _source + ".json").value_or("{}");
+        co_return Service<ContentLibrary>().ReadText("config/" + _source + ".json").value_or("");
     if (!IsWebAddress(_source))
         co_return ReadWholeFile(_source);
     const auto answer = Http::Send(*this, {.Url = _source, .TimeoutSeconds = _timeoutSeconds});

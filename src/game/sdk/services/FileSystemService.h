@@ -1,0 +1,30 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "engine/json/JsonForward.h"
+#include "game/Prelude.h"
+
+namespace game {
+
+/// One file in the data folder, for any thread. Failures are reported and never thrown; a name that leads out of the
+/// folder is one.
+class FileSystemService {
+public:
+    explicit FileSystemService(std::string fileName) : _filePath(std::move(fileName)) {}
+
+    /// Text or any other bytes.
+    void SaveFile(std::string_view content);
+    void SaveData(const Json& data);
+    std::optional<std::string> ReadFile();
+    void DeleteFile();
+    bool IsFileExist() const;
+
+private:
+    std::mutex _lockObject;
+    std::string _filePath;
+};
+
+} // namespace game
