@@ -28,6 +28,7 @@ public:
     Template(const Template<Derived>& other) : _name(other._name), _build(other._build) {}
 
     explicit operator bool() const { return static_cast<bool>(_build); }
+    const std::string& Name() const { return _name; }
 
     /// Makes one at the top of the scene.
     T& Instantiate() const { return static_cast<T&>(detail::Instantiate(_name, _build, nullptr)); }

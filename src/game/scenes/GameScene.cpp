@@ -75,6 +75,7 @@ void BuildCore(GameScene& scene) {
 void BuildGameScene(SceneNode& root) {
     GameScene scene = BuildFrame(root);
     BuildCore(scene);
+    BuildHud(scene);
 }
 
 } // namespace game

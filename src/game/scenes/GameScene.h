@@ -38,4 +38,6 @@ struct GameScene {
 
 void BuildGameScene(SceneNode& root);
 
+void BuildHud(GameScene& scene);
+
 } // namespace game

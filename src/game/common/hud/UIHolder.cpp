@@ -1,8 +1,13 @@
 #include "game/common/hud/UIHolder.h"
 
 #include "engine/ui/Control.h"
+#include "game/common/hud/TopHeaderPanel.h"
+#include "game/common/notices/GameNotificationService.h"
+#include "game/common/tutorial/TutorialGameFinger.h"
 #include "game/common/windows/ItemsPopupManager.h"
 #include "game/common/windows/PopupManager.h"
+#include "game/core/counters/EnergyPanel.h"
+#include "game/core/payout/ItemVisualSpawner.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/MenuState.h"
@@ -17,10 +22,11 @@ void UIHolder::Init(CoreContainer& core) {
 
     // TODO(board): GamePanel->Init(core);
 
-    // TODO(core): ItemVisualSpawner->Init(core); TutorialGameFinger->Init(core);
+    ItemVisualSpawner->Init(core);
+    TutorialGameFinger->Init(core);
     ItemsPopupManager->Init(core);
     PopupManager->Init(core);
-    // TODO(core): ReturnHomeButton->OnClick.Subscribe(*this, &UIHolder::ButtonReturnHomeClick);
+    ReturnHomeButton->OnClick.Subscribe(*this, &UIHolder::ButtonReturnHomeClick);
     InitCounters(core);
     // TODO(devtools): DevWindowController->Init(core);
 
@@ -32,7 +38,7 @@ void UIHolder::Init(CoreContainer& core) {
 
     // TODO(board): BoosterButtonsManager->Init(core);
 
-    // TODO(core): GameNotificationService->Init(core);
+    GameNotificationService->Init(core);
 
     // TODO(events): QuestPanel->Init(core);
 
@@ -43,12 +49,14 @@ void UIHolder::Init(CoreContainer& core) {
     // TODO(collections): show CollectionButtonView while collections are active.
 }
 
-void UIHolder::InitCounters(CoreContainer&) {
-    // TODO(core): EnergyPanel->Init(core); SoftPanel->Init(core);
+void UIHolder::InitCounters(CoreContainer& core) {
+    EnergyPanel->Init(core);
+    SoftPanel->Init(core);
 
     // TODO(farm): ExpierenceBar->Init(core);
 
-    // TODO(core): EventEnergyPanel->Init(core); HardPanel->Init(core);
+    EventEnergyPanel->Init(core);
+    HardPanel->Init(core);
 }
 
 bool UIHolder::IsBlockDragController() const {
@@ -62,8 +70,7 @@ void UIHolder::SetActiveOtherButtons(bool active) {
 }
 
 bool UIHolder::IsOtherButtonActive() const {
-    // TODO(core): whether TopHeaderPanel is shown.
-    return true;
+    return TopHeaderPanel->Node().IsActiveSelf();
 }
 
 void UIHolder::SetActiveRightButtonHolder(bool active) {

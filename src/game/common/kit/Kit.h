@@ -113,7 +113,7 @@ Element SliderBar(Slot<Slider> slider);
 
 /// A resource of the HUD. With a button, it has a plus.
 Element Counter(Art icon, Words amount);
-Element Counter(Art icon, Words amount, Slot<Button> plus);
+Element Counter(Art icon, Words amount, Slot<Button> button, Slot<SceneNode> plus = {});
 Element ProgressBar(Slot<Slider> slider, Words words = {}, Art fill = "ui/bar-fill");
 /// A small dark pill.
 Element Tag(Words words, Color color = Theme::Groove);
@@ -126,7 +126,7 @@ Element Showcase(Art icon, Words amount = {});
 /// A line of news that lies over the game.
 Element Notice(Words words);
 /// The tutorial's pointers. The tip is at the element's position.
-Element Hand();
+Element Hand(bool taps = true);
 Element Arrow();
 
 // Windows.

@@ -28,9 +28,8 @@ Element CounterWith(Art icon, Words amount, float rightInset) {
 }
 
 /// A pointer whose node is at the tip that the sprite's pivot marks.
-Element Pointer(const char* name, const char* sprite, Motif motif) {
-    const auto byTip = [](SceneNode& node) { RectOf(node).SetPivot(node.Get<Image>().GetSprite().Pivot()); };
-    return Animated(motif, Vec2(0), Picture(sprite).Then(byTip)).Name(name);
+Element Pointer(const char* sprite) {
+    return Picture(sprite).Then([](SceneNode& node) { RectOf(node).SetPivot(node.Get<Image>().GetSprite().Pivot()); });
 }
 
 } // namespace
@@ -71,9 +70,13 @@ Element Counter(Art icon, Words amount) {
     return CounterWith(std::move(icon), std::move(amount), 24);
 }
 
-Element Counter(Art icon, Words amount, Slot<Button> plus) {
-    return CounterWith(std::move(icon), std::move(amount), 80)
-        .With(RoundButton(plus, "ui/plus", Theme::Green, 80).Name("Plus").At(Anchor::Right, {-38, 0}));
+Element Counter(Art icon, Words amount, Slot<Button> button, Slot<SceneNode> plus) {
+    Element sign = Picture("ui/round-green")
+                       .Size(80)
+                       .At(Anchor::Right, {-40, 0})
+                       .With(Picture("ui/plus").Stretch({18, 14, 18, 22}));
+    return Pressable(button, CounterWith(std::move(icon), std::move(amount), 80).With(sign.Name("Plus").Bind(plus)))
+        .Size(Theme::CounterWidth, Theme::CounterHeight);
 }
 
 Element ProgressBar(Slot<Slider> slider, Words words, Art fill) {
@@ -142,11 +145,11 @@ Element Notice(Words words) {
         .With(Text(std::move(words), Theme::OnPaper(Theme::BodyText, Color::White())));
 }
 
-Element Hand() {
-    return Pointer("Hand", "ui/hand", Motif::Tap);
+Element Hand(bool taps) {
+    return taps ? Animated(Motif::Tap, Vec2(0), Pointer("ui/hand")) : Pointer("ui/hand");
 }
 Element Arrow() {
-    return Pointer("Arrow", "ui/arrow", Motif::Bob);
+    return Animated(Motif::Bob, Vec2(0), Pointer("ui/arrow"));
 }
 
 } // namespace game::kit

@@ -5,6 +5,8 @@
 #include "game/board/levels/LevelCyclicId.h"
 #include "game/common/hud/LoadingController.h"
 #include "game/common/hud/UIHolder.h"
+#include "game/common/icons/IconAssetsService.h"
+#include "game/common/tutorial/TutorialGameFinger.h"
 #include "game/core/logging/Logger.h"
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/CoreContainer.h"
@@ -55,7 +57,7 @@ void GameManager::InitServices(CoreContainer& core) {
     StatsService = MakeOwned<game::StatsService>(core.Save().StatsProperties);
     // TODO(board): PositionHelper->Init(core);
 
-    // TODO(core): IconAssetsService->Init();
+    IconAssetsService->Init();
     ItemResourceManager->Init(core.Save(), core.ConfigParams());
     // TODO(farm): FarmLevelController->Init(core);
 
@@ -122,7 +124,7 @@ template <class State>
 void GameManager::OpenBook(Ref<LevelSceneParametres> level, BookStateType stateType, Action onOpened) {
     if (UIHolder->LoadingController->IsLoading())
         return onOpened();
-    // TODO(core): UIHolder->TutorialGameFinger->StopTutorialAnimation(true);
+    UIHolder->TutorialGameFinger->StopTutorialAnimation(true);
     const auto enter = [=, this] {
         _gameStateMachine->EnterState(MakeOwned<State>(level, stateType, *_coreContainer, *this, *_gameStateMachine));
         onOpened();

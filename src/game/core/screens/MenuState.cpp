@@ -1,5 +1,6 @@
 #include "game/core/screens/MenuState.h"
 
+#include "game/common/hud/TopHeaderPanel.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/core/roots/GameManager.h"
 
@@ -11,13 +12,14 @@ void MenuState::OnStateEnter() {
 
     // TODO(stickerbook): open the menu on its level pictures.
 
-    // TODO(core): remember in _topPanelState whether the header is shown, then hide it.
+    _topPanelState = Hud().TopHeaderPanel->Node().IsActiveSelf();
+    Hud().TopHeaderPanel->Node().SetActive(false);
 
     // TODO(events): switch the running quest's panel off.
 }
 
 void MenuState::OnStateExit() {
-    // TODO(core): put the header back as it was.
+    Hud().TopHeaderPanel->Node().SetActive(_topPanelState);
     ExitLocation();
     // TODO(events): switch the running quest's panel on.
 }

@@ -1,6 +1,7 @@
 #include "game/core/screens/MetaScene.h"
 
 #include "game/common/hud/UIHolder.h"
+#include "game/core/counters/EnergyPanel.h"
 #include "game/core/roots/GameManager.h"
 
 namespace game {
@@ -9,7 +10,8 @@ void MetaScene::OnStateEnter() {
     EnterLocation();
     Context.EnableGameContainer(false);
     Hud().SetActiveOtherButtons(false);
-    // TODO(core): show the coin counter in place of the energy counter.
+    Hud().SoftPanel->Node().SetActive(true);
+    Hud().EnergyPanel->Node().SetActive(false);
 
     // TODO(farm): show the experience bar, close the menu, hide GamePanel, open the farm, hide its button, and put
     // the header in its farm state.
@@ -21,7 +23,8 @@ void MetaScene::OnStateExit() {
     ExitLocation();
     // TODO(farm): show the farm button, put the header in its default state, close the farm, hide the experience bar.
     Hud().SetActiveOtherButtons(true);
-    // TODO(core): show the energy counter in place of the coin counter.
+    Hud().EnergyPanel->Node().SetActive(true);
+    Hud().SoftPanel->Node().SetActive(false);
 
     // TODO(events): move the quest panel back.
 }

@@ -1,6 +1,7 @@
 #include "game/core/screens/SceneEventState.h"
 
 #include "game/common/hud/UIHolder.h"
+#include "game/core/counters/EnergyPanel.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/GameStateMachine.h"
 
@@ -18,7 +19,8 @@ void SceneEventState::OnStateEnter() {
 
     // TODO(board): show only the event's objects, and set the board's limit.
 
-    // TODO(core): show the event-energy counter in place of the energy counter.
+    Hud().EventEnergyPanel->Node().SetActive(true);
+    Hud().EnergyPanel->Node().SetActive(false);
 }
 
 void SceneEventState::OnStateExit() {
@@ -26,7 +28,8 @@ void SceneEventState::OnStateExit() {
     // TODO(board): restore the background.
     Context.EnableGameContainer(false);
     Hud().SetActiveRightButtonHolder(true);
-    // TODO(core): show the energy counter in place of the event-energy counter.
+    Hud().EnergyPanel->Node().SetActive(true);
+    Hud().EventEnergyPanel->Node().SetActive(false);
 
     // TODO(events): close the two pass popups, and show the event's entry button again.
 }

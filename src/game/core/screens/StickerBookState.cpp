@@ -2,6 +2,7 @@
 
 #include "game/common/hud/LoadingController.h"
 #include "game/common/hud/UIHolder.h"
+#include "game/common/tutorial/TutorialGameFinger.h"
 #include "game/core/logging/Logger.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/GameStateMachine.h"
@@ -28,7 +29,7 @@ Routine BookScreen::OpenWhenReady() {
 
 void BookScreen::Open() {
     _book->Node().SetActive(true);
-    // TODO(core): stop the tutorial finger.
+    Hud().TutorialGameFinger->StopTutorialAnimation(true);
 
     // TODO(stickerbook): send "open_sticker_book" with the level's name, and offer the book's interstitial.
     _book->OpenStickerBook(_stateType, _levelSceneParametres);

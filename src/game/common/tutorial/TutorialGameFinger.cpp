@@ -1,0 +1,149 @@
+#include "game/common/tutorial/TutorialGameFinger.h"
+
+#include "engine/base/Time.h"
+#include "game/common/kit/Kit.h"
+#include "game/common/tutorial/TutorialFinger.h"
+#include "game/core/roots/CoreContainer.h"
+
+namespace game {
+namespace {
+
+constexpr float FirstPauseSeconds = 0.3f;
+// From the middle of a card to the arrow's tip, in logical pixels.
+constexpr Vec2 ArrowOffset{0, 190};
+
+bool IsShown(const Ref<Component>& target) {
+    return target && target->Node().IsActiveInHierarchy();
+}
+
+} // namespace
+
+void TutorialGameFinger::Init(CoreContainer& core) {
+    _core = core;
+    _currentTutorial = TypeTutorial::None;
+}
+
+void TutorialGameFinger::PlayTutorialCardAnimation(TypeTutorial kind, bool enableArrow) {
+    const Ref<Component> card = Begin(kind) ? CardToTap() : nullptr;
+    if (!card)
+        return;
+    StartRoutine(Tap(card));
+    _tutorialArrow->SetActive(enableArrow);
+}
+
+void TutorialGameFinger::PlayTutorialStickerAnimation(Ref<Component> first, Ref<Component> second, TypeTutorial kind,
+                                                      float startDelay) {
+    if (Begin(kind))
+        StartRoutine(DragBetween(first, second, startDelay));
+}
+
+void TutorialGameFinger::PlayTutorialOneStickerAnimation(Ref<Component> sticker, TypeTutorial kind) {
+    if (Begin(kind))
+        StartRoutine(Tap(sticker));
+}
+
+void TutorialGameFinger::PlayTutorialTrashCanAnimation(Ref<Component> sticker, TypeTutorial kind, float startDelay) {
+    if (Begin(kind))
+        StartRoutine(DragToTrash(sticker, TrashButton(), startDelay));
+}
+
+void TutorialGameFinger::StopTutorialAnimation(bool isForce) {
+    if (!IsFingerActive || (_currentTutorial == TypeTutorial::Hard && !isForce))
+        return;
+    StopAllRoutines();
+    _tutorialArrow->SetActive(false);
+    _tutorialFinger->Node().SetActive(false);
+    _currentTutorial = TypeTutorial::Default;
+    IsFingerActive = false;
+}
+
+bool TutorialGameFinger::Begin(TypeTutorial kind) {
+    if (_currentTutorial == TypeTutorial::Hard)
+        return false;
+    _currentTutorial = kind;
+    StopAllRoutines();
+    IsFingerActive = true;
+    return true;
+}
+
+void TutorialGameFinger::ShowAt(const Component& target) const {
+    _tutorialFinger->Node().SetActive(false).SetPosition(ScreenPointOf(target)).SetActive(true);
+}
+
+Ref<Component> TutorialGameFinger::CardToTap() const {
+    // TODO(board): the event card, or the first of the first three cards that is worth a tap.
+    return nullptr;
+}
+
+Ref<Component> TutorialGameFinger::TrashButton() const {
+    // TODO(board): the small or the usual trash button.
+    return nullptr;
+}
+
+Routine TutorialGameFinger::Tap(Ref<Component> target) {
+    if (target)
+        ShowAt(*target);
+    while (IsShown(target)) {
+        const Vec2 point = ScreenPointOf(target);
+        _tutorialFinger->Node().SetPosition(point);
+        _tutorialArrow->SetPosition(point + ArrowOffset);
+        co_await NextFrame();
+    }
+    StopTutorialAnimation(true);
+}
+
+Routine TutorialGameFinger::DragBetween(Ref<Component> from, Ref<Component> to, float startDelay) {
+    if (from)
+        ShowAt(*from);
+    co_await Seconds(startDelay + FirstPauseSeconds);
+    const bool begun = from && to;
+    for (; from && to; std::swap(from, to)) {
+        Routine stroke = Stroke(
+            [start = ScreenPointOf(from), end = ScreenPointOf(to)](float share) { return Lerp(start, end, share); });
+        co_await stroke;
+    }
+    StopTutorialAnimation(begun);
+}
+
+Routine TutorialGameFinger::DragToTrash(Ref<Component> sticker, Ref<Component> trash, float startDelay) {
+    if (sticker && trash) {
+        ShowAt(*sticker);
+        co_await Seconds(startDelay + FirstPauseSeconds);
+    }
+    Vec2 start;
+    const auto along = [&](float share) {
+        if (!IsShown(sticker) || !IsShown(trash)) {
+            StopTutorialAnimation(true);
+            return start;
+        }
+        return Lerp(start = ScreenPointOf(sticker), ScreenPointOf(trash), share);
+    };
+    while (IsShown(sticker) && IsShown(trash)) {
+        Routine stroke = Stroke(along);
+        co_await stroke;
+        _tutorialFinger->Node().SetPosition(start);
+        co_await Seconds(0.15f);
+    }
+    StopTutorialAnimation(true);
+}
+
+Routine TutorialGameFinger::Stroke(std::function<Vec2(float)> along) {
+    _tutorialFinger->Play(TutorialFinger::TutorialFingerOneClick);
+    co_await Seconds(0.3f);
+    _tutorialFinger->Play(TutorialFinger::TutorialFingerDrag);
+    for (float share = 0; share <= 1; share += Time::Delta()) {
+        _tutorialFinger->Node().SetPosition(along(share));
+        co_await NextFrame();
+    }
+    co_await Seconds(0.05f);
+    _tutorialFinger->Play(TutorialFinger::TutorialFingerOneUp);
+    co_await Seconds(0.2f);
+}
+
+void LayOut(TutorialGameFinger& finger, Ui ui) {
+    using namespace kit;
+    ui.Become(Stack(Arrow().Hidden().Bind(finger._tutorialArrow), Part<TutorialFinger>(finger._tutorialFinger).Hidden())
+                  .Stretch());
+}
+
+} // namespace game

@@ -1,0 +1,46 @@
+#include "game/core/counters/ResourceCounter.h"
+
+#include "engine/motion/ClipPlayer.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/common/hud/UIHolder.h"
+#include "game/core/resources/ItemResourceManager.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
+
+namespace game {
+
+SceneNode& ResourceCounter::IconTransform() const {
+    return _icon->Node();
+}
+
+void ResourceCounter::Follow(CoreContainer& core, ItemResourceType type) {
+    _uiHolder = core.GameManager->UIHolder;
+    _itemResource = (*core.GameManager->ItemResourceManager)[type];
+    _itemResource->OnVisualCountChanged.Subscribe(*this, &ResourceCounter::UpdateCount);
+    UpdateCount(_itemResource->VisualCount());
+}
+
+void ResourceCounter::UpdateCount(int amount) {
+    _countText->SetText(std::to_string(amount));
+    _iconAnimation->Play();
+}
+
+void SoftPanel::Init(CoreContainer& core) {
+    Follow(core, ItemResourceType::Soft);
+    // TODO(core): the button opens GetMoreSoftPopup, and the plus is hidden until that closes.
+}
+
+void GemsPanel::Init(CoreContainer& core) {
+    Follow(core, ItemResourceType::Hard);
+    _button->OnClick.Subscribe(*this, &GemsPanel::OpenGetMoreHardPanel);
+    // TODO(shop): StoreOpen follows the shop's Opening and Closing; the plus shows once a level is complete.
+    _plusButton->SetActive(false);
+}
+
+void GemsPanel::OpenGetMoreHardPanel() const {
+    // TODO(shop): while the plus is shown, open the shop at its gems, as the player, caused by GemsPanel.
+}
+
+} // namespace game

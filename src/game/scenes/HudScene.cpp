@@ -1,0 +1,45 @@
+#include "game/common/hud/Layers.h"
+#include "game/common/hud/TopHeaderPanel.h"
+#include "game/common/icons/IconAssetsService.h"
+#include "game/common/notices/GameNotificationService.h"
+#include "game/common/tutorial/TutorialGameFinger.h"
+#include "game/core/counters/EnergyPanel.h"
+#include "game/core/payout/ItemVisualSpawner.h"
+#include "game/scenes/GameScene.h"
+
+namespace game {
+namespace {
+
+using namespace kit;
+
+void BuildPayout(GameScene& scene) {
+    UIHolder& holder = scene.Holder;
+    Ref<SceneNode> board;
+    scene.Effects.Add(
+        Stack(Element("FieldObjects").Bind(board)).Stretch().Add<ItemVisualSpawner>(holder.ItemVisualSpawner));
+    using enum ItemVisualType;
+    holder.ItemVisualSpawner->Targets = {{Gem, holder.HardPanel->IconTransform()},
+                                         {Energy, holder.EnergyPanel->IconTransform()},
+                                         {EventEnergy, holder.EventEnergyPanel->IconTransform()},
+                                         {ColorSphere, board},
+                                         {HardLootBox, board},
+                                         {EnergyLootBox, board},
+                                         {MagicSticking, board}};
+    holder.ItemVisualSpawner->FarmTargets = {{Soft, holder.SoftPanel->IconTransform()}};
+}
+
+} // namespace
+
+void BuildHud(GameScene& scene) {
+    UIHolder& holder = scene.Holder;
+    scene.Game.IconAssetsService = scene.AddManager<IconAssetsService>();
+    holder.TopHeaderPanel = scene.Header.Node().AddChild("TopHeaderPanel").Add<TopHeaderPanel>();
+    LayOut(*holder.TopHeaderPanel, holder.TopHeaderPanel->Node(), holder);
+    // Below the windows, so that it never points through one.
+    holder.TutorialGameFinger =
+        Ui(Canvas::Nested(scene.Hud.Add(Stack().Stretch()), UiOrder::Hud + 1).Node()).Place<TutorialGameFinger>();
+    BuildPayout(scene);
+    scene.Effects.Add(Stack().Stretch().Add<GameNotificationService>(holder.GameNotificationService));
+}
+
+} // namespace game
