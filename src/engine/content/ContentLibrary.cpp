@@ -6,19 +6,30 @@
 #include <fmt/format.h>
 #include <openssl/sha.h>
 
+#include "engine/base/Global.h"
 #include "engine/base/Log.h"
 #include "engine/content/Archive.h"
 #include "engine/json/Json.h"
+#include "engine/net/Http.h"
+#include "engine/net/Url.h"
+#include "engine/storage/DataFolder.h"
 
 namespace engine {
 
 namespace {
 
-BundleInfo ReadInfo(const Json& entry) {
-    BundleInfo info{.Name = entry["name"].AsString(),
-                    .Sha256 = entry["sha256"].AsString(),
-                    .Size = std::uint64_t(entry["size"].AsInt64()),
-                    .Remote = entry["remote"] == Json(true)};
+constexpr const char* RemoteOrigin = "https://bundles.invalid/";
+constexpr std::string_view CacheFolder = "bundles";
+
+std::string CacheName(std::string_view file) {
+    return fmt::format("{}/{}", CacheFolder, file);
+}
+
+CatalogueEntry ReadInfo(const Json& entry) {
+    CatalogueEntry info{.Name = entry["name"].AsString(),
+                        .Sha256 = entry["sha256"].AsString(),
+                        .Size = std::uint64_t(entry["size"].AsInt64()),
+                        .Remote = entry["remote"] == Json(true)};
     // The digest becomes a file name and part of an address.
     if (info.Sha256.size() != 2 * SHA256_DIGEST_LENGTH ||
         info.Sha256.find_first_not_of("0123456789abcdef") != std::string::npos)
@@ -72,31 +83,88 @@ std::optional<std::string> ContentLibrary::ReadText(std::string_view path) const
     return std::move(text).str();
 }
 
-const BundleInfo* ContentLibrary::FindBundle(std::string_view name) const {
-    const auto found = std::ranges::find(_catalogue, name, &BundleInfo::Name);
+const CatalogueEntry* ContentLibrary::FindBundle(std::string_view name) const {
+    const auto found = std::ranges::find(_catalogue, name, &CatalogueEntry::Name);
     return found == _catalogue.end() ? nullptr : &*found;
 }
 
-const BundleInfo* ContentLibrary::FindBundleWith(std::string_view asset) const {
+const CatalogueEntry* ContentLibrary::FindBundleWith(std::string_view asset) const {
     const auto found = std::ranges::find_if(
-        _catalogue, [&](const BundleInfo& info) { return std::ranges::count(info.Assets, asset) > 0; });
+        _catalogue, [&](const CatalogueEntry& info) { return std::ranges::count(info.Assets, asset) > 0; });
     return found == _catalogue.end() ? nullptr : &*found;
 }
 
-std::shared_ptr<const Bundle> ContentLibrary::Open(const BundleInfo& info) {
-    if (const auto found = _open.find(info.Sha256); found != _open.end())
-        return found->second;
-    const std::filesystem::path file = (info.Remote ? _bundlesFolder : _folder / "packaged") / info.FileName();
-    if (info.Remote && !IsFile(file))
-        return nullptr;
-    return _open.emplace(info.Sha256, std::make_shared<Bundle>(file)).first->second;
+bool ContentLibrary::IsInstalled(const CatalogueEntry& info) const {
+    std::error_code ignored;
+    return !info.Remote || std::filesystem::file_size(_bundlesFolder / info.FileName(), ignored) == info.Size;
 }
 
-std::shared_ptr<const Bundle> ContentLibrary::Mount(const BundleInfo& info, const std::filesystem::path& file) {
-    const MappedFile mapped(file);
-    if (mapped.Bytes().size() != info.Size || Sha256Of(mapped.Bytes()) != info.Sha256)
-        throw ContentError(fmt::format("{}: not the bundle {} of the catalogue", file.string(), info.Name));
-    return _open.emplace(info.Sha256, std::make_shared<Bundle>(file)).first->second;
+std::shared_ptr<const Bundle> ContentLibrary::Open(const CatalogueEntry& info) {
+    if (!info.Remote) {
+        std::shared_ptr<const Bundle>& packaged = _packaged[info.Sha256];
+        if (!packaged)
+            packaged = std::make_shared<Bundle>(_folder / "packaged" / info.FileName());
+        return packaged;
+    }
+    std::shared_ptr<const Bundle> remote = _remote[info.Sha256].lock();
+    if (!remote)
+        if (const std::optional<std::filesystem::path> file = FindSoundCopy(info))
+            _remote[info.Sha256] = remote = std::make_shared<Bundle>(*file);
+    return remote;
+}
+
+std::optional<std::filesystem::path> ContentLibrary::FindSoundCopy(const CatalogueEntry& info) {
+    std::vector<std::filesystem::path> places = {_bundlesFolder / info.FileName()};
+    if (const DataFolder* data = FindService<DataFolder>())
+        places.push_back(std::filesystem::path(data->Root()) / CacheName(info.FileName()));
+    for (const std::filesystem::path& file : places) {
+        std::error_code ignored;
+        if (std::filesystem::file_size(file, ignored) != info.Size)
+            continue;
+        if (_verified.contains(file) || Sha256Of(MappedFile(file).Bytes()) == info.Sha256)
+            return *_verified.insert(file).first;
+    }
+    return std::nullopt;
+}
+
+Task<std::shared_ptr<const Bundle>> ContentLibrary::Fetch(CatalogueEntry info, Callback<std::int64_t> onProgress) {
+    if (std::shared_ptr<const Bundle> atHand = Open(info))
+        co_return atHand;
+
+    const std::string location = RemoteOrigin + info.FileName();
+    HttpRequest request;
+    request.Url = RewriteLocation ? RewriteLocation(location) : "";
+    request.MaxBytes = info.Size;
+    if (!IsWebAddress(request.Url))
+        throw ContentError(fmt::format("{}: there is no web address to fetch it from", info.Name));
+
+    // The transfer is dropped with this coroutine.
+    const Object transfer;
+    const Future<HttpResponse> answer = Http::Send(
+        transfer, request, {transfer, [onProgress](std::int64_t bytes, std::int64_t) { onProgress(bytes); }});
+    const HttpResponse response = co_await answer;
+    if (!response.Succeeded())
+        throw ContentError(fmt::format(
+            "{}: {}", info.Name, response.Error.empty() ? fmt::format("HTTP {}", response.Status) : response.Error));
+    Cache(info, response.Body);
+    if (std::shared_ptr<const Bundle> fetched = Open(info))
+        co_return fetched;
+    throw ContentError(fmt::format("{}: it cannot be read back from the download cache", info.Name));
+}
+
+void ContentLibrary::Cache(const CatalogueEntry& info, std::string_view bytes) {
+    if (Sha256Of({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}) != info.Sha256)
+        throw ContentError(fmt::format("{}: what came is not the bundle of the catalogue", info.Name));
+    try {
+        const DataFolder& data = Service<DataFolder>();
+        data.Write(CacheName(info.FileName()), bytes);
+        // What an earlier version of the game fetched is of no more use.
+        for (const std::string& file : data.List(CacheFolder))
+            if (file != info.FileName() && std::ranges::count(_catalogue, file, &CatalogueEntry::FileName) == 0)
+                data.Delete(CacheName(file));
+    } catch (const StorageError& error) {
+        throw ContentError(fmt::format("{}: {}", info.Name, error.what()));
+    }
 }
 
 Sprite ContentLibrary::FindSprite(std::string_view name) {
@@ -105,7 +173,7 @@ Sprite ContentLibrary::FindSprite(std::string_view name) {
             return found->second;
         if (_searchedBundles == _catalogue.size())
             return {};
-        const BundleInfo& info = _catalogue[_searchedBundles++];
+        const CatalogueEntry& info = _catalogue[_searchedBundles++];
         if (info.Remote)
             continue;
         try {

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <span>
 
+#include "engine/async/Task.h"
+#include "engine/base/Callback.h"
 #include "engine/content/Bundle.h"
 
 namespace engine {
 
 /// One line of the catalogue.
-struct BundleInfo {
+struct CatalogueEntry {
     std::string Name;
     /// 64 lower-case hexadecimal digits.
     std::string Sha256;
@@ -35,24 +39,37 @@ public:
     /// A file in the share folder, such as "config/default.json"; none when it is absent or the path leads outside.
     std::optional<std::string> ReadText(std::string_view path) const;
 
-    std::span<const BundleInfo> Catalogue() const { return _catalogue; }
+    std::span<const CatalogueEntry> Catalogue() const { return _catalogue; }
     /// Null when the catalogue has none.
-    const BundleInfo* FindBundle(std::string_view name) const;
-    const BundleInfo* FindBundleWith(std::string_view asset) const;
+    const CatalogueEntry* FindBundle(std::string_view name) const;
+    const CatalogueEntry* FindBundleWith(std::string_view asset) const;
 
-    /// A bundle that is packaged, installed or was mounted; null when it has to be fetched. Throws ContentError.
-    std::shared_ptr<const Bundle> Open(const BundleInfo& info);
-    /// Opens a fetched copy of a bundle, once its size and digest are found to be right. Throws ContentError.
-    std::shared_ptr<const Bundle> Mount(const BundleInfo& info, const std::filesystem::path& file);
+    /// Whether it is packaged, or the bundles folder has a file of its name and size.
+    bool IsInstalled(const CatalogueEntry& info) const;
+    /// A bundle that is packaged, installed or in the download cache; null when it has to be fetched. A remote one is
+    /// checked against its digest first, and is closed again when nobody holds it. Throws ContentError.
+    std::shared_ptr<const Bundle> Open(const CatalogueEntry& info);
+    /// The same, downloading it into the cache when the device has no sound copy. `onProgress` gets the bytes so far.
+    /// Every failure is a ContentError, and leaves nothing behind.
+    Task<std::shared_ptr<const Bundle>> Fetch(CatalogueEntry info, Callback<std::int64_t> onProgress);
+
+    /// Turns a remote bundle's location, which names no real host, into the address to fetch it from.
+    std::function<std::string(const std::string& location)> RewriteLocation;
 
     /// From the packaged bundles; see Sprite::Named.
     Sprite FindSprite(std::string_view name);
 
 private:
+    std::optional<std::filesystem::path> FindSoundCopy(const CatalogueEntry& info);
+    void Cache(const CatalogueEntry& info, std::string_view bytes);
+
     std::filesystem::path _folder;
     std::filesystem::path _bundlesFolder;
-    std::vector<BundleInfo> _catalogue;
-    std::map<std::string, std::shared_ptr<const Bundle>> _open;
+    std::vector<CatalogueEntry> _catalogue;
+    std::map<std::string, std::shared_ptr<const Bundle>> _packaged;
+    std::map<std::string, std::weak_ptr<const Bundle>> _remote;
+    /// Files whose digest has been found right in this run.
+    std::set<std::filesystem::path> _verified;
     std::map<std::string, Sprite, std::less<>> _packagedSprites;
     /// Packaged bundles are opened in the catalogue's order, and only as far as a sprite has been looked for.
     std::size_t _searchedBundles = 0;

@@ -53,18 +53,22 @@ TEST_F(ContentLibraryTest, ReadsNothingOutsideItsFolder) {
     EXPECT_THAT([&] { ContentLibrary{Folder.Path()}; }, ThrowsMessage<ContentError>(HasSubstr("sha256")));
 }
 
-TEST_F(ContentLibraryTest, AFetchedBundleIsMountedOnlyWhenItIsTheRightOne) {
-    BundleInfo info = *Library.FindBundle("fx");
+TEST_F(ContentLibraryTest, ARemoteBundleIsOpenedOnlyWhenItIsTheRightOneAndOnlyWhileItIsHeld) {
+    CatalogueEntry info = *Library.FindBundle("fx");
     info.Remote = true;
     const std::string bytes = Library.ReadText("packaged/" + info.FileName()).value();
     std::string tampered = bytes;
     tampered[tampered.size() / 2] ^= 1;
     ContentLibrary library(Library.Folder(), Folder.Path());
 
-    EXPECT_THROW(library.Mount(info, Folder.Write("tampered", tampered)), ContentError);
+    Folder.Write(info.FileName(), tampered);
     EXPECT_EQ(library.Open(info), nullptr);
-    EXPECT_TRUE(library.Mount(info, Folder.Write("fetched", bytes))->FindSprite("fx/spark"));
-    EXPECT_NE(library.Open(info), nullptr);
+    Folder.Write(info.FileName(), bytes);
+    std::shared_ptr<const Bundle> held = library.Open(info);
+    ASSERT_TRUE(held && held->FindSprite("fx/spark"));
+    EXPECT_EQ(library.Open(info), held);
+    const std::weak_ptr<const Bundle> watched = std::exchange(held, nullptr);
+    EXPECT_TRUE(watched.expired());
 }
 
 TEST_F(ContentLibraryTest, HostileBundlesGiveErrorsThatNameTheFault) {

@@ -88,7 +88,8 @@ Future<bool> BundleInfo::Load(ProgressTracker* tracker) {
 
 Task<bool> BundleInfo::LoadBundle(ProgressTracker* tracker) {
     Download download;
-    download.Subject = fmt::format("target={},levels_count={},conn={}", GetTargetKey(), _includedLevels.size(), Connection());
+    download.Subject =
+        fmt::format("target={},levels_count={},conn={}", GetTargetKey(), _includedLevels.size(), Connection());
     download.StartTime = Service<Clock>().Monotonic();
     download.Total = static_cast<std::int64_t>(_entry.Size);
     Track("download_assets_started", download.Subject);

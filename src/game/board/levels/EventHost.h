@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "game/Prelude.h"
 #include "game/core/logging/Logger.h"
 
 namespace game {

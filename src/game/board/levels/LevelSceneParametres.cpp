@@ -67,7 +67,8 @@ void LevelSceneParametres::FeelStickersSteps() {
         return;
     if (UniqueStickersOnLevelCount < total)
         return Logger::ErrorBy(*this, "stickerStepsParams in total exceeded the threshold of the maximum number of "
-                                      "stickers of this level " + Level->LevelName + " boss level disabled");
+                                      "stickers of this level " +
+                                          Level->LevelName + " boss level disabled");
 
     std::vector<int> indices;
     for (const int index : UniqueStickersOnLevel()) {
@@ -200,7 +201,8 @@ const LevelSticker* LevelSceneParametres::GetWeightedAvailableSticker(int& level
     std::vector<int> basket;
     if (!TryGetStickersToSpawn(basket))
         return nullptr;
-    const int index = EnumerableExtensions::RandomElementByWeight(basket, [this](int each) { return AvailableOf(each); });
+    const int index =
+        EnumerableExtensions::RandomElementByWeight(basket, [this](int each) { return AvailableOf(each); });
     // A sticker that came at its completing step could never merge.
     level = std::min(level, GetCurrentStickerSteps(index) - 1);
     while (level > 0 && AvailableOf(index) < MergeCalculator::GetBaseStickersCountByStep(level))

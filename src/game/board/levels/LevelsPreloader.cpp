@@ -19,8 +19,8 @@ constexpr int LongestWindow = 1000;
 std::string LoadSummary(std::string_view priority, std::size_t count, double startTime) {
     if (count == 0)
         return fmt::format("no {} prio bundles needed to load", priority);
-    return fmt::format("{} prio bundles loaded: {:.2f}s, count: {}", priority,
-                       Service<Clock>().Monotonic() - startTime, count);
+    return fmt::format("{} prio bundles loaded: {:.2f}s, count: {}", priority, Service<Clock>().Monotonic() - startTime,
+                       count);
 }
 
 } // namespace
@@ -61,14 +61,13 @@ Task<> LevelsPreloader::Preload() {
     OrderLevels();
 
     // Opening comes first, since it is what finds out a damaged copy.
-    const std::vector<LevelCyclicId> playable = Upcoming(AvailableLevelsCount);
-    _playable = OpenLevels(playable);
+    _window = OpenWindow();
     Bundles high;
-    for (const LevelCyclicId id : playable)
+    for (const LevelCyclicId id : Upcoming(AvailableLevelsCount))
         AddIfMissing(high, id.Id);
     high.empty() ? Progress.MarkNoWorkComplete() : Progress.BeginWork();
     co_await LoadHighPriority(high);
-    _playable = OpenLevels(playable);
+    _window = OpenWindow();
 
     Bundles low;
     for (const LevelCyclicId id : Upcoming(_levelsSetup.LoadLevelsCount))
@@ -136,9 +135,9 @@ std::vector<LevelCyclicId> LevelsPreloader::Upcoming(int count) const {
     return upcoming;
 }
 
-std::vector<std::shared_ptr<const Level>> LevelsPreloader::OpenLevels(const std::vector<LevelCyclicId>& levels) const {
+std::vector<std::shared_ptr<const Level>> LevelsPreloader::OpenWindow() const {
     std::vector<std::shared_ptr<const Level>> opened;
-    for (const LevelCyclicId id : levels)
+    for (const LevelCyclicId id : Upcoming(_levelsSetup.LoadLevelsCount))
         opened.push_back(BundlesByLevel.at(id.Id)->FindLevel(id.Id));
     return opened;
 }

@@ -53,7 +53,7 @@ private:
     void ListLevels();
     void CountCompleted();
     void OrderLevels();
-    std::vector<std::shared_ptr<const Level>> OpenLevels(const std::vector<LevelCyclicId>& levels) const;
+    std::vector<std::shared_ptr<const Level>> OpenWindow() const;
     void AddIfMissing(Bundles& bundles, LevelId level) const;
     Task<> LoadHighPriority(Bundles bundles);
     Routine LoadLowPriority(Bundles bundles);
@@ -61,8 +61,8 @@ private:
     const LevelsSetup& _levelsSetup;
     const CoreProperties& _save;
     BundlesHandler _bundlesHandler;
-    /// Keeps the playable levels' art decoded across a restart.
-    std::vector<std::shared_ptr<const Level>> _playable;
+    /// Keeps the play window's art decoded across a restart.
+    std::vector<std::shared_ptr<const Level>> _window;
     RoutineHandle _backgroundLoad;
 };
 

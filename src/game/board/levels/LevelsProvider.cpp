@@ -97,7 +97,8 @@ int LevelsProvider::DeliveryLoopOf(LevelId level, const EventConfig& event) cons
     const auto positionOf = [&](LevelId id) {
         return static_cast<int>(std::ranges::find(linked, id) - linked.begin()) % count;
     };
-    const int runsAhead = (positionOf(level) - positionOf(_save->DeliveryEventProperties.CurrentLevelId) + count) % count;
+    const int runsAhead =
+        (positionOf(level) - positionOf(_save->DeliveryEventProperties.CurrentLevelId) + count) % count;
     return SaturatingAdd(iteration, runsAhead);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/Global.h"
 #include "engine/scene/Scenes.h"
 #include "game/board/levels/LevelCyclicId.h"
+#include "game/board/levels/LevelsProvider.h"
 #include "game/common/hud/LoadingController.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/icons/IconAssetsService.h"
@@ -17,6 +18,7 @@
 #include "game/core/screens/StickerBookState.h"
 #include "game/core/startup/SceneIndex.h"
 #include "game/core/stats/StatsService.h"
+#include "game/sdk/analytics/YebKitTrack.h"
 #include "game/stickerbook/book/StickerBookContainerBase.h"
 
 namespace game {
@@ -63,7 +65,8 @@ void GameManager::InitServices(CoreContainer& core) {
 
     // TODO(board): create Factory.
 
-    // TODO(board): create LevelsProvider, then Init it.
+    LevelsProvider = MakeOwned<game::LevelsProvider>();
+    LevelsProvider->Init(core);
 }
 
 void GameManager::InitBoard(CoreContainer&) {
@@ -95,7 +98,9 @@ void GameManager::InitFeatures(CoreContainer& core) {
 }
 
 void GameManager::TrackFirstLevelStart() {
-    // TODO(board): once for a save with no level completed, send the start of level 1 and set HasLaunchedBefore.
+    if (LevelsProvider->CompletedAllLevelsCount() == 0 &&
+        !std::exchange(_coreContainer->Save().HasLaunchedBefore, true))
+        YebKitTrack::TrackLevelStarted(1);
 }
 
 void GameManager::StartQuests() {

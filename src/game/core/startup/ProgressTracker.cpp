@@ -59,7 +59,8 @@ void ProgressTracker::Report(const void* key, std::int64_t downloadedBytes, std:
             TakeSample(now, sum.Downloaded, 0);
     } else if (sum.Downloaded != _lastSampleDownloadedSum) {
         const double kilobytes = static_cast<double>(sum.Downloaded - _lastSampleDownloadedSum) / 1024;
-        TakeSample(now, sum.Downloaded, static_cast<float>(kilobytes / std::max(now - _lastSampleTime, ShortestSample)));
+        TakeSample(now, sum.Downloaded,
+                   static_cast<float>(kilobytes / std::max(now - _lastSampleTime, ShortestSample)));
     }
 }
 

@@ -3,6 +3,8 @@
 #include "engine/base/Global.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/Scenes.h"
+#include "game/board/levels/LevelsPreloader.h"
+#include "game/core/config/Params.h"
 #include "game/core/logging/Logger.h"
 
 namespace game {
@@ -31,12 +33,12 @@ void TransitiveContextLinks::Init() {
     _loggerService.Initialize();
     _paramsService.Initialize(CurrentLayers());
     _storage.Init(*_paramsService.Get());
-    // TODO(board): create the LevelsPreloader.
+    _levelsPreloader = MakeOwned<LevelsPreloader>(_paramsService.Get()->LevelsSetup, _storage.Storage(),
+                                                  BundlesHandler::FromCatalogue());
 }
 
 Task<> TransitiveContextLinks::PreloadScene() {
-    // TODO(board): the LevelsPreloader's Preload.
-    co_return;
+    return _levelsPreloader->Preload();
 }
 
 } // namespace game

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class LevelsPreloader;
+
 /// What lasts from the first preload until the game quits: the logger, the configuration, the save and level content.
 class TransitiveContextLinks final : public Component {
 public:
@@ -21,11 +23,13 @@ public:
     const LoggerService& GetLoggerService() const { return _loggerService; }
     const LocalParamsService& ParamsService() const { return _paramsService; }
     CoreBufferedStorage& Storage() { return _storage; }
+    LevelsPreloader& GetLevelsPreloader() const { return *_levelsPreloader; }
 
 private:
     LoggerService _loggerService;
     LocalParamsService _paramsService;
     CoreBufferedStorage _storage;
+    Owned<LevelsPreloader> _levelsPreloader;
 };
 
 } // namespace game
