@@ -30,3 +30,16 @@ file(GLOB_RECURSE gallerySources CONFIGURE_DEPENDS tools/gallery/*.cpp)
 add_executable(stickleback-gallery ${gallerySources})
 target_link_libraries(stickleback-gallery PRIVATE drive)
 target_precompile_headers(stickleback-gallery REUSE_FROM common)
+
+# What runs on more than one thread, and no more of the game than that needs: the `threads` preset builds only this.
+if(STICKLEBACK_THREAD_TESTS)
+    file(GLOB_RECURSE threadedSources CONFIGURE_DEPENDS src/game/sdk/*.cpp src/game/common/kit/*.cpp src/host/native/*.cpp)
+    add_library(threaded STATIC ${threadedSources})
+    target_link_libraries(threaded PUBLIC engine)
+    target_precompile_headers(threaded REUSE_FROM common)
+
+    file(GLOB threadTests CONFIGURE_DEPENDS tests/threads/*.cpp tests/engine/net/*.cpp)
+    add_executable(stickleback-thread-tests ${threadTests} tests/Main.cpp tests/support/LoopbackServer.cpp)
+    target_include_directories(stickleback-thread-tests PRIVATE tests tools)
+    target_link_libraries(stickleback-thread-tests PRIVATE threaded GTest::gmock PkgConfig::TestLibraries)
+endif()

@@ -1,0 +1,188 @@
+#include <csignal>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "bench/Pile.h"
+#include "drive/Driver.h"
+#include "engine/base/Global.h"
+#include "engine/base/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
+#include "game/common/kit/Kit.h"
+#include "host/Desktop.h"
+#include "host/Program.h"
+#include "support/TempFolder.h"
+
+namespace host {
+namespace {
+
+using namespace game;
+using testing::HasSubstr;
+
+/// Starts a shell command with no display; `$bin` is the folder of the programs.
+class Shell {
+public:
+    explicit Shell(const std::string& command) {
+        const std::string bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        const std::string line = "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; bin='" + bin + "'; " + command;
+        _output = popen(line.c_str(), "r");
+    }
+
+    std::string ReadLine() {
+        char line[4096] = "";
+        return std::fgets(line, sizeof line, _output) ? line : "";
+    }
+
+    int ExitStatus() { return WEXITSTATUS(pclose(_output)); }
+
+private:
+    FILE* _output;
+};
+
+TEST(ProgramTest, EachStartUpErrorIsOneLineAndAFailingStatus) {
+    const support::TempFolder temp;
+    const DataFolder taken(temp / "taken");
+    const std::string data = " --data " + temp / "data";
+    const std::pair<std::string, const char*> cases[] = {
+        {"stickleback --nonsense", "--nonsense"},
+        {"stickleback --size 0x5", "--size"},
+        {"stickleback --data " + temp.Write("file", "") + "/data", "Cannot create the data folder"},
+        {"stickleback --data /proc", "Cannot write to the data folder"},
+        {"stickleback --data " + taken.Root(), "Another running copy"},
+        {"stickleback --remote " + temp / "missing" + data, "missing"},
+        {"stickleback --native " + temp.Write("native", R"({"liveHost": "ftp://a"})") + data, "liveHost"},
+        {"stickleback" + data, "Cannot open the display"},
+        {"stickleback-drive --ads sometimes", "--ads"},
+        {"stickleback-drive --clock noon", "clock"},
+    };
+    for (const auto& [command, complaint] : cases) {
+        Shell program("\"$bin\"/" + command + " 2>&1 </dev/null");
+        EXPECT_THAT(program.ReadLine(), HasSubstr(complaint));
+        EXPECT_EQ(program.ReadLine(), "") << command;
+        EXPECT_NE(program.ExitStatus(), 0) << command;
+    }
+}
+
+/// A bit of everything that the engine does. Dragging the list and then pressing "Open" shows the popup.
+class Sampler final : public Component {
+public:
+    static constexpr Vec2 ListCentre{300, 400};
+    static constexpr Vec2 ButtonCentre{800, 400};
+
+    static Application Make() { return {{[](SceneNode& root) { root.AddChild("Sampler").Add<Sampler>(); }}}; }
+
+    void OnCreate() override {
+        BuildWorld();
+        BuildUi();
+        _open->OnClick.Subscribe(*this, [this] {
+            _popup->SetActive(_list->NormalizedPosition().y < 0.99f);
+            Log::Info("Clicked");
+        });
+    }
+
+    void OnQuit() override { Service<Preferences>().SetInt("popup", _popup->IsActiveSelf()); }
+
+private:
+    void BuildWorld() {
+        auto& camera = Node().AddChild("Camera").SetPosition({0, 10, -10}).Add<Camera>();
+        camera.OrthographicSize = 11;
+        camera.Background = Theme::SkyTop;
+        for (const Rect& wall : bench::Pile::Walls)
+            Node().AddChild("Wall").Add<BoxCollider>(wall.Size(), wall.Center());
+        for (const auto& body : bench::Pile::Bodies()) {
+            SceneNode& node = Node().AddChild("Item").SetPosition(body.Position);
+            node.Add<Rigidbody>();
+            node.Add<PolygonCollider>(body.Outline);
+            node.AddChild("Art").SetLocalScale(0.35f).Add<SpriteRenderer>().SetSprite(Sprite::Named("icons/stickleback"));
+        }
+        Node().AddChild("Sparks").SetPosition({0, 13}).Add<ParticleSystem>(ParticleSettings{.Loop = true, .Rate = 40}, true);
+    }
+
+    void BuildUi() {
+        using namespace kit;
+        const Ui ui = Canvas::Overlay(Node().AddChild("Canvas")).Node();
+        Element rows = Column();
+        for (int row = 0; row < 30; ++row)
+            rows.With(Heading(fmt::format("Row {}", row)));
+        ui.Add(Scroll(LineLayout::Column, _list, rows).Size(400, 600).At(Anchor::TopLeft, ListCentre * Vec2(1, -1)));
+        ui.Add(PlainButton(_open, "Open").At(Anchor::TopLeft, ButtonCentre * Vec2(1, -1)));
+        _popup = ui.Add(Stack().Hidden());
+        Ui(_popup).Dialog("Popup", Body("It popped"));
+    }
+
+    Ref<ScrollView> _list;
+    Ref<Button> _open;
+    Ref<SceneNode> _popup;
+};
+
+TEST(ProgramTest, TheSamplerRendersToAPictureWithNoDisplay) {
+    const support::TempFolder temp;
+    drive::Driver driver({.Application = Sampler::Make()});
+    driver.Wait(4);
+    driver.Drag(Sampler::ListCentre + Vec2(0, 200), Sampler::ListCentre);
+    driver.Wait(1);
+    const Bitmap before = driver.Capture();
+    EXPECT_LE(driver.Stats().DrawCalls, 12);
+    driver.Press("Open");
+    driver.Wait(1);
+    EXPECT_TRUE(driver.See().Shows("It popped"));
+
+    driver.Shot(temp / "shot.png");
+    const std::string png = ReadWholeFile(temp / "shot.png");
+    const Bitmap after = Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()});
+    EXPECT_EQ(after.Size, Vec2i(1080, 1920));
+    EXPECT_LT(after.ColorAt(5, 5).B, before.ColorAt(5, 5).B / 2) << "The popup dims the sky";
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+/// Plays the sampler in a window that fills an X server's screen, with a real mouse, and ends it by SIGTERM.
+int PlayInARealWindow() {
+    constexpr int Shrink = 4;
+    const support::TempFolder temp;
+    Shell server("echo $$; exec Xvfb -displayfd 1 -screen 0 270x480x24 2>/dev/null");
+    const pid_t serverId = std::stoi(server.ReadLine());
+    const std::string display = ":" + std::to_string(std::stoi(server.ReadLine()));
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+
+    std::atomic<bool> clicked = false;
+    Log::SetSink([&](LogLevel, std::string_view line) { clicked = clicked || line == "Clicked"; });
+    std::jthread player;
+    Application application = Sampler::Make();
+    application.AfterFirstScene = [&] {
+        player = std::jthread([&] {
+            const Vec2i list = Vec2i(Sampler::ListCentre) / Shrink;
+            const Vec2i button = Vec2i(Sampler::ButtonCentre) / Shrink;
+            // A busy machine draws few frames, and a gesture may then be missed.
+            for (int attempt = 0; attempt < 20 && !clicked; ++attempt)
+                Shell(fmt::format("DISPLAY={} xdotool mousemove {} {} mousedown 1 sleep 0.4 mousemove_relative -- 0 -20 "
+                                  "sleep 0.4 mousemove_relative -- 0 -40 sleep 0.4 mouseup 1 mousemove {} {} click 1 sleep 1",
+                                  display, list.x, list.y, button.x, button.y)).ExitStatus();
+            kill(getpid(), SIGTERM);
+        });
+    };
+
+    Options options;
+    const std::string data = temp.Path();
+    const char* arguments[] = {"stickleback", "--size", "270x480", "--data", data.c_str()};
+    const Program program{"stickleback", "", options, [&] { PlayOnDesktop(options, application); }};
+    const int status = program.Main(std::size(arguments), const_cast<char**>(arguments));
+    kill(serverId, SIGTERM);
+    server.ExitStatus();
+    return status == 0 && Preferences(DataFolder(data)).GetInt("popup") == 1 ? 0 : 1;
+}
+
+// In a process of its own, because it takes over the display and the signals.
+TEST(ProgramDeathTest, TheSamplerRunsInAWindowWithARealMouseAndSavesOnASignal) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(PlayInARealWindow()), testing::ExitedWithCode(0), "");
+}
+
+} // namespace
+} // namespace host
