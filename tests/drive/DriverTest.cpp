@@ -42,7 +42,9 @@ public:
             _litter = std::vector<int>(1);
     }
 
-    void OnPause(bool paused) override { Log::Info(fmt::format("{} {}", paused ? "pause" : "resume", DateTime::Now().ToString())); }
+    void OnPause(bool paused) override {
+        Log::Info(fmt::format("{} {}", paused ? "pause" : "resume", DateTime::Now().ToString()));
+    }
 
 private:
     std::vector<int> _litter;

@@ -75,7 +75,9 @@ public:
     static constexpr Vec2 ListCentre{300, 400};
     static constexpr Vec2 ButtonCentre{800, 400};
 
-    static Application Make() { return {{[](SceneNode& root) { root.AddChild("Sampler").Add<Sampler>(); }}}; }
+    static Application Make() {
+        return {{[](SceneNode& root) { root.AddChild("Sampler").Add<Sampler>(); }}};
+    }
 
     void OnCreate() override {
         BuildWorld();
@@ -99,9 +101,11 @@ private:
             SceneNode& node = Node().AddChild("Item").SetPosition(body.Position);
             node.Add<Rigidbody>();
             node.Add<PolygonCollider>(body.Outline);
-            node.AddChild("Art").SetLocalScale(0.35f).Add<SpriteRenderer>().SetSprite(Sprite::Named("icons/stickleback"));
+            node.AddChild("Art").SetLocalScale(0.35f).Add<SpriteRenderer>().SetSprite(
+                Sprite::Named("icons/stickleback"));
         }
-        Node().AddChild("Sparks").SetPosition({0, 13}).Add<ParticleSystem>(ParticleSettings{.Loop = true, .Rate = 40}, true);
+        Node().AddChild("Sparks").SetPosition({0, 13}).Add<ParticleSystem>(ParticleSettings{.Loop = true, .Rate = 40},
+                                                                           true);
     }
 
     void BuildUi() {
@@ -113,7 +117,7 @@ private:
         ui.Add(Scroll(LineLayout::Column, _list, rows).Size(400, 600).At(Anchor::TopLeft, ListCentre * Vec2(1, -1)));
         ui.Add(PlainButton(_open, "Open").At(Anchor::TopLeft, ButtonCentre * Vec2(1, -1)));
         _popup = ui.Add(Stack().Hidden());
-        Ui(_popup).Dialog("Popup", Body("It popped"));
+        Ui(*_popup).Dialog("Popup", Body("It popped"));
     }
 
     Ref<ScrollView> _list;
@@ -161,9 +165,11 @@ int PlayInARealWindow() {
             const Vec2i button = Vec2i(Sampler::ButtonCentre) / Shrink;
             // A busy machine draws few frames, and a gesture may then be missed.
             for (int attempt = 0; attempt < 20 && !clicked; ++attempt)
-                Shell(fmt::format("DISPLAY={} xdotool mousemove {} {} mousedown 1 sleep 0.4 mousemove_relative -- 0 -20 "
-                                  "sleep 0.4 mousemove_relative -- 0 -40 sleep 0.4 mouseup 1 mousemove {} {} click 1 sleep 1",
-                                  display, list.x, list.y, button.x, button.y)).ExitStatus();
+                Shell(fmt::format(
+                          "DISPLAY={} xdotool mousemove {} {} mousedown 1 sleep 0.4 mousemove_relative -- 0 -20 "
+                          "sleep 0.4 mousemove_relative -- 0 -40 sleep 0.4 mouseup 1 mousemove {} {} click 1 sleep 1",
+                          display, list.x, list.y, button.x, button.y))
+                    .ExitStatus();
             kill(getpid(), SIGTERM);
         });
     };

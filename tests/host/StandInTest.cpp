@@ -39,7 +39,8 @@ TEST(JournalTest, RotatesBySizeAcrossRuns) {
     for (int run = 0; run < 5; ++run)
         Journal(folder, 90).Record(1.5, "call", std::array<engine::NativeValue, 2>{run, "x"});
 
-    EXPECT_EQ(folder.Read(Journal::FileName), R"({"t":1.5,"call":"call","args":[4,"x"]})" "\n");
+    EXPECT_EQ(folder.Read(Journal::FileName), R"({"t":1.5,"call":"call","args":[4,"x"]})"
+                                              "\n");
     EXPECT_EQ(folder.SizeOf(Journal::OlderFileName), 2 * folder.SizeOf(Journal::FileName));
 }
 

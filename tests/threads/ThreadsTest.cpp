@@ -75,7 +75,8 @@ TEST_F(ThreadsTest, SendBringsBackTheResultOrTheFailure) {
     Scenes::NewNode("Second").Add<Dispatcher>();
     EXPECT_EQ(Log.Count("Duplicate instance"), 1);
     EXPECT_TRUE(OnWorker(ask));
-    EXPECT_THROW(OnWorker([] { return Dispatcher::Send<int>([]() -> int { throw std::range_error(""); }); }), std::range_error);
+    EXPECT_THROW(OnWorker([] { return Dispatcher::Send<int>([]() -> int { throw std::range_error(""); }); }),
+                 std::range_error);
 }
 
 TEST_F(ThreadsTest, TheStandInCallsBackInOrderWhileOtherThreadsUseTheBridge) {

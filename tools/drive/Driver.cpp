@@ -122,7 +122,7 @@ bool Driver::WaitUntil(const std::function<bool()>& done, double seconds) {
 }
 
 void Driver::Ready() {
-    if (!WaitUntil([this] { return !Host().Loop().IsPaused() && GameProbe::IsReady(); }))
+    if (!WaitUntil([this] { return !Host().IsInBackground() && !Host().Native().HasAd() && GameProbe::IsReady(); }))
         throw DriveError("The game scene does not take input");
 }
 
@@ -223,9 +223,9 @@ Json Driver::Save() {
 Stats Driver::Stats() {
     Host().Loop().Draw();
     const std::int64_t before = AllocationCount();
-    const int drawCalls = Host().Loop().Draw().DrawCalls();
+    const DrawList& list = Host().Loop().Draw();
     const std::int64_t allocations = _lastFrameAllocations + AllocationCount() - before;
-    return {drawCalls, allocations, Stage::Get().NodeCount(), ResidentKilobytes()};
+    return {list.DrawCalls(), allocations, Stage::Get().NodeCount(), ResidentKilobytes()};
 }
 
 std::vector<Json> Driver::Calls(std::string_view name) const {

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 constexpr float StandardGravity = 9.81f;
-/// More than Box2D's usual 8 and 3, which let a pile ten bodies deep tremble before it sleeps.
+/// More than Box2D's usual 8 and 3, because a pile is some ten bodies deep and must come to rest.
 constexpr int VelocityIterations = 12;
 constexpr int PositionIterations = 4;
 

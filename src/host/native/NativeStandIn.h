@@ -30,6 +30,8 @@ public:
     void RunInLockstep() { _lockstep = true; }
     void AwaitCallbacks() { _callbacks.Await(); }
 
+    /// An ad is there from the moment its show is accepted, and covers the game from the next Tick.
+    bool HasAd() const { return _ad.has_value(); }
     bool IsCoveringGame() const { return _ad && _ad->Card.IsSet(); }
     /// May be changed at any time.
     NativeSettings& Settings() { return _settings; }

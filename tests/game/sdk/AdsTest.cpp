@@ -99,8 +99,9 @@ TEST_F(AdsTest, ASecondShowIsRefusedButOneFromInsideTheCallbackIsNot) {
 
 TEST_F(AdsTest, ACallbackEndsWithItsOwnerAndFreesItsSlot) {
     Launch();
-    YebKit::showRewarded("place", NoteReward(Scenes::NewNode("Item")));
-    Scenes::Load(0);
+    SceneNode& item = Scenes::NewNode("Item");
+    YebKit::showRewarded("place", NoteReward(item));
+    item.Destroy();
     Play->Wait(6);
     EXPECT_THAT(Heard, IsEmpty());
     YebKit::showRewarded("place", NoteReward());

@@ -148,7 +148,8 @@ TEST_F(SdkStartUpTest, TheLayersOwnDownloadCachesWhatIsGoodAndSurvivesTheRest) {
     server.Serve("/config/stklbck", {SevenStickers});
     Download();
     EXPECT_THAT(server.Requests().at(0).Target,
-                testing::MatchesRegex(R"(/config/stklbck\?version=1.0.0&yebkit=2026100900&embedded=1&v=4&pretty=1&mv=3&_=[0-9]{9})"));
+                testing::MatchesRegex(
+                    R"(/config/stklbck\?version=1.0.0&yebkit=2026100900&embedded=1&v=4&pretty=1&mv=3&_=[0-9]{9})"));
     EXPECT_EQ(Play->Events("config_loaded").size(), 1u);
     EXPECT_EQ(Service<DataFolder>().Read("yebkit_stklbck_1.0.0"), SevenStickers);
 
@@ -175,7 +176,9 @@ TEST_F(SdkStartUpTest, EveryRequestIsAnswered) {
     Global<DeploymentSettings>().LiveHost = server.Url();
     std::vector<std::string> answers;
     const auto await = [&] { Play->WaitUntil([&, count = answers.size()] { return answers.size() > count; }); };
-    const auto record = [&](const auto& first, const auto& second) { answers.push_back(fmt::format("{}|{}", first, second)); };
+    const auto record = [&](const auto& first, const auto& second) {
+        answers.push_back(fmt::format("{}|{}", first, second));
+    };
 
     for (const char* body : {R"({"timestamp": 1800000000})", "[1]"}) {
         server.Serve("/runtime", {body});
@@ -192,8 +195,9 @@ TEST_F(SdkStartUpTest, EveryRequestIsAnswered) {
     await();
     NetworkService::PatchAsync(server.Url("/runtime"), "user", "secret", {Process(), record});
 
-    EXPECT_THAT(answers, ElementsAre("true|1800000000", "false|0", StartsWith("|NetworkService Post method exception: Time"),
-                                     "200|[1]", "{}", HasSubstr("https")));
+    EXPECT_THAT(answers,
+                ElementsAre("true|1800000000", "false|0", StartsWith("|NetworkService Post method exception: Time"),
+                            "200|[1]", "{}", HasSubstr("https")));
 }
 
 TEST_F(SdkStartUpTest, FilesStayInsideTheDataFolder) {
