@@ -15,6 +15,7 @@ public:
     void Init(CoreContainer&) {}
     void OpenStickerBook(BookStateType, Ref<LevelSceneParametres>) {}
     void Exit() {}
+    bool IsBlockMoveCamera() const { return false; }
     void CloseStickerBook() { Node().SetActive(false); }
 };
 
