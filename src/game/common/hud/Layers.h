@@ -8,6 +8,8 @@ namespace game {
 namespace UiOrder {
 /// The board's cards and the side buttons.
 inline constexpr int Hud = 100;
+/// The sticker under the finger.
+inline constexpr int Carried = 110;
 /// The interface of the menu, the books, the farm and the album.
 inline constexpr int Screens = 200;
 /// Windows that fill the screen and leave the counters in view, like the shop.

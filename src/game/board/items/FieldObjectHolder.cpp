@@ -1,0 +1,125 @@
+#include "game/board/items/FieldObjectHolder.h"
+
+#include "engine/base/Numeric.h"
+#include "game/board/items/Sticker.h"
+#include "game/core/logging/Logger.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/core/save/CoreProperties.h"
+#include "game/sdk/YebKit.h"
+
+namespace game {
+namespace {
+
+bool IsRegular(const Sticker& sticker) {
+    return sticker.FieldObject->ItemType == ItemType::RegularSticker;
+}
+
+bool IsDefault(const Sticker& sticker) {
+    return sticker.Id().ParentEvent == EventName::None;
+}
+
+bool IsLevelStickerOf(const FieldObject& object, EventName eventName) {
+    const Ref<Sticker> sticker = object.LogicAs<Sticker>();
+    return sticker && IsRegular(*sticker) && sticker->Id().ParentEvent == eventName;
+}
+
+void DestroyAll(const FieldObjectHolder::Stickers& stickers) {
+    for (const Ref<Sticker>& sticker : stickers)
+        sticker->DestroySticker();
+}
+
+} // namespace
+
+FieldObjectHolder::Stickers FieldObjectHolder::GetAllRegularStickers() const {
+    return Select<Sticker>(IsRegular);
+}
+
+FieldObjectHolder::Stickers FieldObjectHolder::GetAllDefaultStickers() const {
+    return Select<Sticker>(IsDefault);
+}
+
+FieldObjectHolder::Stickers FieldObjectHolder::GetAllEventStickers() const {
+    return Select<Sticker>(std::not_fn(IsDefault));
+}
+
+FieldObjectHolder::Stickers FieldObjectHolder::GetAllKeyStickers() const {
+    return Select<Sticker>(
+        [](const Sticker& sticker) { return sticker.FieldObject->ItemType == ItemType::KeySticker; });
+}
+
+FieldObjectHolder::Stickers FieldObjectHolder::GetPuzzleCountOnScene(PuzzleId puzzleId, int index) const {
+    return Select<Sticker>([=](const Sticker& sticker) {
+        return IsDefault(sticker) && sticker.Id().PuzzleId == puzzleId && sticker.Id().StickerIndex == index;
+    });
+}
+
+FieldObjectHolder::Stickers FieldObjectHolder::GetPuzzleStickersOnScene() const {
+    return Select<Sticker>(
+        [](const Sticker& sticker) { return IsDefault(sticker) && sticker.Id().PuzzleId != PuzzleId::None; });
+}
+
+FieldObjectHolder::Stickers FieldObjectHolder::GetPuzzleItemsOnScene() const {
+    return Select<Sticker>([](const Sticker& sticker) {
+        return IsDefault(sticker) && sticker.Id().StickerType == StickerType::PuzzleItem;
+    });
+}
+
+void FieldObjectHolder::EnableDefaultStateObjects() {
+    for (const Ref<FieldObject>& object : std::vector(AllFieldObjects()))
+        object->Node().SetActive(!IsLevelStickerOf(*object, EventName::SceneMapEvent));
+}
+
+void FieldObjectHolder::EnableEventStateObjects(EventName eventName) {
+    for (const Ref<FieldObject>& object : std::vector(AllFieldObjects()))
+        object->Node().SetActive(IsLevelStickerOf(*object, eventName));
+}
+
+void FieldObjectHolder::ResetMaxStickersInField(std::size_t uncounted) {
+    SetMaxStickersInField(SaturatingAdd(YebKit::gameConfig().max_stickers_in_field, Saturate(uncounted)));
+}
+
+void FieldObjectHolder::RemoveEventObjects(EventName eventName, LevelCyclicId id) {
+    DestroyAll(Select<Sticker>([=](const Sticker& sticker) {
+        return IsLevelStickerOf(*sticker.FieldObject, eventName) && sticker.Id().Id == id;
+    }));
+}
+
+void FieldObjectHolder::RemovePuzzleStickers(PuzzleId puzzleId, int index) {
+    DestroyAll(GetPuzzleCountOnScene(puzzleId, index));
+}
+
+void FieldObjectHolder::RemoveAllPuzzleStickers() {
+    DestroyAll(GetPuzzleStickersOnScene());
+}
+
+void FieldObjectHolder::RemoveAllPuzzleItem() {
+    DestroyAll(GetPuzzleItemsOnScene());
+    // TODO(board-items): DestroyBubble on each of GetRVItemsOnScene(ItemResourceType::PuzzleItem).
+}
+
+void FieldObjectHolder::SaveAllFieldObjects() {
+    GameFieldProperties& field = _coreContainer->Save().GameField;
+    field.StickersInField.clear();
+    field.LootBoxesInField.clear();
+    field.BubblesInField.clear();
+    field.OtherItemsInField.clear();
+    field.RewardedItemsInField.clear();
+
+    CheckFixStickersPositions();
+    for (const Ref<FieldObject>& object : AllFieldObjects()) {
+        Save(*object, field);
+        Logger::InfoBy(*this, fmt::format("({}, {}) saved.", object->ItemType, object->Index));
+    }
+    Logger::InfoBy(*this, fmt::format("All {} field objects have been saved.", CountFieldObjects()));
+}
+
+void FieldObjectHolder::Save(const FieldObject& object, GameFieldProperties& field) {
+    const PositionProperties position = object.GetPositionProperties();
+    // TODO(board-items): loot boxes, bubbles and video items go into their own lists, with their ids.
+    if (const Ref<Sticker> sticker = object.LogicAs<Sticker>())
+        field.StickersInField.push_back({sticker->Id(), position});
+    else
+        field.OtherItemsInField.push_back({object.ItemType, position});
+}
+
+} // namespace game

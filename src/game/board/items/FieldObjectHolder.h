@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/board/items/BaseObjectHolder.h"
+#include "game/core/resources/ItemResourceType.h"
+
+namespace game {
+
+class Bubble;
+struct GameFieldProperties;
+class LevelSceneParametres;
+class LootBox;
+class RewardedVideoItem;
+class StoneItem;
+
+/// The game scene's registry: it answers what is on the board, and writes the board into the save at each save point.
+class FieldObjectHolder final : public BaseObjectHolder {
+public:
+    using Stickers = std::vector<Ref<Sticker>>;
+
+    Stickers GetAllRegularStickers() const;
+    /// Those of no event.
+    Stickers GetAllDefaultStickers() const;
+    Stickers GetAllEventStickers() const;
+    Stickers GetAllKeyStickers() const;
+    Stickers GetPuzzleCountOnScene(PuzzleId puzzleId, int index) const;
+    Stickers GetPuzzleStickersOnScene() const;
+    Stickers GetPuzzleItemsOnScene() const;
+
+    // TODO(board-items): answer these with Select.
+    std::vector<Ref<LootBox>> GetAllLootBox() const { return {}; }
+    std::vector<Ref<Bubble>> GetAllBubbles() const { return {}; }
+    std::vector<Ref<StoneItem>> GetAllStones() const { return {}; }
+    std::vector<Ref<StoneItem>> GetAllStonesInLevel(const LevelSceneParametres&) const { return {}; }
+    std::vector<Ref<RewardedVideoItem>> GetRVItemsOnScene(ItemResourceType) const { return {}; }
+    /// One more than the greatest number of a loot box on the board.
+    int GetLootBoxFreeIndex() const { return 0; }
+
+    /// Shows all but the scene event's stickers.
+    void EnableDefaultStateObjects();
+    /// Shows only that event's level stickers.
+    void EnableEventStateObjects(EventName eventName);
+    /// Makes the maximum the configured one, with room on top for so many objects that should not count.
+    void ResetMaxStickersInField(std::size_t uncounted);
+
+    void RemoveEventObjects(EventName eventName, LevelCyclicId id);
+    void RemovePuzzleStickers(PuzzleId puzzleId, int index);
+    void RemoveAllPuzzleStickers();
+    void RemoveAllPuzzleItem();
+
+private:
+    void SaveAllFieldObjects() override;
+    static void Save(const FieldObject& object, GameFieldProperties& field);
+};
+
+} // namespace game

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/async/Routine.h"
+#include "engine/base/Signal.h"
+#include "game/board/items/ItemDropper.h"
+#include "game/board/items/ItemFactory.h"
+
+namespace game {
+
+class EnergyStickersTutorial;
+class GameManager;
+class LevelSceneParametres;
+struct StickerPrefab;
+
+/// The board's controller: it restores the board, spawns all that enters it, and turns each merge and completion into
+/// its consequences.
+class ItemManager final : public Component {
+public:
+    void Init(CoreContainer& core);
+
+    /// What a card pays for one sticker.
+    int SpawnStickerPrice() const;
+    /// One sticker of a level. Does nothing on a full board or without the price, even when nothing is to be spent.
+    void SpawnStickerAndRecalc(LevelCyclicId levelId, bool spendEnergy, bool incrementToReload,
+                               std::optional<EventName> parentEvent, int step, ItemResourceType purchaseResourceType);
+    /// Anything that needs no identity, also on a full board; empty when nothing was made.
+    Ref<FieldObject> SpawnItem(ItemOrder order);
+    Ref<FieldObject> SpawnRVItem(const RewardedVideoItemId& id, std::optional<PositionProperties> spawnPosition = {});
+    void SpawnPuzzle(PuzzleId puzzleId, int index, const Template<BaseStickerVisual>& visual);
+    /// A sticker of a given identity. Unless `savePosition`, a level with ropes drops it in from above instead.
+    bool StartSpawnSticker(const StickerId& stickerId, const PositionProperties& position, bool savePosition);
+    void SpawnStickerOnPosition(const StickerId& stickerId, const PositionProperties& lockedPosition);
+
+    /// Has every level count its stickers on the board again.
+    void RecalculateRuntimeData();
+    void StickerInTrash(Sticker&) { RecalculateRuntimeData(); }
+    void OnStickerMerged(Sticker& sticker);
+    void DevTestCreateRandomBubbleSticker();
+
+    /// After every completion, and after every merge once a level has been completed.
+    Signal<Sticker&> OnStickerMergedEvent;
+    Signal<Sticker&> OnStickerCompletedEvent;
+
+    Ref<game::FieldObjectHolder> FieldObjectHolder;
+    Ref<game::EnergyStickersTutorial> EnergyStickersTutorial;
+
+private:
+    struct PaidSpawn {
+        LevelCyclicId LevelId;
+        bool SpendEnergy = false;
+        bool IncrementToReload = false;
+        EventName ParentEvent = EventName::None;
+        int Step = 0;
+        ItemResourceType Resource = ItemResourceType::Energy;
+    };
+
+    // Spawning and restoring.
+    void RestoreBoard();
+    Routine GiveFirstStickers(LevelCyclicId levelId);
+    void SpawnSticker(const PaidSpawn& spawn);
+    bool IsStoneDue(const LevelSceneParametres& level, int index) const;
+    void SpawnStone(LevelSceneParametres& level, const StickerPrefab& prefab, const PaidSpawn& spawn);
+    Ref<Sticker> CreateStickerFor(const StickerId& id) const;
+    Ref<Sticker> CreateLevelStickerFor(const StickerId& id) const;
+    void Toss(Sticker& sticker, const StickerId& id, Vec3 position);
+    void Enter(Sticker& sticker, const StickerId& id, const PositionProperties& position);
+    PositionProperties FreePosition() const;
+    PositionProperties Trusted(const PositionProperties& position) const;
+    std::optional<int> KeyStickerStepsCount() const;
+    Ref<LevelSceneParametres> FindLevel(LevelCyclicId id) const;
+
+    // What comes of a sticker.
+    void StickerCompleted(Sticker& sticker);
+    void StickerDeactivated(Sticker& sticker);
+    void TryCreateBubbleCopy(const Sticker& sticker);
+    void RemoveCopiesOf(const Sticker& sticker);
+    bool Collect(Sticker& sticker);
+    bool CollectLevelSticker(Sticker& sticker);
+
+    Ref<CoreContainer> _coreContainer;
+    Ref<GameManager> _gameManager;
+    StickerCallbacks _callbacks;
+    std::optional<ItemDropper> _dropper;
+};
+
+} // namespace game
