@@ -60,7 +60,7 @@ void FitCollider(BaseStickerVisual& visual) {
         return;
     const SpriteRenderer& art = visual.MainRenderer->Renderer();
     std::vector<Vec2> outline;
-    for (const Vec2 corner : art.GetSprite().Collider())
+    for (const Vec2& corner : art.GetSprite().Collider())
         outline.push_back(corner * art.Node().LocalScale().x * Snugness);
     collider->SetPoints(outline);
 }

@@ -15,16 +15,13 @@ std::optional<ItemDropConfig> ItemDropConfig::GetRandomItemByWeight(const std::v
     std::erase_if(candidates, [&](const ItemDropConfig& item) {
         return (ignoreBubbles && item.IsBubble) || std::ranges::count(ignoreList, item.ItemType) > 0;
     });
-    if (candidates.empty()) {
-        return std::nullopt;
-    }
 
     std::int64_t total = 0;
     for (const ItemDropConfig& item : candidates) {
         total += item.Weight;
     }
     if (total <= 0) {
-        throw std::logic_error("Total weight must be greater than zero.");
+        return std::nullopt;
     }
 
     std::int64_t draw = Chance().Range(std::int64_t{0}, total);

@@ -17,7 +17,7 @@ struct ItemDropConfig {
     /// The item's merge step; -1 draws one.
     int Step = 0;
 
-    /// None when every row is excluded. Throws std::logic_error when the rows that remain have no weight.
+    /// None when the rows that are not excluded have no weight.
     static std::optional<ItemDropConfig> GetRandomItemByWeight(const std::vector<ItemDropConfig>& items,
                                                                const std::vector<game::ItemType>& ignoreList,
                                                                bool ignoreBubbles);

@@ -235,7 +235,7 @@ TEST_F(ParamsTest, DropsAreDrawnFromWhatIsNotExcluded) {
     EXPECT_THAT(drawn({}, false), ElementsAre(ItemType::LootBoxHard, ItemType::ColorSphere));
     EXPECT_THAT(drawn({}, true), ElementsAre(ItemType::LootBoxHard));
     EXPECT_THAT(drawn({ItemType::LootBoxHard, ItemType::KeySticker}, true), IsEmpty());
-    EXPECT_THROW(drawn({ItemType::LootBoxHard}, true), std::logic_error);
+    EXPECT_THAT(drawn({ItemType::LootBoxHard}, true), IsEmpty());
 }
 
 TEST_F(ParamsTest, FarmPricesAndYields) {
