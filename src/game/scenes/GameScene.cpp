@@ -8,6 +8,8 @@
 #include "game/common/windows/ItemsPopupManager.h"
 #include "game/common/windows/PopupManager.h"
 #include "game/core/resources/ItemResourceManager.h"
+#include "game/sdk/analytics/ResourcesAnalytics.h"
+#include "game/sdk/placements/InterstitialsController.h"
 
 namespace game {
 namespace {
@@ -64,6 +66,8 @@ void BuildCore(GameScene& scene) {
 
     scene.Game.GameContainer = scene.Root.AddChild("Board");
     scene.Game.ItemResourceManager = MakeOwned<ItemResourceManager>();
+    scene.Core.ResourcesAnalytics = scene.AddManager<ResourcesAnalytics>();
+    scene.Core.InterstitialsController = scene.AddManager<InterstitialsController>();
     scene.Holder.BackgroundEventTrigger = scene.AddManager<BackgroundEventTrigger>();
     scene.Holder.ItemsPopupManager = scene.AddManager<ItemsPopupManager>();
     scene.Holder.PopupManager = scene.AddManager<PopupManager>();

@@ -23,11 +23,10 @@ void BuildLoaderScene(SceneNode& root) {
 }
 
 void BuildPreloadScene(SceneNode& root, bool verbose) {
-    BuildLoadingScreen<PreloadScene>(root).ContextPrefab = {
-        "TransitiveContextLinks",
-        [verbose](SceneNode & node) -> auto& {return node.Add<TransitiveContextLinks>(verbose);
-}
-}; // namespace game
+    const auto context = [verbose](SceneNode& node) -> TransitiveContextLinks& {
+        return node.Add<TransitiveContextLinks>(verbose);
+    };
+    BuildLoadingScreen<PreloadScene>(root).ContextPrefab = {"TransitiveContextLinks", context};
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/base/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "game/sdk/YebKit.h"
 
 namespace game {
 namespace {
@@ -51,8 +52,9 @@ void SafeArea::UpdateRectTransform() {
 }
 
 float SafeArea::BannerReserve() const {
-    // TODO(core): DefaultWidthOffset plus YebKit's banner height, or 0 until the rate popup has been shown.
-    return 0;
+    if (Params.EnableBannerAfterRateUs && !YebKit::IsRateAppPopupShown())
+        return 0;
+    return Params.DefaultWidthOffset + YebKit::GetBackgroundBannerSize();
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/ui/Control.h"
 #include "game/common/hud/TopHeaderPanel.h"
 #include "game/common/notices/GameNotificationService.h"
+#include "game/common/settings/SettingsPanel.h"
 #include "game/common/tutorial/TutorialGameFinger.h"
 #include "game/common/windows/ItemsPopupManager.h"
 #include "game/common/windows/PopupManager.h"
@@ -11,6 +12,7 @@
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/MenuState.h"
+#include "game/sdk/placements/AdBreakPanel.h"
 
 namespace game {
 
@@ -30,11 +32,12 @@ void UIHolder::Init(CoreContainer& core) {
     InitCounters(core);
     // TODO(devtools): DevWindowController->Init(core);
 
-    // TODO(core): SettingsPanel->Init(core); bind SettingsButton.
+    SettingsPanel->Init(core);
+    SettingsButton->OnClick.Subscribe(*this, &UIHolder::ButtonSettingsClick);
 
     // TODO(shop): bind ShopButton; OffersManager->Init(core); WindowsStore->Init(core);
 
-    // TODO(core): AdBreakPanel->Init(core);
+    AdBreakPanel->Init(core);
 
     // TODO(board): BoosterButtonsManager->Init(core);
 
@@ -99,7 +102,7 @@ void UIHolder::ButtonReturnHomeClick() {
 }
 
 void UIHolder::ButtonSettingsClick() {
-    // TODO(core): SettingsPanel->Open();
+    SettingsPanel->Open();
 }
 
 void UIHolder::ButtonNoAdsClick() {

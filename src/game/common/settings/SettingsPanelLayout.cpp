@@ -6,8 +6,8 @@ namespace game {
 using namespace kit;
 
 void LayOut(SettingsPanel& panel, Ui ui) {
-    Element vibration = Row(Icon("icons/vibration", 120), Text("Vibration", Theme::OnPaper(Theme::ButtonText)), Spacer(),
-                            Switch({}).Name("Vibration").Add<UIToggle>(panel._vibrationButton->Switch));
+    Element vibration = Row(Icon("icons/vibration", 120), Text("Vibration", Theme::OnPaper(Theme::ButtonText)),
+                            Spacer(), Switch({}).Name("Vibration").Add<UIToggle>(panel._vibrationButton->Switch));
     ui.Dialog("Settings", panel.CloseButtons,
               Column(Well().With(vibration),
                      Row(PlainButton(panel._appSupportButton, "Support", Theme::Blue),

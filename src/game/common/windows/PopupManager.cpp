@@ -1,6 +1,8 @@
 #include "game/common/windows/PopupManager.h"
 
 #include "game/core/config/Params.h"
+#include "game/core/getmore/EnergyPopups.h"
+#include "game/core/getmore/SupplyPopups.h"
 #include "game/core/roots/CoreContainer.h"
 
 namespace game {
@@ -12,7 +14,11 @@ void PopupManager::Init(CoreContainer& core) {
 
     // TODO(events): Register DeliveryEventRewardPopup, EventBattlePassUI and the two tutorial popups.
 
-    // TODO(core): Register the five get-more popups.
+    Register(GetMoreEnergyPanel, core);
+    Register(GetMoreEventEnergyPanel, core);
+    Register(NewGetMoreEnergyPanel, core);
+    Register(NewEventGetMoreEnergyPanel, core);
+    Register(GetMoreSoftPopup, core);
 
     // TODO(farm): Register FarmTutorialPopup.
 
@@ -21,8 +27,12 @@ void PopupManager::Init(CoreContainer& core) {
     // TODO(farm): list LevelUpPopup, which the farm's level controller initialises.
 }
 
-void PopupManager::OpenGetMoreEnergy(ItemResourceType) {
-    // TODO(core): open the popup for the type.
+void PopupManager::OpenGetMoreEnergy(ItemResourceType energyType) {
+    const bool asCards = _itemResourcesSetup->EnableNewGetMoreEnergy;
+    if (energyType == ItemResourceType::Energy)
+        asCards ? NewGetMoreEnergyPanel->Open() : GetMoreEnergyPanel->Open();
+    else if (energyType == ItemResourceType::EventEnergy)
+        asCards ? NewEventGetMoreEnergyPanel->Open() : GetMoreEventEnergyPanel->Open();
 }
 
 Ref<BoosterInfoPopup> PopupManager::GetBoosterInfoPopup(ItemResourceType) const {

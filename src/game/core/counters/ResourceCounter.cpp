@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/common/hud/UIHolder.h"
+#include "game/common/windows/PopupManager.h"
+#include "game/core/getmore/SupplyPopups.h"
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
@@ -29,7 +31,11 @@ void ResourceCounter::UpdateCount(int amount) {
 
 void SoftPanel::Init(CoreContainer& core) {
     Follow(core, ItemResourceType::Soft);
-    // TODO(core): the button opens GetMoreSoftPopup, and the plus is hidden until that closes.
+    const Ref<GetMoreSoftPopup> popup = _uiHolder->PopupManager->GetMoreSoftPopup;
+    _button->OnClick.Subscribe(*this, [this, popup] {
+        popup->Open({*this, [this] { _plusButton->SetActive(false); }});
+    });
+    popup->Closing.Subscribe(*this, [this] { _plusButton->SetActive(true); });
 }
 
 void GemsPanel::Init(CoreContainer& core) {

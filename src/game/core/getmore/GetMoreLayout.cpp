@@ -52,12 +52,8 @@ Element Heap(const char* icon, int rank) {
 }
 
 Element PriceCard(const char* icon, int rank, OfferButton& offer, Element button) {
-    return Well()
-        .Width(CardWidth)
-        .FillWidth(0)
-        .Pad(12)
-        .Gap(4)
-        .With(Heap(icon, rank), Heading(offer.CountText).Size(CardWidth - 40, 84), button.Size(CardWidth - 24, 124));
+    return Well().Width(CardWidth).FillWidth(0).Pad(12).Gap(4).With(
+        Heap(icon, rank), Heading(offer.CountText).Size(CardWidth - 40, 84), button.Size(CardWidth - 24, 124));
 }
 
 } // namespace
@@ -78,7 +74,8 @@ void LayOut(NewGetMoreEnergyPanel& popup, Ui ui, ItemResourceType resource) {
     cards.With(PriceCard(icon, 0, popup.Video, watch.With(Finger(popup.Video))));
     for (int rank = 0; EnergyCardPanel & card : popup.Cards) {
         ++rank;
-        cards.With(PriceCard(icon, rank, card, GemsButton(card).Name(fmt::format("Buy{}", rank))).Hidden().Bind(card.Root));
+        cards.With(
+            PriceCard(icon, rank, card, GemsButton(card).Name(fmt::format("Buy{}", rank))).Hidden().Bind(card.Root));
     }
     ui.Modal(Window("More energy", popup.CloseButtons, cards, 3 * CardWidth + 40 + 2 * Theme::DialogPadding));
 }

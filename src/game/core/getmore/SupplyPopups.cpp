@@ -48,8 +48,8 @@ void GetMoreHardPanel::Init(CoreContainer& core) {
 }
 
 WaterMessagePopup::WaterMessagePopup()
-    : GetMorePopup({ItemResourceType::Water, CollectableInitiatorType::WaterMessagePopup,
-                    AdPlaceIds::RewardedWaterPlaceId}) {}
+    : GetMorePopup(
+          {ItemResourceType::Water, CollectableInitiatorType::WaterMessagePopup, AdPlaceIds::RewardedWaterPlaceId}) {}
 
 void WaterMessagePopup::Init(CoreContainer& core) {
     InitOffer(core);

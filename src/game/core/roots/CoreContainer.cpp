@@ -5,9 +5,14 @@
 #include "engine/platform/Device.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/logging/Logger.h"
+#include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/GameManager.h"
+#include "game/core/save/CoreProperties.h"
 #include "game/core/startup/TransitiveContextLinks.h"
 #include "game/core/timers/LocalActivityService.h"
+#include "game/sdk/YebKit.h"
+#include "game/sdk/analytics/ResourcesAnalytics.h"
+#include "game/sdk/placements/InterstitialsController.h"
 
 namespace game {
 namespace {
@@ -56,7 +61,7 @@ void CoreContainer::OnCreate() {
 }
 
 void CoreContainer::OnStart() {
-    // TODO(core): ResourcesAnalytics->Init(*this);
+    ResourcesAnalytics->Init(*GameManager->ItemResourceManager, Save().ResourcesMovementsData);
 
     // TODO(board): ParticlesHolder->Init();
     GameManager->Init(*this);
@@ -64,7 +69,8 @@ void CoreContainer::OnStart() {
     _seconds = Service<Preferences>().GetFloat(TimeInGameKey);
     _started = true;
     Logger::InfoBy(*this, "Core Container Completed");
-    // TODO(core): YebKit::trackApplicationLoaded(); InterstitialsController->Init(*this);
+    YebKit::trackApplicationLoaded();
+    InterstitialsController->Init(*this);
 }
 
 void CoreContainer::Update() {

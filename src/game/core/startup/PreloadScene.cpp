@@ -5,12 +5,14 @@
 #include "engine/base/Numeric.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/board/levels/LevelsPreloader.h"
 #include "game/common/async/AsyncUtils.h"
 #include "game/core/startup/SceneIndex.h"
 #include "game/core/startup/TransitiveContextLinks.h"
+#include "game/sdk/YebKit.h"
 
 namespace game {
 namespace {
@@ -22,7 +24,7 @@ constexpr float SlowKBs = 100;
 Routine PreloadScene::Preload() {
     View.ProgressBar->SetValue(0);
     View.ProgressText->SetText("");
-    // TODO(core): View.SupportButton opens YebKit's support page for "PreloadScene".
+    View.SupportButton->OnClick.Subscribe(*this, [] { YebKit::OpenSupportPage("PreloadScene"); });
     if (!TransitiveContextLinks::Instance())
         ContextPrefab.Instantiate().Init();
     _preloader = TransitiveContextLinks::Instance()->GetLevelsPreloader();

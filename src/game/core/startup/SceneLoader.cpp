@@ -4,9 +4,11 @@
 #include "engine/base/Numeric.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/core/startup/SceneIndex.h"
+#include "game/sdk/YebKit.h"
 
 namespace game {
 namespace {
@@ -21,7 +23,7 @@ float HalfOfBar(float progress) {
 } // namespace
 
 void SceneLoader::OnCreate() {
-    // TODO(core): View.SupportButton opens YebKit's support page for "".
+    View.SupportButton->OnClick.Subscribe(*this, [] { YebKit::OpenSupportPage(""); });
     SetSliderValue(0);
 }
 
@@ -31,7 +33,10 @@ void SceneLoader::SetSliderValue(float progress) const {
 }
 
 Routine SceneLoader::Load() {
-    // TODO(core): until YebKit is initialised, show HalfOfBar of its progress each frame.
+    while (!YebKit::isInitialized()) {
+        SetSliderValue(HalfOfBar(YebKit::initializedProgress()));
+        co_await NextFrame();
+    }
     auto& preferences = Service<Preferences>();
     preferences.SetInt(LaunchKey, SaturatingAdd(preferences.GetInt(LaunchKey), 1));
     co_await NextFrame();

@@ -6,6 +6,7 @@
 #include "game/board/levels/LevelsPreloader.h"
 #include "game/core/config/Params.h"
 #include "game/core/logging/Logger.h"
+#include "game/sdk/YebKit.h"
 
 namespace game {
 namespace {
@@ -15,8 +16,14 @@ struct LiveContext {
 };
 
 ParamsLayers CurrentLayers() {
-    // TODO(core): add the six texts of the SDK's game configuration.
-    return {.Packaged = Service<ContentLibrary>().ReadText(ParamsLayers::PackagedFile).value_or("")};
+    const YebKitGameConfig& remote = YebKit::gameConfig();
+    return {.Packaged = Service<ContentLibrary>().ReadText(ParamsLayers::PackagedFile).value_or(""),
+            .RemoteParams = remote.remote_params,
+            .Gameplay = remote.gameplay,
+            .Economy = remote.economy,
+            .Farm = remote.farm,
+            .Events = remote.events,
+            .Collections = remote.collections};
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/base/Global.h"
 #include "engine/platform/Device.h"
+#include "game/board/levels/LevelsProvider.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/core/logging/Logger.h"
 #include "game/core/roots/CoreContainer.h"
@@ -76,7 +77,7 @@ void InterstitialsController::OnInterstitialClosed() {
 
 void InterstitialsController::OfferNoAds() {
     const GameManager& game = *_coreContainer->GameManager;
-    if (Service<Device>().IsEditor()) //UNIQ
+    if (game.LevelsProvider->CompletedUniqLevelsCount() < 1 || Service<Device>().IsEditor())
         return;
     if (_noAdsShownCount++ % InterstitialsPerNoAdsOffer != 0)
         return;
