@@ -1,9 +1,32 @@
 #include "drive/Staging.h"
 
+#include "game/board/levels/LevelsPreloader.h"
+#include "game/board/levels/LevelsProvider.h"
 #include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
 #include "game/core/save/CoreBufferedStorage.h"
+#include "game/core/save/CoreProperties.h"
 
 namespace drive {
+namespace {
+
+game::LevelsPreloader& Preloader() {
+    return Core().GameManager->LevelsProvider->GetLevelsPreloader();
+}
+
+/// The record of the play-through at a position of the play order, over all loops, with every sticker merged.
+game::LevelProperties& Merged(game::CoreProperties& save, int position) {
+    const int levelCount = static_cast<int>(Preloader().OrderedConfigs.size());
+    const game::LevelCyclicId id{Preloader().OrderedConfigs.at(position % levelCount)->LevelId, position / levelCount};
+    game::LevelProperties& record =
+        save.LevelProperties[id] = {.Id = id, .IsLevelShowed = true, .CompletedLevel = true};
+    if (const auto level = Preloader().BundlesByLevel.at(id.Id)->FindLevel(id.Id))
+        for (const game::LevelSticker& sticker : level->StickerVisuals)
+            record.CompletedStickers.Add(sticker.Index);
+    return record;
+}
+
+} // namespace
 
 game::CoreContainer& Core() {
     return *game::CoreContainer::Instance();
@@ -18,6 +41,24 @@ void RelaunchWithSave(Driver& driver, const std::function<void(game::CorePropert
     driver.Kill();
     driver.Relaunch();
     driver.Ready();
+}
+
+void RelaunchWithLevelsCompleted(Driver& driver, int count, const std::function<void(game::CoreProperties&)>& edit) {
+    RelaunchWithSave(driver, [&](game::CoreProperties& save) {
+        save.GameField = {};
+        for (int position = 0; position < count; ++position) {
+            game::LevelProperties& record = Merged(save, position);
+            record.CompletedPicture = true;
+            record.StickerInPicture = record.CompletedStickers.Values();
+        }
+        if (edit)
+            edit(save);
+    });
+}
+
+void RelaunchReadyToStick(Driver& driver, int completedCount) {
+    RelaunchWithLevelsCompleted(driver, completedCount,
+                                [&](game::CoreProperties& save) { Merged(save, completedCount); });
 }
 
 } // namespace drive

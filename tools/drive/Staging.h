@@ -18,4 +18,12 @@ game::CoreContainer& Core();
 /// Starts the game again from its present save as `edit` leaves it, and waits until it is ready.
 void RelaunchWithSave(Driver& driver, const std::function<void(game::CoreProperties& save)>& edit);
 
+/// Starts the game again with the first `count` levels of the play order completed and the board empty, after which
+/// `edit` may change more.
+void RelaunchWithLevelsCompleted(Driver& driver, int count,
+                                 const std::function<void(game::CoreProperties& save)>& edit = {});
+
+/// The same, with every sticker of the next level merged and none stuck, so that the first card opens the book.
+void RelaunchReadyToStick(Driver& driver, int completedCount = 0);
+
 } // namespace drive

@@ -39,5 +39,6 @@ struct GameScene {
 void BuildGameScene(SceneNode& root);
 
 void BuildHud(GameScene& scene);
+void BuildLevels(GameScene& scene);
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/common/hud/UIHolder.h"
 
 #include "engine/ui/Control.h"
+#include "game/board/hud/GamePanel.h"
 #include "game/common/hud/TopHeaderPanel.h"
 #include "game/common/notices/GameNotificationService.h"
 #include "game/common/settings/SettingsPanel.h"
@@ -22,7 +23,7 @@ void UIHolder::Init(CoreContainer& core) {
 
     // TODO(stickerbook): MenuPanel->Init(core);
 
-    // TODO(board): GamePanel->Init(core);
+    GamePanel->Init(core);
 
     ItemVisualSpawner->Init(core);
     TutorialGameFinger->Init(core);

@@ -1,9 +1,14 @@
 #include "game/common/tutorial/TutorialGameFinger.h"
 
 #include "engine/base/Time.h"
+#include "game/board/cards/LevelCardView.h"
+#include "game/board/hud/GamePanel.h"
+#include "game/board/hud/TrashButtonPanel.h"
+#include "game/common/hud/UIHolder.h"
 #include "game/common/kit/Kit.h"
 #include "game/common/tutorial/TutorialFinger.h"
 #include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
 
 namespace game {
 namespace {
@@ -71,13 +76,11 @@ void TutorialGameFinger::ShowAt(const Component& target) const {
 }
 
 Ref<Component> TutorialGameFinger::CardToTap() const {
-    // TODO(board): the event card, or the first of the first three cards that is worth a tap.
-    return nullptr;
+    return _core->GameManager->UIHolder->GamePanel->CardToTap();
 }
 
 Ref<Component> TutorialGameFinger::TrashButton() const {
-    // TODO(board): the small or the usual trash button.
-    return nullptr;
+    return _core->GameManager->UIHolder->GamePanel->CurrentTrashButton();
 }
 
 Routine TutorialGameFinger::Tap(Ref<Component> target) {

@@ -1,11 +1,17 @@
 #include "game/common/windows/ItemsPopupManager.h"
 
+#include "game/board/cards/LevelReloadSkipPopup.h"
+#include "game/common/hud/BackgroundEventTrigger.h"
+#include "game/common/hud/UIHolder.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
+
 namespace game {
 
-void ItemsPopupManager::Init(CoreContainer&) {
+void ItemsPopupManager::Init(CoreContainer& core) {
     // TODO(board): give StickerSelectorController the camera.
 
-    // TODO(board): Register LevelReloadSkipPopup.
+    Register(LevelReloadSkipPopup, core, *core.GameManager->UIHolder->BackgroundEventTrigger);
 
     // TODO(board): Register the loot box, sticker resource, bubble, colour sphere and video popups.
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Global.h"
 #include "engine/scene/Scenes.h"
+#include "game/board/hud/GamePanel.h"
 #include "game/board/levels/LevelCyclicId.h"
 #include "game/board/levels/LevelsProvider.h"
 #include "game/common/hud/LoadingController.h"
@@ -86,7 +87,7 @@ void GameManager::InitFeatures(CoreContainer& core) {
     UIHolder->Init(core);
     // TODO(board): give ColorSphereController the core.
 
-    // TODO(board): UIHolder->GamePanel->CreateCarts(*LevelsProvider);
+    UIHolder->GamePanel->CreateCarts(*LevelsProvider);
 
     // TODO(devtools): DevKeyboardsCheats->Init(core);
 

@@ -1,5 +1,6 @@
 #include "game/core/screens/GameState.h"
 
+#include "game/board/hud/GamePanel.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/GameStateMachine.h"
@@ -11,6 +12,7 @@ void GameState::OnStateEnter() {
     Machine.LastBoardWasEvent = false;
     Context.EnableGameContainer(true);
     // TODO(stickerbook): close the level menu.
+    Hud().GamePanel->OpenGameDefaultCards();
 
     // TODO(board): show GamePanel with its default cards and the default objects, and set the board's limit.
 

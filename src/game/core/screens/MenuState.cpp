@@ -1,5 +1,6 @@
 #include "game/core/screens/MenuState.h"
 
+#include "game/board/hud/GamePanel.h"
 #include "game/common/hud/TopHeaderPanel.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/core/roots/GameManager.h"
@@ -8,7 +9,7 @@ namespace game {
 
 void MenuState::OnStateEnter() {
     EnterLocation();
-    // TODO(board): hide GamePanel.
+    Hud().GamePanel->Node().SetActive(false);
 
     // TODO(stickerbook): open the menu on its level pictures.
 

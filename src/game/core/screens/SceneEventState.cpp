@@ -1,5 +1,6 @@
 #include "game/core/screens/SceneEventState.h"
 
+#include "game/board/hud/GamePanel.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/core/counters/EnergyPanel.h"
 #include "game/core/roots/GameManager.h"
@@ -14,6 +15,7 @@ void SceneEventState::OnStateEnter() {
     // TODO(board): tint the background; show GamePanel with its event cards.
 
     // TODO(stickerbook): close the level menu.
+    Hud().GamePanel->OpenGameEventCards();
     Hud().SetActiveRightButtonHolder(false);
     // TODO(events): have the running scene event set itself up.
 

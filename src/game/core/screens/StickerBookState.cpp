@@ -1,5 +1,6 @@
 #include "game/core/screens/StickerBookState.h"
 
+#include "game/board/hud/GamePanel.h"
 #include "game/common/hud/LoadingController.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/tutorial/TutorialGameFinger.h"
@@ -33,7 +34,8 @@ void BookScreen::Open() {
 
     // TODO(stickerbook): send "open_sticker_book" with the level's name, and offer the book's interstitial.
     _book->OpenStickerBook(_stateType, _levelSceneParametres);
-    // TODO(stickerbook): close the level menu and hide GamePanel.
+    // TODO(stickerbook): close the level menu.
+    Hud().GamePanel->Node().SetActive(false);
     if (!IsEventBook() && _stateType == BookStateType::ShowCompletePicture)
         Hud().SetActiveOtherButtons(false);
     // TODO(events): in the regular book, move the running quest's button to the book's QuestPlace.

@@ -1,0 +1,83 @@
+#include "game/board/hud/EnergyStickersTutorial.h"
+
+// TODO(board): #include "game/board/items/ItemManager.h"
+// TODO(board): #include "game/board/items/Sticker.h"
+#include "game/board/levels/LevelsProvider.h"
+#include "game/common/hud/UIHolder.h"
+#include "game/common/tutorial/TutorialGameFinger.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
+#include "game/core/save/CoreProperties.h"
+
+namespace game {
+namespace {
+
+[[maybe_unused]] constexpr auto Insistent = TutorialGameFinger::TypeTutorial::Hard;
+[[maybe_unused]] constexpr float SecondsToLand = 1.5f;
+
+} // namespace
+
+int& EnergyStickersTutorial::SavedStage() const {
+    return _core->Save().EnergyTutorialStage;
+}
+
+TutorialGameFinger& EnergyStickersTutorial::Finger() const {
+    return *_core->GameManager->UIHolder->TutorialGameFinger;
+}
+
+void EnergyStickersTutorial::CreateEnergyStickers() {
+    if (SavedStage() != NotStarted)
+        return;
+    const GameManager& game = *_core->GameManager;
+    if (game.LevelsProvider->CompletedAllLevelsCount() != 1) {
+        SavedStage() = Finished;
+        return;
+    }
+    const Ref<LevelSceneParametres> level = game.LevelsProvider->CurrentLevel();
+    if (!level || level->CompletedStickersCount() < level->UniqueStickersOnLevelCount / 2)
+        return;
+
+    _energyStickers.clear();
+    // TODO(board):     for (int i = 0; i < 2; ++i) {
+    // TODO(board):         const Ref<FieldObject> item = game.ItemManager->SpawnItem({.Type = ItemType::EnergySticker,
+    // .VisualIndex = 1});
+    // TODO(board):         if (const Ref<Sticker> sticker = item ? item->LogicAs<Sticker>() : nullptr) {
+    // TODO(board):             sticker->OnDeactivated.Subscribe(*this, &EnergyStickersTutorial::OnStickerDeactivated);
+    // TODO(board):             _energyStickers.push_back(sticker);
+    // TODO(board):         }
+    // TODO(board):     }
+    // TODO(board):     if (_energyStickers.size() == 2)
+    // TODO(board):         Finger().PlayTutorialStickerAnimation(_energyStickers[0], _energyStickers[1], Insistent,
+    // SecondsToLand);
+    SavedStage() = Merging;
+}
+
+void EnergyStickersTutorial::OnStickerDeactivated([[maybe_unused]] Sticker& sticker) {
+    if (SavedStage() == Collecting)
+        return Finish();
+    if (SavedStage() != Merging)
+        return;
+    Finger().StopTutorialAnimation(true);
+    // The sticker that raises this is still alive.
+    // TODO(board):     std::erase_if(_energyStickers, [&](const Ref<Sticker>& each) {
+    // TODO(board):         return !each || each == &sticker || !each->Node().IsActiveSelf();
+    // TODO(board):     });
+    if (_energyStickers.size() == 1) {
+        // TODO(board-items): have StickerResourcePopup call OnStickerSelected, and show its free button's finger.
+        // TODO(board):         Finger().PlayTutorialOneStickerAnimation(_energyStickers.front(), Insistent);
+    }
+    SavedStage() = Collecting;
+}
+
+void EnergyStickersTutorial::OnStickerSelected([[maybe_unused]] Sticker& sticker) {
+    // TODO(board):     if (SavedStage() == Collecting && _energyStickers.size() == 1 && _energyStickers.front() ==
+    // &sticker)
+    // TODO(board):         Finish();
+}
+
+void EnergyStickersTutorial::Finish() {
+    Finger().StopTutorialAnimation(true);
+    SavedStage() = Finished;
+}
+
+} // namespace game

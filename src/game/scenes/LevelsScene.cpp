@@ -1,0 +1,13 @@
+#include "game/board/cards/LevelReloadSkipPopup.h"
+#include "game/board/hud/GamePanel.h"
+#include "game/common/windows/ItemsPopupManager.h"
+#include "game/scenes/GameScene.h"
+
+namespace game {
+
+void BuildLevels(GameScene& scene) {
+    scene.Holder.GamePanel = scene.Hud.Place<GamePanel>();
+    scene.Holder.ItemsPopupManager->LevelReloadSkipPopup = scene.Popups.Place<LevelReloadSkipPopup>();
+}
+
+} // namespace game
