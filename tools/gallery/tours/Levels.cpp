@@ -16,5 +16,16 @@ const Tour Cards("Cards", [](Gallery& gallery) {
     gallery.Shoot("CardsStickIt", 2);
 });
 
+const Tour Menu("Menu", [](Gallery& gallery) {
+    drive::Driver& driver = gallery.Play();
+    drive::RelaunchWithLevelsCompleted(driver, 3);
+    driver.Press("Home");
+    gallery.Shoot("MenuPanelUI", 1);
+    driver.Drag({540, 1400}, {540, 400}, 1);
+    gallery.Shoot("MenuLocked", 2);
+    driver.Press("Delivery");
+    gallery.Shoot("MenuDelivery", 1);
+});
+
 } // namespace
 } // namespace gallery

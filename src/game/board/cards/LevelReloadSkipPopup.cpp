@@ -16,7 +16,7 @@
 #include "game/core/timers/WaitActivityWrap.h"
 #include "game/sdk/YebKit.h"
 #include "game/sdk/analytics/YebKitTrack.h"
-// TODO(core): #include "game/sdk/placements/InterstitialsController.h"
+#include "game/sdk/placements/InterstitialsController.h"
 
 namespace game {
 namespace {
@@ -109,12 +109,12 @@ void LevelReloadSkipPopup::SkipForHard() {
 
 // The reload may end, and the popup with it, while the video plays.
 void LevelReloadSkipPopup::SkipForVideo() {
-    [[maybe_unused]] const auto onClosed = [this, timer = _timedCartReloadsActivityWrap](bool rewarded) {
+    const auto onClosed = [this, timer = _timedCartReloadsActivityWrap](bool rewarded) {
         if (rewarded)
             CompleteIfRunning(timer);
         Close();
     };
-    // TODO(core):     _core->InterstitialsController->ShowAvailableRewarded(RewardPlaceID, {*this, onClosed});
+    _core->InterstitialsController->ShowAvailableRewarded(RewardPlaceID, {*this, onClosed});
 }
 
 } // namespace game

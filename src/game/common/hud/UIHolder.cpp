@@ -14,6 +14,7 @@
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/MenuState.h"
 #include "game/sdk/placements/AdBreakPanel.h"
+#include "game/board/menu/MenuPanelUI.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void UIHolder::Init(CoreContainer& core) {
     _coreContainer = core;
     _gameManager = core.GameManager;
 
-    // TODO(stickerbook): MenuPanel->Init(core);
+    MenuPanel->Init(core);
 
     GamePanel->Init(core);
 

@@ -4,6 +4,7 @@
 #include "game/common/hud/UIHolder.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/GameStateMachine.h"
+#include "game/board/menu/MenuPanelUI.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ void GameState::OnStateEnter() {
     EnterLocation();
     Machine.LastBoardWasEvent = false;
     Context.EnableGameContainer(true);
-    // TODO(stickerbook): close the level menu.
+    Hud().MenuPanel->Close();
     Hud().GamePanel->OpenGameDefaultCards();
 
     // TODO(board): show GamePanel with its default cards and the default objects, and set the board's limit.

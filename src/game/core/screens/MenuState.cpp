@@ -4,6 +4,7 @@
 #include "game/common/hud/TopHeaderPanel.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/core/roots/GameManager.h"
+#include "game/board/menu/MenuPanelUI.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ void MenuState::OnStateEnter() {
     EnterLocation();
     Hud().GamePanel->Node().SetActive(false);
 
-    // TODO(stickerbook): open the menu on its level pictures.
+    Hud().MenuPanel->ShowMenuPictureLevelPanels();
 
     _topPanelState = Hud().TopHeaderPanel->Node().IsActiveSelf();
     Hud().TopHeaderPanel->Node().SetActive(false);

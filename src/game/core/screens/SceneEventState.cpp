@@ -5,6 +5,7 @@
 #include "game/core/counters/EnergyPanel.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/GameStateMachine.h"
+#include "game/board/menu/MenuPanelUI.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void SceneEventState::OnStateEnter() {
     Context.EnableGameContainer(true);
     // TODO(board): tint the background; show GamePanel with its event cards.
 
-    // TODO(stickerbook): close the level menu.
+    Hud().MenuPanel->Close();
     Hud().GamePanel->OpenGameEventCards();
     Hud().SetActiveRightButtonHolder(false);
     // TODO(events): have the running scene event set itself up.

@@ -8,6 +8,7 @@
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/GameStateMachine.h"
 #include "game/stickerbook/book/StickerBookContainerBase.h"
+#include "game/board/menu/MenuPanelUI.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ void BookScreen::Open() {
 
     // TODO(stickerbook): send "open_sticker_book" with the level's name, and offer the book's interstitial.
     _book->OpenStickerBook(_stateType, _levelSceneParametres);
-    // TODO(stickerbook): close the level menu.
+    Hud().MenuPanel->Close();
     Hud().GamePanel->Node().SetActive(false);
     if (!IsEventBook() && _stateType == BookStateType::ShowCompletePicture)
         Hud().SetActiveOtherButtons(false);

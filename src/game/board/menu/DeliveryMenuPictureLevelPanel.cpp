@@ -1,0 +1,40 @@
+#include "game/board/menu/DeliveryMenuPictureLevelPanel.h"
+
+#include "engine/motion/ClipPlayer.h"
+#include "game/board/levels/LevelSceneParametres.h"
+#include "game/board/menu/MenuPanelUI.h"
+#include "game/common/kit/Kit.h"
+
+namespace game {
+
+void DeliveryMenuPictureLevelPanel::Setup(MenuPanelUI& menuPanel, LevelSceneParametres& levelSceneParametres,
+                                          bool isLevelLock) {
+    _levelSceneParametres = levelSceneParametres;
+    _isLevelLock = isLevelLock;
+    Node().SetName(fmt::format("Level {}", levelSceneParametres.Id().Id));
+    _plate.Button->OnClick.Subscribe(*this, [this, menu = Ref(menuPanel)] {
+        menu->OpenEventStickerBook(_levelSceneParametres, BookStateType::ShowIncompleteSticking);
+    });
+    UpdatePanel();
+}
+
+void DeliveryMenuPictureLevelPanel::UpdatePanel() const {
+    constexpr Vec2 Room{480, 420};
+    const Level& level = *_levelSceneParametres->Level;
+    const bool completed = _levelSceneParametres->LevelProperties.CompletedPicture;
+    const Vec2 size = level.StickerBookPicture.Size;
+    _plate.Show(level.LevelName, _isLevelLock, completed);
+    _plate.ShowProgress(_levelSceneParametres->CompletedStickersCount(), level.StickersCount());
+    _plate.ShowPicture(completed ? level.CompletedPictureSprite : level.UnCompletePictureSprite,
+                       size * std::min(Room.x / size.x, Room.y / size.y), Node().SiblingIndex());
+}
+
+void DeliveryMenuPictureLevelPanel::PlayShowPanelAnimation() const {
+    _plate.ShowAnimation->Play();
+}
+
+void LayOut(DeliveryMenuPictureLevelPanel& panel, Ui ui) {
+    LayOut(panel._plate, ui);
+}
+
+} // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/board/menu/LevelPlate.h"
+
+namespace game {
+
+class LevelSceneParametres;
+class MenuPanelUI;
+
+/// One level of the menu's delivery tab.
+class DeliveryMenuPictureLevelPanel final : public Component {
+public:
+    /// Once.
+    void Setup(MenuPanelUI& menuPanel, LevelSceneParametres& levelSceneParametres, bool isLevelLock);
+    void UpdatePanel() const;
+    void PlayShowPanelAnimation() const;
+
+private:
+    friend void LayOut(DeliveryMenuPictureLevelPanel& panel, Ui ui);
+
+    LevelPlate _plate;
+    Ref<LevelSceneParametres> _levelSceneParametres;
+    bool _isLevelLock = false;
+};
+
+} // namespace game
