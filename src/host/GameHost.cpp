@@ -30,8 +30,9 @@ NativeSettings ChooseNativeSettings(const Options& options) {
 
 GameHost::GameHost(const Options& options, Clock& clock, Device& device)
     : _options(options), _clock(clock), _device(device), _nativeSettings(ChooseNativeSettings(options)),
-      _content(ContentLibrary::DefaultFolder(), options.BundlesFolder), _folder(options.DataFolder),
-      _preferences(_folder), _native(_nativeSettings, options.Remote, _folder, clock) {}
+      _content(options.ShareFolder.empty() ? ContentLibrary::DefaultFolder().string() : options.ShareFolder,
+               options.BundlesFolder),
+      _folder(options.DataFolder), _preferences(_folder), _native(_nativeSettings, options.Remote, _folder, clock) {}
 
 GameHost::~GameHost() {
     _native.AwaitCallbacks();

@@ -17,7 +17,8 @@ struct Options {
     std::string Remote = "everything-on";
     /// The file of NativeSettings; empty for the defaults.
     std::string NativeFile;
-    /// Empty for the installed one.
+    /// Both are empty for the installed ones.
+    std::string ShareFolder;
     std::string BundlesFolder;
     /// Of the window, in pixels; its shape decides the logical screen's height. Zero lets the host choose.
     engine::Vec2i Size;

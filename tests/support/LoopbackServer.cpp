@@ -3,6 +3,18 @@
 #include <httplib.h>
 
 namespace support {
+namespace {
+
+constexpr const char* ContentType = "application/octet-stream";
+
+bool SendPiece(const LoopbackServer::Reply& reply, std::size_t offset, std::size_t left, httplib::DataSink& sink) {
+    if (reply.Cuts && offset >= reply.Body.size() / 2)
+        return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(reply.PauseMilliseconds));
+    return sink.write(reply.Body.data() + offset, std::min(left, reply.Body.size() / 10 + 1));
+}
+
+} // namespace
 
 struct LoopbackServer::State {
     void Answer(const httplib::Request& request, httplib::Response& response) {
@@ -12,7 +24,10 @@ struct LoopbackServer::State {
         const Reply reply = Replies.contains(request.path) ? Replies[request.path] : Reply{.Status = 404};
         Changed.wait(lock, [&] { return !reply.Hangs || Stopping; });
         response.status = reply.Status;
-        response.set_content(reply.Body, "application/octet-stream");
+        if (reply.PauseMilliseconds > 0 || reply.Cuts)
+            response.set_content_provider(reply.Body.size(), ContentType, std::bind_front(SendPiece, reply));
+        else
+            response.set_content(reply.Body, ContentType);
         if (!reply.Location.empty())
             response.set_header("Location", reply.Location);
     }

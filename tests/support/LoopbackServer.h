@@ -25,6 +25,10 @@ public:
         std::string Location;
         /// Never answers.
         bool Hangs = false;
+        /// Sends the body in ten pieces with this pause before each.
+        int PauseMilliseconds = 0;
+        /// Drops the connection halfway through the body.
+        bool Cuts = false;
     };
 
     LoopbackServer();

@@ -1,8 +1,8 @@
 #include "game/board/cards/LevelReloadSkipPopup.h"
 #include "game/board/hud/GamePanel.h"
+#include "game/board/menu/MenuPanelUI.h"
 #include "game/common/windows/ItemsPopupManager.h"
 #include "game/scenes/GameScene.h"
-#include "game/board/menu/MenuPanelUI.h"
 
 namespace game {
 

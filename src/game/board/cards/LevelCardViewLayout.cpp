@@ -88,7 +88,7 @@ void LayOut(LevelCardView& card, Ui ui) {
                           name.SetStyle(style);
                       }),
                   AtFoot(Part(Slot(card._progressBar))),
-                  Icon("icons/lock", 84).At(Anchor::Bottom, {0, FootHeight - 4}).Hidden().Bind(card._lockCartPanel),
+                  Icon("icons/lock", 76).At(Anchor::Bottom, {0, FootHeight - 8}).Hidden().Bind(card._lockCartPanel),
                   StickItTag().Hidden().Bind(card._completedPanel),
                   Corner("icons/power-booster", Anchor::TopRight, card._powerBoosterImage),
                   Corner("icons/time-skip-booster", Anchor::TopLeft, card._timeSkipBoosterImage),

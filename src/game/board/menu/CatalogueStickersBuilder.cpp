@@ -51,7 +51,10 @@ void CatalogueStickersBuilder::Build(SceneNode& parent, const Level& level, cons
         image.FlipX = visual->Flip;
         image.Looks.Finish = completed ? Finish::Plain : Finish::Uncoloured;
         RectOf(sticker).SetSize(image.NativeSize()).SetAnchoredPosition(visual->Position * multipliers.PositionMul);
-        sticker.Node().SetName(visual->Colored.Name()).SetLocalAngle(visual->Rotation).SetLocalScale(visual->Scale * multipliers.ScaleMul);
+        sticker.Node()
+            .SetName(visual->Colored.Name())
+            .SetLocalAngle(visual->Rotation)
+            .SetLocalScale(visual->Scale * multipliers.ScaleMul);
         buffer.push_back(sticker);
     }
 }

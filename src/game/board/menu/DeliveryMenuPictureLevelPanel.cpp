@@ -7,15 +7,25 @@
 
 namespace game {
 
-void DeliveryMenuPictureLevelPanel::Setup(MenuPanelUI& menuPanel, LevelSceneParametres& levelSceneParametres,
-                                          bool isLevelLock) {
+void DeliveryMenuPictureLevelPanel::Init(MenuPanelUI& menuPanel) {
+    _plate.Button->OnClick.Subscribe(menuPanel, [this, &menuPanel] {
+        menuPanel.OpenEventStickerBook(_levelSceneParametres, BookStateType::ShowIncompleteSticking);
+    });
+}
+
+void DeliveryMenuPictureLevelPanel::Setup(LevelSceneParametres& levelSceneParametres, bool isLevelLock) {
     _levelSceneParametres = levelSceneParametres;
     _isLevelLock = isLevelLock;
     Node().SetName(fmt::format("Level {}", levelSceneParametres.Id().Id));
-    _plate.Button->OnClick.Subscribe(*this, [this, menu = Ref(menuPanel)] {
-        menu->OpenEventStickerBook(_levelSceneParametres, BookStateType::ShowIncompleteSticking);
-    });
     UpdatePanel();
+}
+
+const Sprite& DeliveryMenuPictureLevelPanel::PictureSprite() const {
+    return _plate.FinalImage->GetSprite();
+}
+
+const std::string& DeliveryMenuPictureLevelPanel::LevelName() const {
+    return _plate.NameText->Text();
 }
 
 void DeliveryMenuPictureLevelPanel::UpdatePanel() const {

@@ -10,10 +10,13 @@ class MenuPanelUI;
 /// One level of the menu's delivery tab.
 class DeliveryMenuPictureLevelPanel final : public Component {
 public:
-    /// Once.
-    void Setup(MenuPanelUI& menuPanel, LevelSceneParametres& levelSceneParametres, bool isLevelLock);
+    void Init(MenuPanelUI& menuPanel);
+    void Setup(LevelSceneParametres& levelSceneParametres, bool isLevelLock);
     void UpdatePanel() const;
     void PlayShowPanelAnimation() const;
+
+    const Sprite& PictureSprite() const;
+    const std::string& LevelName() const;
 
 private:
     friend void LayOut(DeliveryMenuPictureLevelPanel& panel, Ui ui);

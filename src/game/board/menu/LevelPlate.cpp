@@ -37,16 +37,27 @@ void LayOut(LevelPlate& plate, Ui ui) {
     constexpr float Border = 14;
     constexpr Vec2 State{0, -20};
 
-    Element frame = Stack(Picture("ui/shadow").Tint(Theme::Shadow).Stretch({-Border - 36, -Border - 32, -Border - 36, -Border - 46}),
-                          Picture("ui/rounded").Stretch(-Border).Set<Image>([](Image& mount) { mount.SliceScale = 0.5f; }),
-                          Picture(plate.FinalImage).Stretch())
-                        .Bind(plate.Frame);
-    Element text = Stack(
-        Picture({"ui/button-purple", plate.HeaderImage}).Height(130).Dock(Anchor::Top).With(
-            Heading(plate.NameText, 52).Stretch({24, 0, 24, Theme::Lip})),
-        Column(Icon("icons/lock", 130), Caption("Locked")).Gap(0).Width(300).At(Anchor::Center, State).Bind(plate.LockText),
-        Picture("ui/round-green").Size(140).At(Anchor::Center, State).With(Picture("ui/tick").Stretch({30, 24, 30, 36})).Bind(plate.CheckMark),
-        Part(Slot(plate.ProgressBar)).Width(320).At(Anchor::Center, State));
+    Element frame =
+        Stack(
+            Picture("ui/shadow").Tint(Theme::Shadow).Stretch({-Border - 36, -Border - 32, -Border - 36, -Border - 46}),
+            Picture("ui/rounded").Stretch(-Border).Set<Image>([](Image& mount) { mount.SliceScale = 0.5f; }),
+            Picture(plate.FinalImage).Stretch())
+            .Bind(plate.Frame);
+    Element text = Stack(Picture({"ui/button-purple", plate.HeaderImage})
+                             .Height(130)
+                             .Dock(Anchor::Top)
+                             .With(Heading(plate.NameText, 52).Stretch({24, 0, 24, Theme::Lip})),
+                         Column(Icon("icons/lock", 130), Caption("Locked"))
+                             .Gap(0)
+                             .Width(300)
+                             .At(Anchor::Center, State)
+                             .Bind(plate.LockText),
+                         Picture("ui/round-green")
+                             .Size(140)
+                             .At(Anchor::Center, State)
+                             .With(Picture("ui/tick").Stretch({30, 24, 30, 36}))
+                             .Bind(plate.CheckMark),
+                         Part(Slot(plate.ProgressBar)).Width(320).At(Anchor::Center, State));
     Element face = Picture({"ui/paper", plate.ButtonImage})
                        .With(Stack(frame).Stretch({0, 0, Size.x - PictureWidth, Theme::Lip}).Bind(plate.PictureSide),
                              text.Stretch({PictureWidth, 44, 40, 44}).Bind(plate.TextSide));

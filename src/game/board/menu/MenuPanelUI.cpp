@@ -24,7 +24,8 @@ BookStateType BookStateOf(const LevelSceneParametres& level) {
                               std::ssize(level.AdditionalStickerInPicture) < level.Level->AdditionalStickersCount();
     if ((level.AllStickersAreMerged() && !allStuck) || premiumWaits)
         return BookStateType::StickingStickers;
-    return record.CompletedPicture || allStuck ? BookStateType::ShowCompletePicture : BookStateType::ShowIncompletePicture;
+    return record.CompletedPicture || allStuck ? BookStateType::ShowCompletePicture
+                                               : BookStateType::ShowIncompletePicture;
 }
 
 } // namespace
@@ -109,7 +110,8 @@ void MenuPanelUI::AddDeliveryPanel(LevelCyclicId id) {
     if (!wrap)
         return;
     DeliveryMenuPictureLevelPanel& panel = _deliveryPanel.Instantiate(_deliveryParent);
-    panel.Setup(*this, *Game().LevelsProvider->GetSpecialSceneParameters(id), !wrap->Properties->IsLevelShowed);
+    panel.Init(*this);
+    panel.Setup(*Game().LevelsProvider->GetSpecialSceneParameters(id), !wrap->Properties->IsLevelShowed);
     _deliveryPanels.push_back(panel);
 }
 

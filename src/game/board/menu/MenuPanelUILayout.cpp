@@ -52,11 +52,21 @@ void LayOut(MenuPictureLevelPanel& panel, Ui ui) {
     LayOut(panel._plate, ui);
     panel._stickersParent = Ui(panel._plate.Frame->Node()).Add(Stack());
     Ui(*panel._plate.PictureSide)
-        .Add(Picture("ui/well").Size(440, 380).With(Animated(Motif::Bob, Vec2(200), Icon("icons/levels", 200))).Bind(panel._downloading));
+        .Add(Picture("ui/well")
+                 .Size(440, 380)
+                 .With(Animated(Motif::Bob, Vec2(200), Icon("icons/levels", 200)))
+                 .Bind(panel._downloading));
     const Ui picture = *panel._plate.PictureSide;
     picture.Add(Icon("icons/star", 130).At(Anchor::TopLeft, {70, -70}).Bind(panel._completedAdditionalBadge));
-    picture.Add(Speech().At(Anchor::Top, {0, -56}).Pad({36, 20, 36, 28}).With(Text(panel._getMoreText, Theme::OnPaper(Theme::CaptionText))).Bind(panel._getMoreBubble));
-    Ui(*panel._plate.TextSide).Add(Text(panel._numberText, Theme::OnPaper(Theme::BodyText, Theme::SoftInk)).Height(60).Dock(Anchor::Bottom, {0, 6}));
+    picture.Add(Speech()
+                    .At(Anchor::Top, {0, -56})
+                    .Pad({36, 20, 36, 28})
+                    .With(Text(panel._getMoreText, Theme::OnPaper(Theme::CaptionText)))
+                    .Bind(panel._getMoreBubble));
+    Ui(*panel._plate.TextSide)
+        .Add(Text(panel._numberText, Theme::OnPaper(Theme::BodyText, Theme::SoftInk))
+                 .Height(60)
+                 .Dock(Anchor::Bottom, {0, 6}));
 }
 
 void LayOut(MenuPanelUI& menu, Ui ui) {
@@ -65,22 +75,35 @@ void LayOut(MenuPanelUI& menu, Ui ui) {
     Element deliveries = Column(Heading("More deliveries soon!", 52).Height(160).Bind(menu._divider))
                              .Pad({0, FirstEntry, 0, PlayRoom})
                              .Bind(menu._deliveryParent);
-    Element topBar = Picture("ui/paper").Height(TopBarHeight + Skirt).Dock(Anchor::Top, {0, -Skirt, 0, 0}).Solid().With(
-        TabStrip().Dock(Anchor::Bottom, {60, 0, 60, 36}).With(TitledTab("Classic", menu._classicTabButton), TitledTab("Delivery", menu._deliveryTabButton)));
-    Element play = Animated(Motif::Pulse, {480, 160}, PlainButton(menu._playButton, "Play").Stretch()).At(Anchor::Bottom, {0, NavBarHeight + 140});
+    Element topBar = Picture("ui/paper")
+                         .Height(TopBarHeight + Skirt)
+                         .Dock(Anchor::Top, {0, -Skirt, 0, 0})
+                         .Solid()
+                         .With(TabStrip()
+                                   .Dock(Anchor::Bottom, {60, 0, 60, 36})
+                                   .With(TitledTab("Classic", menu._classicTabButton),
+                                         TitledTab("Delivery", menu._deliveryTabButton)));
+    Element play = Animated(Motif::Pulse, {480, 160}, PlainButton(menu._playButton, "Play").Stretch())
+                       .At(Anchor::Bottom, {0, NavBarHeight + 140});
 
     Ref<DumbPageView> levels;
     Ref<DumbPageView> album;
     Ref<SceneNode> tabs;
-    Element levelsPage = Stack(LevelList(menu._catalogueScroll).Stretch(ListArea).Bind(menu._classicRoot),
-                               Scroll(LineLayout::Column, {}, deliveries).Stretch(ListArea).Bind(menu._deliveryRoot), topBar, play)
-                             .Stretch().Add<SafeArea>().Add<DumbPageView>(levels);
+    Element levelsPage =
+        Stack(LevelList(menu._catalogueScroll).Stretch(ListArea).Bind(menu._classicRoot),
+              Scroll(LineLayout::Column, {}, deliveries).Stretch(ListArea).Bind(menu._deliveryRoot), topBar, play)
+            .Stretch()
+            .Add<SafeArea>()
+            .Add<DumbPageView>(levels);
     Element whole = Stack(Wallpaper(Theme::SkyTop, Theme::SkyBottom), Wash(Color::White().WithAlpha(0)).Solid(),
                           Stack(levelsPage, Stack().Add<DumbPageView>(album)).Stretch().Bind(menu.Pages),
                           Stack(NavBar(menu.NavBar, tabs)).Stretch().Add<SafeArea>());
-    ui.Become(Stack(whole.Stretch().Bind(menu._menuPanel), Element("IdleStickers").Hidden().Add<CatalogueStickersBuilder>(menu._builder)).Stretch());
+    ui.Become(Stack(whole.Stretch().Bind(menu._menuPanel),
+                    Element("IdleStickers").Hidden().Add<CatalogueStickersBuilder>(menu._builder))
+                  .Stretch());
 
-    menu._builder->Scales = {{SpriteRatio::Square, 35, 0.35f}, {SpriteRatio::Horizontal, 40, 0.4f}, {SpriteRatio::Vertical, 36, 0.36f}};
+    menu._builder->Scales = {
+        {SpriteRatio::Square, 35, 0.35f}, {SpriteRatio::Horizontal, 40, 0.4f}, {SpriteRatio::Vertical, 36, 0.36f}};
     // TODO(collections): give the second tab the album's page and its required level.
     menu.NavBar->Tabs = {{NavTabButton::Build(tabs->AddChild("Levels"), "Levels", "icons/levels"), levels},
                          {NavTabButton::Build(tabs->AddChild("Album"), "Album", "icons/album"), album, 0, true}};

@@ -2,8 +2,8 @@
 
 #include "game/board/levels/LevelWrap.h"
 #include "game/board/menu/CatalogueStickersBuilder.h"
-#include "game/common/pools/PoolableScroll.h"
 #include "game/board/menu/LevelPlate.h"
+#include "game/common/pools/PoolableScroll.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Control.h"
 #include "game/board/hud/GamePanel.h"
+#include "game/board/menu/MenuPanelUI.h"
 #include "game/common/hud/TopHeaderPanel.h"
 #include "game/common/notices/GameNotificationService.h"
 #include "game/common/settings/SettingsPanel.h"
@@ -14,7 +15,6 @@
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/MenuState.h"
 #include "game/sdk/placements/AdBreakPanel.h"
-#include "game/board/menu/MenuPanelUI.h"
 
 namespace game {
 

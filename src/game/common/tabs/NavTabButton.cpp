@@ -12,8 +12,8 @@ NavTabButton& NavTabButton::Build(Ui ui, const std::string& title, const std::st
         return Stack(emblem().Set<Image>([](Image& image) { image.Looks.Saturation = 0; }), std::move(mark)).Stretch();
     };
     auto& tab = ui.Node().Add<NavTabButton>();
-    Element content = Stack(Picture("ui/card-blue").Stretch().Add<CanvasGroup>(tab._selectedGroup),
-              emblem().Bind(tab._contentRoot),
+    Element content =
+        Stack(Picture("ui/card-blue").Stretch().Add<CanvasGroup>(tab._selectedGroup), emblem().Bind(tab._contentRoot),
               unavailable(Icon("icons/lock", 72).At(Anchor::Top, {52, -116})).Bind(tab._lockRoot),
               unavailable(Tag("Soon").At(Anchor::Top, {0, -136})).Bind(tab._comingSoonRoot),
               Heading({title, tab._name}, Theme::BodyText, Theme::Blue.Lip).Height(60).Dock(Anchor::Bottom, {10, 26}))
@@ -46,9 +46,11 @@ void NavTabButton::ShowSelected(bool selected, bool instant) {
     const Vec2 corner = _contentOffsetMaxDefault + Vec2(0, _expandUpPixels * shown);
     _selectSequence.Kill();
     _selectSequence = Sequence(*this)
-            .Join(Tween::Property(*_content, &RectTransform::OffsetMax, &RectTransform::SetOffsetMax, corner, _expandDuration).Ease(Ease::OutBack))
-            .Join(Tween::Fade(*_selectedGroup, shown, _fadeDuration))
-            .Join(Tween::Fade(*_name, shown, _fadeDuration));
+                          .Join(Tween::Property(*_content, &RectTransform::OffsetMax, &RectTransform::SetOffsetMax,
+                                                corner, _expandDuration)
+                                    .Ease(Ease::OutBack))
+                          .Join(Tween::Fade(*_selectedGroup, shown, _fadeDuration))
+                          .Join(Tween::Fade(*_name, shown, _fadeDuration));
     if (instant)
         _selectSequence.Complete();
 }

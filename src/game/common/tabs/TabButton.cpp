@@ -12,7 +12,8 @@ TabButton& TabButton::Build(Ui ui, const std::string& title) {
 
 void TabButton::SetActiveButton(bool state) const {
     _imageBackground->SetActive(state);
-    const TextStyle style = state ? Theme::OnColor(Theme::BodyText, Theme::Blue.Lip) : Theme::OnPaper(Theme::BodyText, Theme::SoftInk);
+    const TextStyle style =
+        state ? Theme::OnColor(Theme::BodyText, Theme::Blue.Lip) : Theme::OnPaper(Theme::BodyText, Theme::SoftInk);
     _text->SetStyle(style);
     _text->SetColor(style.Color);
 }

@@ -1,10 +1,10 @@
 #include "game/core/screens/MenuState.h"
 
 #include "game/board/hud/GamePanel.h"
+#include "game/board/menu/MenuPanelUI.h"
 #include "game/common/hud/TopHeaderPanel.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/core/roots/GameManager.h"
-#include "game/board/menu/MenuPanelUI.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "game/core/screens/SceneEventState.h"
 
 #include "game/board/hud/GamePanel.h"
+#include "game/board/menu/MenuPanelUI.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/core/counters/EnergyPanel.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/GameStateMachine.h"
-#include "game/board/menu/MenuPanelUI.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "game/core/screens/StickerBookState.h"
 
 #include "game/board/hud/GamePanel.h"
+#include "game/board/menu/MenuPanelUI.h"
 #include "game/common/hud/LoadingController.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/tutorial/TutorialGameFinger.h"
@@ -8,7 +9,6 @@
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/GameStateMachine.h"
 #include "game/stickerbook/book/StickerBookContainerBase.h"
-#include "game/board/menu/MenuPanelUI.h"
 
 namespace game {
 
