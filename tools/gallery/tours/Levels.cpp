@@ -1,6 +1,11 @@
 #include "drive/Staging.h"
 #include "gallery/Gallery.h"
-#include "game/core/save/CoreProperties.h"
+#include "game/board/cards/LevelCardView.h"
+#include "game/board/hud/GamePanel.h"
+#include "game/board/levels/LevelSceneParametres.h"
+#include "game/common/hud/UIHolder.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
 
 namespace gallery {
 namespace {
@@ -14,6 +19,15 @@ const Tour Cards("Cards", [](Gallery& gallery) {
 
     drive::RelaunchReadyToStick(driver, 3);
     gallery.Shoot("CardsStickIt", 2);
+
+    drive::Driver& varied = gallery.Play("variants");
+    drive::RelaunchWithLevelsCompleted(varied, 3);
+    varied.Wait(1);
+    const game::GamePanel& panel = *drive::Core().GameManager->UIHolder->GamePanel;
+    game::LevelCardView& card = *panel.CartLevelPanels.front();
+    card.Parameters()->IsReloadStickerLevel = true;
+    varied.Press(card.Node().Name());
+    gallery.Shoot("LevelReloadSkipPopup", 2);
 });
 
 const Tour Menu("Menu", [](Gallery& gallery) {

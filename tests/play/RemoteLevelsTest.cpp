@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include "drive/Driver.h"
+#include "drive/Staging.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/json/Json.h"
+#include "engine/storage/DataFolder.h"
+#include "game/board/levels/LevelsPreloader.h"
+#include "game/board/levels/LevelsProvider.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
+#include "support/LogCapture.h"
+#include "support/LoopbackServer.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+/// A copy of the game in which the first levels' bundle is remote, and a server for it.
+class RemoteLevelsTest : public testing::Test {
+protected:
+    RemoteLevelsTest() {
+        for (const char* folder : {"fonts", "packaged"})
+            fs::create_directory_symlink(Built.Folder() / folder, Share / folder);
+        fs::create_directory(Share / "config");
+        fs::create_directory(Share / "bundles");
+        std::string config = *Built.ReadText("config/default.json");
+        config.insert(config.find('"', config.find(':', config.find("cdnEndpoint"))) + 1, Server.Url("/"));
+        Share.Write("config/default.json", config);
+        WriteCatalogue(Remote.Assets);
+    }
+
+    /// Its other bundles are the packaged ones.
+    void WriteCatalogue(const std::vector<std::string>& assets) {
+        std::vector<std::string> lines;
+        for (const CatalogueEntry& entry : Built.Catalogue()) {
+            const bool remote = &entry == &Remote;
+            if (!entry.Remote)
+                lines.push_back(fmt::format(R"({{"name":"{}","sha256":"{}","size":{},"remote":{},"assets":["{}"]}})",
+                                            entry.Name, entry.Sha256, entry.Size, remote, fmt::join(remote ? assets : entry.Assets, R"(",")")));
+        }
+        Share.Write("catalogue.json", fmt::format(R"({{"bundles":[{}]}})", fmt::join(lines, ",")));
+    }
+
+    drive::DriverOptions Options() const { return {.Host = {.DataFolder = Data.Path(), .Remote = "none", .ShareFolder = Share.Path()}}; }
+    void Serve(support::LoopbackServer::Reply reply) { Server.Serve("/" + Remote.FileName(), std::move(reply)); }
+    std::string Cached() const { return Data / ("bundles/" + Remote.FileName()); }
+    std::string Tampered() const { return std::string(Bytes).replace(Bytes.size() / 2, 4, "oops"); }
+
+    support::LogCapture Log;
+    ContentLibrary Built;
+    const CatalogueEntry& Remote = *Built.FindBundleWith("levels/Ocean");
+    const std::string Bytes = *Built.ReadText("packaged/" + Remote.FileName());
+    support::LoopbackServer Server;
+    support::TempFolder Share;
+    support::TempFolder Data;
+};
+
+TEST_F(RemoteLevelsTest, ThePreloadScreenWaitsThroughEveryKindOfFailureAndGoesOnWhenTheServerIsBack) {
+    drive::Driver driver(Options());
+    const support::LoopbackServer::Reply failures[] = {{.Status = 503},
+                                                       {.Status = 302, .Location = "file:///etc/hostname"},
+                                                       {.Body = Bytes, .Cuts = true},
+                                                       {.Body = Tampered()},
+                                                       {.Body = Bytes + "more"}};
+    for (const auto& failure : failures) {
+        Serve(failure);
+        const std::size_t before = Server.Requests().size();
+        // The third request shows that one which got this reply has failed.
+        ASSERT_TRUE(driver.WaitUntil([&] { return Server.Requests().size() > before + 2; }));
+        EXPECT_FALSE(game::CoreContainer::Instance());
+        EXPECT_FALSE(fs::exists(Cached()));
+    }
+    driver.Wait(0.2);
+    EXPECT_TRUE(driver.See().Shows("Waiting for connection…"));
+
+    Serve({.Body = Bytes});
+    driver.Ready();
+    EXPECT_TRUE(driver.WaitUntil([&] { return driver.See().Shows("Ocean"); }, 2));
+    EXPECT_THAT(driver.Events("download_assets_completed").at(0).Dump(),
+                testing::HasSubstr(fmt::format("levels_count={},conn=wifi,bytes={},dur=", Remote.Assets.size(), Bytes.size())));
+    EXPECT_EQ(driver.Events("download_assets_started").size(), driver.Events("download_assets_failed").size() + 1);
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+TEST_F(RemoteLevelsTest, ASlowDownloadShowsItsProgressAndIsFetchedAgainOnlyWhenItsCopyIsDamaged) {
+    Share.Write("bundles/" + Remote.FileName(), Tampered());
+    Serve({.Body = Bytes, .PauseMilliseconds = 60});
+    drive::Driver driver(Options());
+    std::set<std::string> steps;
+    driver.WaitUntil([&] {
+        for (const drive::SeenText& seen : driver.See().Texts)
+            if (seen.Text.ends_with(" MB)"))
+                steps.insert(seen.Text);
+        return static_cast<bool>(game::CoreContainer::Instance());
+    });
+    EXPECT_GE(steps.size(), 3u);
+    driver.Ready();
+    driver.Relaunch();
+    driver.Ready();
+    EXPECT_EQ(Server.Requests().size(), 1u);
+
+    driver.Quit();
+    Data.Write("bundles/" + Remote.FileName(), Tampered());
+    Serve({.Body = Bytes});
+    driver.Relaunch();
+    driver.Ready();
+    EXPECT_TRUE(ReadWholeFile(Cached()) == Bytes);
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+TEST_F(RemoteLevelsTest, ABundleThatLacksOneOfItsLevelsIsAFailedDownload) {
+    WriteCatalogue({"levels/Ocean", "levels/Italia"});
+    Serve({.Body = Bytes});
+    drive::Driver driver(Options());
+    EXPECT_TRUE(driver.WaitUntil([&] { return Log.Count("levels/Italia.json") > 0; }));
+    EXPECT_FALSE(game::CoreContainer::Instance());
+}
+
+} // namespace
