@@ -5,8 +5,6 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/json/Json.h"
 #include "engine/storage/DataFolder.h"
-#include "game/board/levels/LevelsPreloader.h"
-#include "game/board/levels/LevelsProvider.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "support/LogCapture.h"
@@ -32,19 +30,23 @@ protected:
         WriteCatalogue(Remote.Assets);
     }
 
-    /// Its other bundles are the packaged ones.
-    void WriteCatalogue(const std::vector<std::string>& assets) {
+    /// Lists the bundle as remote for some levels and, before that, as packaged for others.
+    void WriteCatalogue(const std::vector<std::string>& remote, const std::vector<std::string>& packaged = {}) {
         std::vector<std::string> lines;
-        for (const CatalogueEntry& entry : Built.Catalogue()) {
-            const bool remote = &entry == &Remote;
+        const auto add = [&](const CatalogueEntry& entry, bool isRemote, const std::vector<std::string>& assets) {
+            lines.push_back(fmt::format(R"({{"name":"{}","sha256":"{}","size":{},"remote":{},"assets":["{}"]}})",
+                                        entry.Name, entry.Sha256, entry.Size, isRemote, fmt::join(assets, R"(",")")));
+        };
+        for (const CatalogueEntry& entry : Built.Catalogue())
             if (!entry.Remote)
-                lines.push_back(fmt::format(R"({{"name":"{}","sha256":"{}","size":{},"remote":{},"assets":["{}"]}})",
-                                            entry.Name, entry.Sha256, entry.Size, remote, fmt::join(remote ? assets : entry.Assets, R"(",")")));
-        }
+                add(entry, false, &entry == &Remote ? packaged : entry.Assets);
+        add(Remote, true, remote);
         Share.Write("catalogue.json", fmt::format(R"({{"bundles":[{}]}})", fmt::join(lines, ",")));
     }
 
-    drive::DriverOptions Options() const { return {.Host = {.DataFolder = Data.Path(), .Remote = "none", .ShareFolder = Share.Path()}}; }
+    drive::DriverOptions Options() const {
+        return {.Host = {.DataFolder = Data.Path(), .Remote = "none", .ShareFolder = Share.Path()}};
+    }
     void Serve(support::LoopbackServer::Reply reply) { Server.Serve("/" + Remote.FileName(), std::move(reply)); }
     std::string Cached() const { return Data / ("bundles/" + Remote.FileName()); }
     std::string Tampered() const { return std::string(Bytes).replace(Bytes.size() / 2, 4, "oops"); }
@@ -79,8 +81,9 @@ TEST_F(RemoteLevelsTest, ThePreloadScreenWaitsThroughEveryKindOfFailureAndGoesOn
     Serve({.Body = Bytes});
     driver.Ready();
     EXPECT_TRUE(driver.WaitUntil([&] { return driver.See().Shows("Ocean"); }, 2));
-    EXPECT_THAT(driver.Events("download_assets_completed").at(0).Dump(),
-                testing::HasSubstr(fmt::format("levels_count={},conn=wifi,bytes={},dur=", Remote.Assets.size(), Bytes.size())));
+    EXPECT_THAT(
+        driver.Events("download_assets_completed").at(0).Dump(),
+        testing::HasSubstr(fmt::format("levels_count={},conn=wifi,bytes={},dur=", Remote.Assets.size(), Bytes.size())));
     EXPECT_EQ(driver.Events("download_assets_started").size(), driver.Events("download_assets_failed").size() + 1);
     EXPECT_EQ(driver.Errors(), 0);
 }
@@ -108,6 +111,29 @@ TEST_F(RemoteLevelsTest, ASlowDownloadShowsItsProgressAndIsFetchedAgainOnlyWhenI
     driver.Relaunch();
     driver.Ready();
     EXPECT_TRUE(ReadWholeFile(Cached()) == Bytes);
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+TEST_F(RemoteLevelsTest, ContentThatArrivesAfterARestartReachesItsCardAndItsMenuEntry) {
+    WriteCatalogue({"levels/Wedding"}, {"levels/Ocean"});
+    Serve({.Body = Bytes, .PauseMilliseconds = 300});
+    drive::Driver driver(Options());
+    driver.Ready();
+    driver.Wait(0.1);
+    drive::Core().GameManager->RestartGame({});
+    driver.RunFrames(2);
+    driver.Ready();
+    driver.Wait(0.5);
+    EXPECT_TRUE(driver.See().Shows("Downloading level..."));
+    driver.Press("Home");
+    driver.Wait(0.4);
+    EXPECT_TRUE(driver.See().Shows("DOWNLOADING.."));
+
+    EXPECT_TRUE(driver.WaitUntil([&] { return driver.See().Shows("Wedding"); }));
+    driver.Press("Play");
+    driver.Wait(2);
+    EXPECT_TRUE(driver.See().Shows("Wedding") && driver.See().Button("Card Wedding"));
+    EXPECT_EQ(Server.Requests().size(), 1u);
     EXPECT_EQ(driver.Errors(), 0);
 }
 

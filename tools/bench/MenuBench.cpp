@@ -20,7 +20,8 @@ void Glide(benchmark::State& state, float speed) {
     drive::RelaunchWithLevelsCompleted(driver, 6);
     driver.Press("Home");
     driver.Wait(2);
-    ScrollView& list = *drive::Core().GameManager->UIHolder->MenuPanel->Node().FindInChildren<CatalogueScroll>()->ScrollRect;
+    ScrollView& list =
+        *drive::Core().GameManager->UIHolder->MenuPanel->Node().FindInChildren<CatalogueScroll>()->ScrollRect;
     driver.Host().Loop().SetDrawing(true);
     for (auto _ : state) {
         const float position = list.NormalizedPosition().y;

@@ -20,7 +20,8 @@ protected:
         RectOf(List).SetSize({500, 1000});
         List.ScrollRect = List.Node().Add<ScrollView>();
         List.ScrollRect->Content = Content.SetAnchors(Anchor::Top, Anchor::Top).SetPivot(Anchor::Top);
-        List.PoolParameters.Prefabs.push_back({{"Entry", [](SceneNode& node) -> Entry& { return node.Add<Entry>(); }}, {}});
+        List.PoolParameters.Prefabs.push_back(
+            {{"Entry", [](SceneNode& node) -> Entry& { return node.Add<Entry>(); }}, {}});
         List.PoolParameters.InactiveParent = List.Node();
         List.Spacing = 20;
         List.Init(0);

@@ -71,28 +71,29 @@ void LayOut(LevelCardView& card, Ui ui) {
             .Name("Face")
             .Stretch()
             .Bind(card._face)
-            .With(ChapterPath(card._fillBackgroud),
-                  Row().Height(140).Dock(Anchor::Top, {24, 18, 24, 0}).Gap(60).Bind(card._imageParent),
-                  Part(Slot(card._iconLevelImage)).Size(196).At(Anchor::Top, IconPlace),
-                  Animated(Motif::Bob, Vec2(130), Icon("icons/levels", 130))
-                      .At(Anchor::Top, IconPlace)
-                      .Hidden()
-                      .Bind(card._loadingDlcPanel),
-                  ReloadDial(card._reloadImage, card._reloadText).Hidden().Bind(card._reloadCartPanel),
-                  Heading(card._nameLevelText, 40)
-                      .Height(76)
-                      .Dock(Anchor::Bottom, {14, 0, 14, 82})
-                      .Set<Label>([](Label& name) {
-                          TextStyle style = name.Style();
-                          style.Wrap = true;
-                          name.SetStyle(style);
-                      }),
-                  AtFoot(Part(Slot(card._progressBar))),
-                  Icon("icons/lock", 76).At(Anchor::Bottom, {0, FootHeight - 8}).Hidden().Bind(card._lockCartPanel),
-                  StickItTag().Hidden().Bind(card._completedPanel),
-                  Corner("icons/power-booster", Anchor::TopRight, card._powerBoosterImage),
-                  Corner("icons/time-skip-booster", Anchor::TopLeft, card._timeSkipBoosterImage),
-                  Icon("icons/stone", 72).At(Anchor::Right, {-40, 20}).Hidden().Bind(card._stoneIcon));
+            .With(
+                ChapterPath(card._fillBackgroud),
+                Row().Height(140).Dock(Anchor::Top, {24, 18, 24, 0}).Gap(60).Bind(card._imageParent),
+                Part(Slot(card._iconLevelImage)).Size(196).At(Anchor::Top, IconPlace),
+                Animated(Motif::Bob, Vec2(130), Icon("icons/levels", 130))
+                    .At(Anchor::Top, IconPlace)
+                    .Hidden()
+                    .Bind(card._loadingDlcPanel),
+                ReloadDial(card._reloadImage, card._reloadText).Hidden().Bind(card._reloadCartPanel),
+                Heading(card._nameLevelText, 40)
+                    .Height(76)
+                    .Dock(Anchor::Bottom, {14, 0, 14, 82})
+                    .Set<Label>([](Label& name) {
+                        TextStyle style = name.Style();
+                        style.Wrap = true;
+                        name.SetStyle(style);
+                    }),
+                AtFoot(Part(Slot(card._progressBar))),
+                Icon("icons/lock", 76).At(Anchor::Bottom, {0, FootHeight - 8}).Hidden().Bind(card._lockCartPanel),
+                StickItTag().Hidden().Bind(card._completedPanel),
+                Corner("icons/power-booster", Anchor::TopRight, card._powerBoosterImage),
+                Corner("icons/time-skip-booster", Anchor::TopLeft, card._timeSkipBoosterImage),
+                Icon("icons/stone", 72).At(Anchor::BottomRight, {-36, FootHeight + 4}).Hidden().Bind(card._stoneIcon));
     ui.Become(Stack(face).Size(CardSize.x, CardSize.y).Add<Button>(card._button).Add<ClipPlayer>(card._animation));
     card._button->GreyWhenLocked = false;
 

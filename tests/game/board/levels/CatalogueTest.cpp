@@ -13,8 +13,11 @@ class CatalogueTest : public support::PlayerStateTest {
 protected:
     CatalogueTest() {
         Provide<ContentLibrary>(Library);
-        Config.LevelsSetup = {.LevelsConfig = {{.LevelId = Ocean}, {.LevelId = Wedding}, {.LevelId = Home, .Disabled = true},
-                                               {.LevelId = None}, {.LevelId = Pirates}},
+        Config.LevelsSetup = {.LevelsConfig = {{.LevelId = Ocean},
+                                               {.LevelId = Wedding},
+                                               {.LevelId = Home, .Disabled = true},
+                                               {.LevelId = None},
+                                               {.LevelId = Pirates}},
                               .LoadLevelsCount = 5,
                               .AvailableLevelsCount = 2};
     }
@@ -80,7 +83,8 @@ TEST_F(CatalogueTest, NoLevelAtAllOrAnAbsurdLoopStillEnds) {
 
 TEST_F(CatalogueTest, DeliveryLevelsTakeTheRunInWhichTheirTurnComes) {
     Config.LevelsSetup.SpecialConfig = {{.LevelId = Adventure}, {.LevelId = Plane}, {.LevelId = Vacation}};
-    Config.EventsSetup.Events = {{.EventName = EventName::DeliveryMapEventV2, .LinkedLevels = {Adventure, Plane, Vacation}, .Enable = true}};
+    Config.EventsSetup.Events = {
+        {.EventName = EventName::DeliveryMapEventV2, .LinkedLevels = {Adventure, Plane, Vacation}, .Enable = true}};
     Save.EventsProperties.GetActiveOrCreate(EventName::DeliveryMapEventV2).Iteration = 4;
     Save.DeliveryEventProperties.CurrentLevelId = Plane;
     Window();

@@ -45,14 +45,10 @@ TEST_F(LevelRulesTest, StepsFollowTheFlagsAndSurviveBadConfiguration) {
         std::string Expected;
     };
     const Case cases[] = {
-        {0, 0, false, 5, {{4, 2}}, "33333333"},
-        {0, 1, false, 5, {{4, 2}}, "55555555"},
-        {1, 1, false, 5, {{5, 2}, {4, 2}}, "34353435"},
-        {1, 0, false, 5, {{4, 2}, {4, 5}}, "33343334"},
-        {1, 0, false, 5, {{4, 5}, {5, 4}}, "33333333"},
-        {1, 0, false, 5, {{31, 8}}, "33333333"},
-        {1, 0, true, 6, {{4, 2}}, "66666666"},
-        {0, 1, false, 0, {}, "33333333"},
+        {0, 0, false, 5, {{4, 2}}, "33333333"},         {0, 1, false, 5, {{4, 2}}, "55555555"},
+        {1, 1, false, 5, {{5, 2}, {4, 2}}, "34353435"}, {1, 0, false, 5, {{4, 2}, {4, 5}}, "33343334"},
+        {1, 0, false, 5, {{4, 5}, {5, 4}}, "33333333"}, {1, 0, false, 5, {{31, 8}}, "33333333"},
+        {1, 0, true, 6, {{4, 2}}, "66666666"},          {0, 1, false, 0, {}, "33333333"},
     };
     for (const Case& each : cases) {
         Flags.enable_steps_stickers_levels = each.Tiered;
@@ -71,7 +67,11 @@ TEST_F(LevelRulesTest, StepsFollowTheFlagsAndSurviveBadConfiguration) {
 
 TEST_F(LevelRulesTest, OnlyThisPlayThroughsSoundStickersCountAlsoInsideStones) {
     LevelSceneParametres& level = Make(3);
-    const std::vector<StickerId> board = {On(0, 2), On(0, 0), On(1, -1), On(1, 99), {StickerType::Energy, Record.Id, 1, 1},
+    const std::vector<StickerId> board = {On(0, 2),
+                                          On(0, 0),
+                                          On(1, -1),
+                                          On(1, 99),
+                                          {StickerType::Energy, Record.Id, 1, 1},
                                           {StickerType::Regular, {LevelId::Ocean, 0}, 1, 1}};
     level.RecalculateRuntimeData(board, std::vector{On(2, 1)});
     EXPECT_EQ(level.AvailableToSpawn, (std::map<int, int>{{0, 3}, {1, 8}, {2, 6}}));
@@ -132,7 +132,8 @@ TEST_F(LevelRulesTest, ReloadsRepeatOrHoldAndLengthenWithTheLevelNumber) {
         }
     }
     Flags.enable_level_reloads_multiplier = 1;
-    for (const auto& [end, number, seconds] : {std::tuple{25, 0, 10}, {25, 15, 15}, {25, 99, 20}, {5, 4, 10}, {5, 5, 20}}) {
+    for (const auto& [end, number, seconds] :
+         {std::tuple{25, 0, 10}, {25, 15, 15}, {25, 99, 20}, {5, 4, 10}, {5, 5, 20}}) {
         Flags.level_reloads_endLevel = end;
         EXPECT_EQ(Make(1, {}, number).GetCurrentTimeReload(), seconds);
     }
