@@ -10,7 +10,7 @@ namespace game {
 class EnergyStickersTutorial;
 class GameManager;
 class LevelSceneParametres;
-struct StickerPrefab;
+struct LevelSticker;
 
 /// The board's controller: it restores the board, spawns all that enters it, and turns each merge and completion into
 /// its consequences.
@@ -59,14 +59,15 @@ private:
     Routine GiveFirstStickers(LevelCyclicId levelId);
     void SpawnSticker(const PaidSpawn& spawn);
     bool IsStoneDue(const LevelSceneParametres& level, int index) const;
-    void SpawnStone(LevelSceneParametres& level, const StickerPrefab& prefab, const PaidSpawn& spawn);
+    void SpawnStone(LevelSceneParametres& level, const LevelSticker& art, const PaidSpawn& spawn);
     Ref<Sticker> CreateStickerFor(const StickerId& id) const;
     Ref<Sticker> CreateLevelStickerFor(const StickerId& id) const;
-    void Toss(Sticker& sticker, const StickerId& id, Vec3 position);
+    void Toss(Sticker& sticker, const StickerId& id);
     void Enter(Sticker& sticker, const StickerId& id, const PositionProperties& position);
     PositionProperties FreePosition() const;
     PositionProperties Trusted(const PositionProperties& position) const;
     std::optional<int> KeyStickerStepsCount() const;
+    /// Empty, with an error in the log, when the level is not being played.
     Ref<LevelSceneParametres> FindLevel(LevelCyclicId id) const;
 
     // What comes of a sticker.
