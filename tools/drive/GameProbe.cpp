@@ -13,10 +13,47 @@
 #include "game/core/save/CoreProperties.h"
 #include "game/core/screens/BaseGameState.h"
 #include "game/core/startup/TransitiveContextLinks.h"
+#include "game/board/items/FieldObjectHolder.h"
+#include "game/board/items/ItemManager.h"
+#include "game/board/items/Sticker.h"
+#include "game/board/levels/LevelsProvider.h"
+#include "game/board/levels/LevelSceneParametres.h"
+#include "engine/base/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Pointers.h"
 
 namespace drive {
 
 using namespace game;
+
+namespace {
+
+void AddItems(View& view, const CoreContainer& core) {
+    const Rect screen{{}, Screen::Size()};
+    for (const Ref<FieldObject>& object : core.GameManager->ItemManager->FieldObjectHolder->AllFieldObjects()) {
+        const Vec2 point = core.Camera->WorldToScreen(object->Position());
+        if (!object->Node().IsActiveInHierarchy() || !screen.Contains(point) || Pointers::UiAt(point))
+            continue;
+        const Ref<Sticker> sticker = object->LogicAs<Sticker>();
+        const StickerId id = sticker ? sticker->Id() : StickerId{};
+        view.Items.push_back({fmt::format("{}", object->ItemType), fmt::format("{}", id.LevelId()), id.StickerIndex,
+                              id.StickerSpriteIndex, FlipY(point)});
+    }
+}
+
+} // namespace
+
+int GameProbe::CompletedLevels() {
+    return CoreContainer::Instance()->GameManager->LevelsProvider->CompletedAllLevelsCount();
+}
+
+int GameProbe::Progress() {
+    int progress = CompletedLevels();
+    for (const Ref<LevelWrap>& wrap : CoreContainer::Instance()->GameManager->LevelsProvider->GameLevels)
+        if (const auto& level = wrap->SceneParameters)
+            progress += level->CompletedStickersCount() + static_cast<int>(level->StickerInPicture.size());
+    return progress;
+}
 
 bool GameProbe::IsReady() {
     const auto core = CoreContainer::Instance();
@@ -34,7 +71,7 @@ void GameProbe::AddTo(View& view) {
         return;
     if (const auto screen = core->GameManager->GetCurrentState())
         view.Screen = screen->StateName();
-    // TODO(board): the items.
+    AddItems(view, *core);
 }
 
 Json GameProbe::SaveDocument() {

@@ -10,6 +10,7 @@
 #include "game/board/items/FieldObjectHolder.h"
 #include "game/board/items/ItemManager.h"
 #include "game/scenes/GameScene.h"
+#include "game/board/hud/EnergyStickersTutorial.h"
 
 namespace game {
 namespace {
@@ -46,6 +47,7 @@ void BuildBoard(GameScene& scene) {
     game.ItemDatabase->FieldObjects = StickerTemplates();
     game.ItemManager = scene.AddManager<ItemManager>();
     game.ItemManager->FieldObjectHolder = board.AddChild("Items").Add<FieldObjectHolder>();
+    game.ItemManager->EnergyStickersTutorial = scene.AddManager<EnergyStickersTutorial>();
 
     scene.Core.ParticlesHolder = scene.AddManager<ParticlesHolder>();
     scene.Core.DragGameHandler = scene.AddManager<DragGameHandler>();

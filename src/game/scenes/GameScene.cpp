@@ -80,6 +80,7 @@ void BuildGameScene(SceneNode& root) {
     GameScene scene = BuildFrame(root);
     BuildCore(scene);
     BuildHud(scene);
+    BuildBoard(scene);
     BuildLevels(scene);
 }
 

@@ -39,6 +39,7 @@ struct GameScene {
 void BuildGameScene(SceneNode& root);
 
 void BuildHud(GameScene& scene);
+void BuildBoard(GameScene& scene);
 void BuildLevels(GameScene& scene);
 
 } // namespace game

@@ -11,7 +11,7 @@
 #include "game/board/cards/LevelCardImage.h"
 #include "game/board/cards/LevelReloadSkipPopup.h"
 #include "game/board/hud/GamePanel.h"
-// TODO(board): #include "game/board/items/ItemManager.h"
+#include "game/board/items/ItemManager.h"
 #include "game/board/levels/LevelsProvider.h"
 #include "game/common/Haptic.h"
 #include "game/common/format/TimeFormatter.h"
@@ -325,25 +325,23 @@ void LevelCardView::DefaultStateClick(bool fromReload) {
     if (!level)
         return;
     const GameManager& game = *_core->GameManager;
-    // TODO(board):     ItemManager& items = *game.ItemManager;
+    ItemManager& items = *game.ItemManager;
     if (level->AllStickersAreUsed) {
-        // TODO(board):         if (items.FieldObjectHolder->GetAllStonesInLevel(*level).empty())
-        // TODO(board):             return Refuse("Empty");
+        if (items.FieldObjectHolder->GetAllStonesInLevel(*level).empty())
+            return Refuse("Empty");
         Refuse("Break all stones to complete level");
         return game.UIHolder->TutorialGameFinger->PlayTutorialCardAnimation(TutorialGameFinger::TypeTutorial::Default);
     }
     if (std::vector<int> basket; !level->TryGetStickersToSpawn(basket))
         return Refuse("Chapter is empty");
-    // TODO(board):     if ((*game.ItemResourceManager)[_purchaseResourceType].ActualCount() <
-    // items.SpawnStickerPrice()) {
-    // TODO(board):         Refuse("No power, please wait");
-    // TODO(board):         return game.UIHolder->PopupManager->OpenGetMoreEnergy(_purchaseResourceType);
-    // TODO(board):     }
-    // TODO(board):     if (items.FieldObjectHolder->IsMaxStickersInField())
-    // TODO(board):         return Refuse("Max count stickers in field");
+    if ((*game.ItemResourceManager)[_purchaseResourceType].ActualCount() < items.SpawnStickerPrice()) {
+        Refuse("No power, please wait");
+        return game.UIHolder->PopupManager->OpenGetMoreEnergy(_purchaseResourceType);
+    }
+    if (items.FieldObjectHolder->IsMaxStickersInField())
+        return Refuse("Max count stickers in field");
 
-    // TODO(board):     items.SpawnStickerAndRecalc(level->Id(), true, true, _eventOrigin, _defaultStep,
-    // _purchaseResourceType);
+    items.SpawnStickerAndRecalc(level->Id(), true, true, _eventOrigin, _defaultStep, _purchaseResourceType);
     Haptic::ImpactLight();
     if (level->IsReloadStickerLevel && !fromReload)
         StartReloadCart();

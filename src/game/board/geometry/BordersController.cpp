@@ -4,12 +4,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/roots/CoreContainer.h"
+#include "game/board/hud/GamePanel.h"
+#include "game/common/hud/UIHolder.h"
+#include "game/common/widgets/UIBoxColliderSync.h"
+#include "game/core/roots/GameManager.h"
 
 namespace game {
 
 void BordersController::Init(CoreContainer& core) {
     _camera = core.Camera;
-    // TODO(board): core.GameManager->UIHolder->GamePanel->UIBoxColliderSync->SetCollider(*_downUICollider);
+    core.GameManager->UIHolder->GamePanel->UIBoxColliderSync->SetCollider(*_downUICollider, *_camera);
     SetBorders();
 }
 

@@ -1,7 +1,7 @@
 #include "game/board/hud/EnergyStickersTutorial.h"
 
-// TODO(board): #include "game/board/items/ItemManager.h"
-// TODO(board): #include "game/board/items/Sticker.h"
+#include "game/board/items/ItemManager.h"
+#include "game/board/items/Sticker.h"
 #include "game/board/levels/LevelsProvider.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/tutorial/TutorialGameFinger.h"
@@ -12,8 +12,8 @@
 namespace game {
 namespace {
 
-[[maybe_unused]] constexpr auto Insistent = TutorialGameFinger::TypeTutorial::Hard;
-[[maybe_unused]] constexpr float SecondsToLand = 1.5f;
+constexpr auto Insistent = TutorialGameFinger::TypeTutorial::Hard;
+constexpr float SecondsToLand = 1.5f;
 
 } // namespace
 
@@ -38,41 +38,37 @@ void EnergyStickersTutorial::CreateEnergyStickers() {
         return;
 
     _energyStickers.clear();
-    // TODO(board):     for (int i = 0; i < 2; ++i) {
-    // TODO(board):         const Ref<FieldObject> item = game.ItemManager->SpawnItem({.Type = ItemType::EnergySticker,
-    // .VisualIndex = 1});
-    // TODO(board):         if (const Ref<Sticker> sticker = item ? item->LogicAs<Sticker>() : nullptr) {
-    // TODO(board):             sticker->OnDeactivated.Subscribe(*this, &EnergyStickersTutorial::OnStickerDeactivated);
-    // TODO(board):             _energyStickers.push_back(sticker);
-    // TODO(board):         }
-    // TODO(board):     }
-    // TODO(board):     if (_energyStickers.size() == 2)
-    // TODO(board):         Finger().PlayTutorialStickerAnimation(_energyStickers[0], _energyStickers[1], Insistent,
-    // SecondsToLand);
+    for (int i = 0; i < 2; ++i) {
+        const Ref<FieldObject> item = game.ItemManager->SpawnItem({.Type = ItemType::EnergySticker, .VisualIndex = 1});
+        if (const Ref<Sticker> sticker = item ? item->LogicAs<Sticker>() : nullptr) {
+            sticker->OnDeactivated.Subscribe(*this, &EnergyStickersTutorial::OnStickerDeactivated);
+            _energyStickers.push_back(sticker);
+        }
+    }
+    if (_energyStickers.size() == 2)
+        Finger().PlayTutorialStickerAnimation(_energyStickers[0], _energyStickers[1], Insistent, SecondsToLand);
     SavedStage() = Merging;
 }
 
-void EnergyStickersTutorial::OnStickerDeactivated([[maybe_unused]] Sticker& sticker) {
+void EnergyStickersTutorial::OnStickerDeactivated(Sticker& sticker) {
     if (SavedStage() == Collecting)
         return Finish();
     if (SavedStage() != Merging)
         return;
     Finger().StopTutorialAnimation(true);
     // The sticker that raises this is still alive.
-    // TODO(board):     std::erase_if(_energyStickers, [&](const Ref<Sticker>& each) {
-    // TODO(board):         return !each || each == &sticker || !each->Node().IsActiveSelf();
-    // TODO(board):     });
+    std::erase_if(_energyStickers,
+                  [&](const Ref<Sticker>& each) { return !each || each == &sticker || !each->Node().IsActiveSelf(); });
     if (_energyStickers.size() == 1) {
         // TODO(board-items): have StickerResourcePopup call OnStickerSelected, and show its free button's finger.
-        // TODO(board):         Finger().PlayTutorialOneStickerAnimation(_energyStickers.front(), Insistent);
+        Finger().PlayTutorialOneStickerAnimation(_energyStickers.front(), Insistent);
     }
     SavedStage() = Collecting;
 }
 
-void EnergyStickersTutorial::OnStickerSelected([[maybe_unused]] Sticker& sticker) {
-    // TODO(board):     if (SavedStage() == Collecting && _energyStickers.size() == 1 && _energyStickers.front() ==
-    // &sticker)
-    // TODO(board):         Finish();
+void EnergyStickersTutorial::OnStickerSelected(Sticker& sticker) {
+    if (SavedStage() == Collecting && _energyStickers.size() == 1 && _energyStickers.front() == &sticker)
+        Finish();
 }
 
 void EnergyStickersTutorial::Finish() {

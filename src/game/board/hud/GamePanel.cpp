@@ -6,7 +6,7 @@
 #include "game/board/cards/LevelCardView.h"
 #include "game/board/hud/EventCardPanel.h"
 #include "game/board/hud/TrashButtonPanel.h"
-// TODO(board): #include "game/board/items/Sticker.h"
+#include "game/board/items/Sticker.h"
 #include "game/board/levels/LevelsProvider.h"
 #include "game/common/Haptic.h"
 #include "game/common/hud/SafeArea.h"
@@ -22,7 +22,7 @@
 namespace game {
 namespace {
 
-[[maybe_unused]] constexpr float FlightBurstRadius = 250;
+constexpr float FlightBurstRadius = 250;
 /// The rest are out of view when they are dealt.
 constexpr std::size_t AnimatedCards = 6;
 constexpr std::size_t HintedCards = 3;
@@ -123,18 +123,17 @@ Ref<LevelCardView> GamePanel::CardToTap() const {
     return nullptr;
 }
 
-void GamePanel::CreateStickerSpriteDrop([[maybe_unused]] const Sticker& sticker) {
-    // TODO(board):     const auto found = std::ranges::find(CartLevelPanels, sticker.Id().Id, [](const auto& card) {
-    // return card->Wrap()->Id; });
-    // TODO(board):     if (found == CartLevelPanels.end())
-    // TODO(board):         return;
-    // TODO(board):     const auto land = [this, card = *found](ItemVisual&) {
-    // TODO(board):         card->StickerArrivalCompleted();
-    // TODO(board):         ShowFirstCardTutorial();
-    // TODO(board):     };
-    // TODO(board):     ItemVisual& icon =
-    // _coreContainer->GameManager->UIHolder->ItemVisualSpawner->CreateStickerItemVisual(sticker);
-    // TODO(board):     icon.ItemDropEffectAndScale(ScreenPointOf(*found), FlightBurstRadius, {**found, land});
+void GamePanel::CreateStickerSpriteDrop(const Sticker& sticker) {
+    const auto found =
+        std::ranges::find(CartLevelPanels, sticker.Id().Id, [](const auto& card) { return card->Wrap()->Id; });
+    if (found == CartLevelPanels.end())
+        return;
+    const auto land = [this, card = *found](ItemVisual&) {
+        card->StickerArrivalCompleted();
+        ShowFirstCardTutorial();
+    };
+    ItemVisual& icon = _coreContainer->GameManager->UIHolder->ItemVisualSpawner->CreateStickerItemVisual(sticker);
+    icon.ItemDropEffectAndScale(ScreenPointOf(*found), FlightBurstRadius, {**found, land});
 }
 
 void GamePanel::CreateEventStickerSpriteDrop(const Sticker&) {
@@ -142,12 +141,11 @@ void GamePanel::CreateEventStickerSpriteDrop(const Sticker&) {
     // card; log "CreateEventStickerSpriteDrop" when it has none.
 }
 
-void GamePanel::CreateKeyStickerDrop([[maybe_unused]] const Sticker& sticker) {
-    // TODO(board):     ItemVisualSpawner& spawner = *_coreContainer->GameManager->UIHolder->ItemVisualSpawner;
+void GamePanel::CreateKeyStickerDrop(const Sticker& sticker) {
+    ItemVisualSpawner& spawner = *_coreContainer->GameManager->UIHolder->ItemVisualSpawner;
     // TODO(events): DeliveryEventButton->UpdateKey() once it has landed.
-    // TODO(board):     spawner.CreateItemsVisual(ItemResourceType::KeySticker, 1,
-    // spawner.WorldToScreenPoint(sticker.Position()),
-    // TODO(board):                               CollectableInitiatorType::KeyStickerCompleted);
+    spawner.CreateItemsVisual(ItemResourceType::KeySticker, 1, spawner.WorldToScreenPoint(sticker.Position()),
+                              CollectableInitiatorType::KeyStickerCompleted);
 }
 
 void GamePanel::CreatePuzzleStickerDrop(const Sticker&) {

@@ -11,7 +11,6 @@
 namespace game {
 namespace {
 
-constexpr float UsualVisualScale = 0.2f;
 constexpr Color StickerColorGhost{0.75f, 0.85f, 1, 0.4f};
 
 constexpr float CarriedGrowth = 1.25f;

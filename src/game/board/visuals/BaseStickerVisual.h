@@ -41,6 +41,8 @@ public:
 /// SetStickerId and SetStepsCount. Effects move its animation node, never the node that physics moves.
 class BaseStickerVisual : public Component, public IStickerVisual {
 public:
+    static constexpr float UsualVisualScale = 0.2f;
+
     void Init(CoreContainer& core) override;
     void SetStickerId(const game::SerializedStickerId& id) { SerializedStickerId = id; }
     void SetScale(float scale) { Node().SetLocalScale(scale); }

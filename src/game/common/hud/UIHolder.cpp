@@ -41,7 +41,7 @@ void UIHolder::Init(CoreContainer& core) {
 
     AdBreakPanel->Init(core);
 
-    // TODO(board): BoosterButtonsManager->Init(core);
+    // TODO(board-items): BoosterButtonsManager->Init(core);
 
     GameNotificationService->Init(core);
 

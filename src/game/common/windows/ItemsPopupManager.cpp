@@ -9,11 +9,11 @@
 namespace game {
 
 void ItemsPopupManager::Init(CoreContainer& core) {
-    // TODO(board): give StickerSelectorController the camera.
+    // TODO(board-items): give StickerSelectorController the camera.
 
     Register(LevelReloadSkipPopup, core, *core.GameManager->UIHolder->BackgroundEventTrigger);
 
-    // TODO(board): Register the loot box, sticker resource, bubble, colour sphere and video popups.
+    // TODO(board-items): Register the loot box, sticker resource, bubble, colour sphere and video popups.
 }
 
 void ItemsPopupManager::ClosePopups() {

@@ -10,7 +10,7 @@ namespace game {
 void PopupManager::Init(CoreContainer& core) {
     _itemResourcesSetup = &core.ConfigParams().ItemResourcesSetup;
 
-    // TODO(board): Register each of BoosterInfoPopups, then StoneStickerInfoPopup.
+    // TODO(board-items): Register each of BoosterInfoPopups, then StoneStickerInfoPopup.
 
     // TODO(events): Register DeliveryEventRewardPopup, EventBattlePassUI and the two tutorial popups.
 
@@ -36,7 +36,7 @@ void PopupManager::OpenGetMoreEnergy(ItemResourceType energyType) {
 }
 
 Ref<BoosterInfoPopup> PopupManager::GetBoosterInfoPopup(ItemResourceType) const {
-    // TODO(board): the first popup that explains the type.
+    // TODO(board-items): the first popup that explains the type.
     return nullptr;
 }
 

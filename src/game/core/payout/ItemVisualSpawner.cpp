@@ -7,6 +7,7 @@
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/MetaScene.h"
+#include "game/board/items/Sticker.h"
 
 namespace game {
 namespace {
@@ -149,6 +150,15 @@ ItemVisual& ItemVisualSpawner::CreatePoolItemVisual(ItemVisualType type) {
         if (icon->GetItemVisualType() == type && !icon->IsActive())
             return *icon;
     return *_itemVisuals.emplace_back(ItemVisual::Build(Node().AddChild("ItemVisual"), type));
+}
+
+ItemVisual& ItemVisualSpawner::CreateStickerItemVisual(const BaseStickerVisual& stickerVisual, Vec3 startPos, float scaleFactor) {
+    return CreateItemVisual(stickerVisual.GetLastSDFSpritePair(), startPos, scaleFactor);
+}
+
+ItemVisual& ItemVisualSpawner::CreateStickerItemVisual(const Sticker& sticker) {
+    const float scale = sticker.Visual().CurrentVisualScale() / BaseStickerVisual::UsualVisualScale;
+    return CreateStickerItemVisual(sticker.Visual(), sticker.Position(), std::clamp(scale, 0.5f, 1.0f));
 }
 
 Vec2 ItemVisualSpawner::WorldToScreenPoint(Vec3 worldPosition) const {

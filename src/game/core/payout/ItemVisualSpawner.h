@@ -9,6 +9,8 @@
 
 namespace game {
 
+class BaseStickerVisual;
+class Sticker;
 /// Pays every reward: the ledger rises at once, and icons fly to the counter and raise it as they land.
 /// Positions are screen points unless they are called world positions; see ScreenPointOf.
 class ItemVisualSpawner final : public Component {
@@ -31,7 +33,8 @@ public:
 
     ItemVisual& CreateItemVisual(ItemVisualType type, Vec2 position);
     ItemVisual& CreateItemVisual(Sprite sprite, Vec3 worldPosition, float scale = 0.5f);
-    // TODO(board): CreateStickerItemVisual for a visual and for a sticker, through the one above.
+    ItemVisual& CreateStickerItemVisual(const BaseStickerVisual& stickerVisual, Vec3 startPos, float scaleFactor);
+    ItemVisual& CreateStickerItemVisual(const Sticker& sticker);
 
     // TODO(collections): CreateCollectionStickerItemVisual.
 

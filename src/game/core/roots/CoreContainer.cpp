@@ -13,6 +13,9 @@
 #include "game/sdk/YebKit.h"
 #include "game/sdk/analytics/ResourcesAnalytics.h"
 #include "game/sdk/placements/InterstitialsController.h"
+#include "game/board/effects/ParticlesHolder.h"
+#include "game/board/input/ClickGameHandler.h"
+#include "game/board/input/DragGameHandler.h"
 
 namespace game {
 namespace {
@@ -63,9 +66,10 @@ void CoreContainer::OnCreate() {
 void CoreContainer::OnStart() {
     ResourcesAnalytics->Init(*GameManager->ItemResourceManager, Save().ResourcesMovementsData);
 
-    // TODO(board): ParticlesHolder->Init();
+    ParticlesHolder->Init();
     GameManager->Init(*this);
-    // TODO(board): DragGameHandler->Init(*this); ClickGameHandler->Init(*this);
+    DragGameHandler->Init(*this);
+    ClickGameHandler->Init(*this);
     _seconds = Service<Preferences>().GetFloat(TimeInGameKey);
     _started = true;
     Logger::InfoBy(*this, "Core Container Completed");

@@ -21,6 +21,11 @@
 #include "game/core/stats/StatsService.h"
 #include "game/sdk/analytics/YebKitTrack.h"
 #include "game/stickerbook/book/StickerBookContainerBase.h"
+#include "game/board/items/FieldObjectHolder.h"
+#include "game/board/items/ItemManager.h"
+#include "game/board/effects/BlinkController.h"
+#include "game/board/geometry/BordersController.h"
+#include "game/board/geometry/PositionHelper.h"
 
 namespace game {
 namespace {
@@ -58,26 +63,26 @@ void GameManager::Init(CoreContainer& core) {
 
 void GameManager::InitServices(CoreContainer& core) {
     StatsService = MakeOwned<game::StatsService>(core.Save().StatsProperties);
-    // TODO(board): PositionHelper->Init(core);
+    PositionHelper->Init(core);
 
     IconAssetsService->Init();
     ItemResourceManager->Init(core.Save(), core.ConfigParams());
     // TODO(farm): FarmLevelController->Init(core);
 
-    // TODO(board): create Factory.
+    Factory = MakeOwned<ItemFactory>(*ItemDatabase, *ItemManager->FieldObjectHolder, core);
 
     LevelsProvider = MakeOwned<game::LevelsProvider>();
     LevelsProvider->Init(core);
 }
 
-void GameManager::InitBoard(CoreContainer&) {
-    // TODO(board): BordersController->Init(core);
+void GameManager::InitBoard(CoreContainer& core) {
+    BordersController->Init(core);
 
     // TODO(events): GameEventManager->PreloadLevels(core);
 
-    // TODO(board): ItemManager->Init(core);
+    ItemManager->Init(core);
 
-    // TODO(board): Init BubbleManager, BoostersManager, LockedStickerManager, StoneItemManager and RopeManager.
+    // TODO(board-items): Init BubbleManager, BoostersManager, LockedStickerManager, StoneItemManager and RopeManager.
 }
 
 void GameManager::InitFeatures(CoreContainer& core) {
@@ -85,7 +90,7 @@ void GameManager::InitFeatures(CoreContainer& core) {
 
     // TODO(collections): CollectionController->Init(core); CollectionAlbumBook->Init(core);
     UIHolder->Init(core);
-    // TODO(board): give ColorSphereController the core.
+    // TODO(board-items): give ColorSphereController the core.
 
     UIHolder->GamePanel->CreateCarts(*LevelsProvider);
 
@@ -93,7 +98,7 @@ void GameManager::InitFeatures(CoreContainer& core) {
 
     // TODO(events): GameEventManager->Init(core); QuestsLauncher->Init(core, core.Save().QuestProperties);
 
-    // TODO(board): BlinkController->Init(core);
+    BlinkController->Init(core);
 
     // TODO(collections): PackSceneView->Init(core);
 }
@@ -193,8 +198,8 @@ void GameManager::CompletedLevel(const LevelSceneParametres&) {
     // TODO(shop): UIHolder->OffersManager->CompleteLevel();
 }
 
-void GameManager::EventEnded(const EventProperty&, LevelCyclicId) {
-    // TODO(board): have the FieldObjectHolder remove the event's objects.
+void GameManager::EventEnded(const EventProperty& eventProperty, LevelCyclicId level) {
+    ItemManager->FieldObjectHolder->RemoveEventObjects(eventProperty.EventName, level);
 }
 
 void GameManager::OpenPack(const PackOpenResult&, bool) {

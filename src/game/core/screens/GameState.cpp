@@ -5,6 +5,8 @@
 #include "game/common/hud/UIHolder.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/GameStateMachine.h"
+#include "game/board/items/FieldObjectHolder.h"
+#include "game/board/items/ItemManager.h"
 
 namespace game {
 
@@ -15,7 +17,9 @@ void GameState::OnStateEnter() {
     Hud().MenuPanel->Close();
     Hud().GamePanel->OpenGameDefaultCards();
 
-    // TODO(board): show GamePanel with its default cards and the default objects, and set the board's limit.
+    FieldObjectHolder& board = *Context.ItemManager->FieldObjectHolder;
+    board.EnableDefaultStateObjects();
+    board.ResetMaxStickersInField(board.GetAllEventStickers().size());
 
     // TODO(events): move the quest button to QuestButtonPlaceHolderGame and refresh the panel's auto-hide.
 }
@@ -26,8 +30,7 @@ void GameState::OnStateExit() {
 }
 
 std::vector<Ref<Sticker>> GameState::GetStateStickers() const {
-    // TODO(board): all stickers on the board.
-    return {};
+    return Context.ItemManager->FieldObjectHolder->GetAllStickers();
 }
 
 } // namespace game

@@ -3,6 +3,8 @@
 #include "game/common/hud/UIHolder.h"
 #include "game/core/counters/EnergyPanel.h"
 #include "game/core/roots/GameManager.h"
+#include "game/board/items/FieldObjectHolder.h"
+#include "game/board/items/ItemManager.h"
 
 namespace game {
 
@@ -30,8 +32,7 @@ void MetaScene::OnStateExit() {
 }
 
 std::vector<Ref<Sticker>> MetaScene::GetStateStickers() const {
-    // TODO(board): all stickers on the board.
-    return {};
+    return Context.ItemManager->FieldObjectHolder->GetAllStickers();
 }
 
 } // namespace game

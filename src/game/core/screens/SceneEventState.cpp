@@ -6,6 +6,9 @@
 #include "game/core/counters/EnergyPanel.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/GameStateMachine.h"
+#include "game/board/items/FieldObjectHolder.h"
+#include "game/board/items/ItemManager.h"
+#include "game/board/geometry/BordersController.h"
 
 namespace game {
 
@@ -13,14 +16,16 @@ void SceneEventState::OnStateEnter() {
     EnterLocation();
     Machine.LastBoardWasEvent = true;
     Context.EnableGameContainer(true);
-    // TODO(board): tint the background; show GamePanel with its event cards.
+    Context.BordersController->SetEventBackgroundColor();
 
     Hud().MenuPanel->Close();
     Hud().GamePanel->OpenGameEventCards();
     Hud().SetActiveRightButtonHolder(false);
     // TODO(events): have the running scene event set itself up.
 
-    // TODO(board): show only the event's objects, and set the board's limit.
+    FieldObjectHolder& board = *Context.ItemManager->FieldObjectHolder;
+    board.EnableEventStateObjects(EventName::SceneMapEvent);
+    board.ResetMaxStickersInField(board.GetAllStickers().size());
 
     Hud().EventEnergyPanel->Node().SetActive(true);
     Hud().EnergyPanel->Node().SetActive(false);
@@ -28,7 +33,7 @@ void SceneEventState::OnStateEnter() {
 
 void SceneEventState::OnStateExit() {
     ExitLocation();
-    // TODO(board): restore the background.
+    Context.BordersController->SetDefaultBackgroundColor();
     Context.EnableGameContainer(false);
     Hud().SetActiveRightButtonHolder(true);
     Hud().EnergyPanel->Node().SetActive(true);
@@ -38,8 +43,7 @@ void SceneEventState::OnStateExit() {
 }
 
 std::vector<Ref<Sticker>> SceneEventState::GetStateStickers() const {
-    // TODO(board): the stickers that belong to an event.
-    return {};
+    return Context.ItemManager->FieldObjectHolder->GetAllEventStickers();
 }
 
 } // namespace game

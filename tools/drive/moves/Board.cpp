@@ -1,0 +1,78 @@
+#include "drive/moves/Moves.h"
+
+namespace drive::moves {
+namespace {
+
+constexpr std::string_view CardPrefix = "Card ";
+constexpr int TapsInARow = 4;
+constexpr double FallSeconds = 1.4;
+constexpr double ReloadSeconds = 60;
+constexpr double RefillSeconds = 3 * 3600;
+/// Resource stickers at this step are collected, not merged.
+constexpr int LastResourceStep = 4;
+
+bool IsLevelSticker(const SeenItem& item) {
+    return item.Type == "RegularSticker";
+}
+
+bool CanMerge(const SeenItem& a, const SeenItem& b) {
+    const bool merges = a.Type.ends_with("Sticker") || a.Type.starts_with("Puzzle");
+    return merges && (IsLevelSticker(a) || a.Step < LastResourceStep) &&
+           std::tie(a.Type, a.Level, a.Index, a.Step) == std::tie(b.Type, b.Level, b.Index, b.Step);
+}
+
+/// Throws away what is worth least.
+void MakeRoom(Driver& driver, const View& view, std::string_view wantedLevel) {
+    const SeenButton* bin = view.Button("Trash");
+    auto stickers = view.Items;
+    std::erase_if(stickers, [](const SeenItem& item) { return !item.Type.ends_with("Sticker"); });
+    const auto worth = [&](const SeenItem& item) { return std::pair(item.Level == wantedLevel, item.Step); };
+    if (bin && !stickers.empty())
+        driver.Drag(std::ranges::min(stickers, {}, worth).Centre, bin->Centre);
+}
+
+} // namespace
+
+bool MergePair(Driver& driver, const View& view) {
+    for (auto carried = view.Items.rbegin(); carried != view.Items.rend(); ++carried) {
+        for (auto target = std::next(carried); target != view.Items.rend(); ++target) {
+            if (CanMerge(*carried, *target)) {
+                driver.Drag(carried->Centre, target->Centre, 0.15);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+Move UseCards() {
+    // It keeps to the first card, and turns to the next only while that has nothing to give.
+    return [passedOver = std::size_t{0}](Driver& driver, const View& view) mutable {
+        std::vector<SeenButton> cards = view.Buttons;
+        std::erase_if(cards, [](const SeenButton& button) { return !button.Name.starts_with(CardPrefix); });
+        if (cards.empty())
+            return false;
+
+        const SeenButton& card = cards[passedOver % cards.size()];
+        View after;
+        for (int tap = 0; tap < TapsInARow; ++tap) {
+            driver.Tap(card.Centre);
+            after = driver.See();
+            if (!after.Button(card.Name) || !after.Windows.empty())
+                break;
+        }
+        if (after.Shows("No power"))
+            driver.Away(RefillSeconds);
+        else if (after.Shows("Reloading"))
+            driver.Away(ReloadSeconds);
+        else if (after.Shows("Max count"))
+            MakeRoom(driver, after, std::string_view(card.Name).substr(CardPrefix.size()));
+        driver.Wait(FallSeconds);
+
+        const bool nothingCame = after.Shows("Break all stones") && driver.See().Items.size() <= view.Items.size();
+        passedOver = nothingCame ? passedOver + 1 : 0;
+        return true;
+    };
+}
+
+} // namespace drive::moves

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "drive/Driver.h"
+
+/// What the bot can do. A feature keeps its moves in a file of its own here, and lists them in Bot.cpp.
+namespace drive::moves {
+
+/// Looks at the view, and either acts and answers true or does nothing. It may remember things for one run of the bot.
+using Move = std::function<bool(Driver& driver, const View& view)>;
+
+// Getting back to the board.
+bool CloseWindow(Driver& driver, const View& view);
+
+// The board.
+bool MergePair(Driver& driver, const View& view);
+/// Taps a card, and does what its refusal asks for: waits, or makes room.
+Move UseCards();
+
+} // namespace drive::moves
