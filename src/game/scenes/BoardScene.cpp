@@ -1,3 +1,4 @@
+#include "engine/base/Screen.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/board/effects/BlinkController.h"

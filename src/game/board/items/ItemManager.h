@@ -2,6 +2,7 @@
 
 #include "engine/async/Routine.h"
 #include "engine/base/Signal.h"
+#include "game/board/items/FieldObjectHolder.h"
 #include "game/board/items/ItemDropper.h"
 #include "game/board/items/ItemFactory.h"
 
