@@ -1,9 +1,17 @@
 #include "drive/GameProbe.h"
 
 #include "drive/View.h"
+#include "engine/base/Screen.h"
 #include "engine/base/TypeName.h"
 #include "engine/json/JsonMapping.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Pointers.h"
+#include "game/board/items/FieldObjectHolder.h"
+#include "game/board/items/ItemManager.h"
+#include "game/board/items/Sticker.h"
+#include "game/board/levels/LevelSceneParametres.h"
+#include "game/board/levels/LevelsProvider.h"
 #include "game/common/hud/LoadingController.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/windows/OverlayWindow.h"
@@ -13,14 +21,6 @@
 #include "game/core/save/CoreProperties.h"
 #include "game/core/screens/BaseGameState.h"
 #include "game/core/startup/TransitiveContextLinks.h"
-#include "game/board/items/FieldObjectHolder.h"
-#include "game/board/items/ItemManager.h"
-#include "game/board/items/Sticker.h"
-#include "game/board/levels/LevelsProvider.h"
-#include "game/board/levels/LevelSceneParametres.h"
-#include "engine/base/Screen.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Pointers.h"
 
 namespace drive {
 

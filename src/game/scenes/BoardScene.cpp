@@ -5,13 +5,13 @@
 #include "game/board/effects/ParticlesHolder.h"
 #include "game/board/geometry/BordersController.h"
 #include "game/board/geometry/PositionHelper.h"
+#include "game/board/hud/EnergyStickersTutorial.h"
 #include "game/board/input/ClickGameHandler.h"
 #include "game/board/input/DragGameHandler.h"
 #include "game/board/items/FieldObjectDatabase.h"
 #include "game/board/items/FieldObjectHolder.h"
 #include "game/board/items/ItemManager.h"
 #include "game/scenes/GameScene.h"
-#include "game/board/hud/EnergyStickersTutorial.h"
 
 namespace game {
 namespace {

@@ -22,7 +22,8 @@ void FillBoard(drive::Driver& driver) {
         if (i < std::ssize(Kinds))
             items.SpawnItem({.Type = Kinds[i], .VisualIndex = i});
         else
-            items.SpawnStickerAndRecalc({LevelId::Wedding}, false, false, {}, i % 3 == 0 ? 2 : 0, ItemResourceType::Energy);
+            items.SpawnStickerAndRecalc({LevelId::Ocean}, false, false, {}, i % 3 == 0 ? 2 : 0,
+                                        ItemResourceType::Energy);
         driver.Wait(0.15);
         if (i > items.FieldObjectHolder->MaxCountStickersInField())
             break;
@@ -33,9 +34,8 @@ const Tour Board("Board", [](Gallery& gallery) {
     drive::Driver& driver = gallery.Play();
     gallery.Shoot("BoardStart", 6);
 
-    drive::PlayUntil(driver, [](const drive::View& view) {
-        return std::ranges::count(view.Items, 2, &drive::SeenItem::Step) > 0;
-    });
+    drive::PlayUntil(
+        driver, [](const drive::View& view) { return std::ranges::count(view.Items, 2, &drive::SeenItem::Step) > 0; });
     gallery.Shoot("BoardMerge", 0.1);
 
     driver.Wait(1);

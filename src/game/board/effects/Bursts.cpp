@@ -86,8 +86,8 @@ ParticleSettings Bits(std::string_view sprite, Colors colors, int count, float s
 } // namespace
 
 Effect MergePuff() {
-    return {Flash(Color::White().WithAlpha(0.85f), 3), Ring(Color::White(), 3.6f), Puffs({Color::White(), Ice}, 9, 0.7f),
-            Twinkles("fx/star", {Theme::Yellow.Face, Cream}, 7, 11)};
+    return {Flash(Color::White().WithAlpha(0.85f), 3), Ring(Color::White(), 3.6f),
+            Puffs({Color::White(), Ice}, 9, 0.7f), Twinkles("fx/star", {Theme::Yellow.Face, Cream}, 7, 11)};
 }
 
 ParticleSettings Debris() {
@@ -113,8 +113,7 @@ std::map<ParticleType, Effect> ByType() {
         {BubbleExplosion, {Ring(Ice, 3.4f), Bits("fx/dot", water, 14, 8, 0.26f), Twinkles("fx/ring", {Ice}, 7, 8)}},
         {RopeLockedGlassExplosion,
          {Flash(Ice, 3), Bits("fx/confetti", {Ice, Color::White()}, 16, 10, 0.45f), Twinkles("fx/spark", {}, 6, 9)}},
-        {StoneSmokeExplosion,
-         {Puffs({Theme::Grey.Face, Theme::Well}, 11, 1.1f), Bits("fx/puff", rock, 9, 9, 0.32f)}},
+        {StoneSmokeExplosion, {Puffs({Theme::Grey.Face, Theme::Well}, 11, 1.1f), Bits("fx/puff", rock, 9, 9, 0.32f)}},
         {LootboxExplosion,
          {Flash(Cream, 4), Puffs({}, 9, 0.9f), Bits("fx/confetti", rainbow, 18, 12, 0.4f),
           Twinkles("fx/star", gold, 9, 12)}},

@@ -3,10 +3,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/roots/CoreContainer.h"
 #include "game/board/hud/GamePanel.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/widgets/UIBoxColliderSync.h"
+#include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 
 namespace game {

@@ -45,7 +45,8 @@ std::pair<Ref<Sticker>, Ref<Sticker>> FirstPair(const Stickers& stickers) {
 Ref<Sticker> FirstToThrowAway(const Stickers& stickers) {
     const auto found = std::ranges::find_if(stickers, [](const Ref<Sticker>& sticker) {
         const StickerId& id = sticker->Id();
-        return id.StickerType == StickerType::Regular && id.StickerSpriteIndex <= 1 && id.ParentEvent == EventName::None;
+        return id.StickerType == StickerType::Regular && id.StickerSpriteIndex <= 1 &&
+               id.ParentEvent == EventName::None;
     });
     return found == stickers.end() ? nullptr : *found;
 }

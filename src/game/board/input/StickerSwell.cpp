@@ -44,7 +44,8 @@ void StickerSwell::Refresh(Vec2 carried, const FieldObjectHolder& board) {
 }
 
 void StickerSwell::Step(std::optional<Vec2> carried) {
-    std::erase_if(_dragScaledStickers, [&](const Ref<Sticker>& sticker) { return !sticker || Ease(*sticker, carried); });
+    std::erase_if(_dragScaledStickers,
+                  [&](const Ref<Sticker>& sticker) { return !sticker || Ease(*sticker, carried); });
 }
 
 } // namespace game

@@ -2,12 +2,12 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/board/items/Sticker.h"
 #include "game/core/config/Params.h"
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/MetaScene.h"
-#include "game/board/items/Sticker.h"
 
 namespace game {
 namespace {
@@ -152,7 +152,8 @@ ItemVisual& ItemVisualSpawner::CreatePoolItemVisual(ItemVisualType type) {
     return *_itemVisuals.emplace_back(ItemVisual::Build(Node().AddChild("ItemVisual"), type));
 }
 
-ItemVisual& ItemVisualSpawner::CreateStickerItemVisual(const BaseStickerVisual& stickerVisual, Vec3 startPos, float scaleFactor) {
+ItemVisual& ItemVisualSpawner::CreateStickerItemVisual(const BaseStickerVisual& stickerVisual, Vec3 startPos,
+                                                       float scaleFactor) {
     return CreateItemVisual(stickerVisual.GetLastSDFSpritePair(), startPos, scaleFactor);
 }
 

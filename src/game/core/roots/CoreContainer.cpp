@@ -4,6 +4,9 @@
 #include "engine/base/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/storage/Preferences.h"
+#include "game/board/effects/ParticlesHolder.h"
+#include "game/board/input/ClickGameHandler.h"
+#include "game/board/input/DragGameHandler.h"
 #include "game/core/logging/Logger.h"
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/GameManager.h"
@@ -13,9 +16,6 @@
 #include "game/sdk/YebKit.h"
 #include "game/sdk/analytics/ResourcesAnalytics.h"
 #include "game/sdk/placements/InterstitialsController.h"
-#include "game/board/effects/ParticlesHolder.h"
-#include "game/board/input/ClickGameHandler.h"
-#include "game/board/input/DragGameHandler.h"
 
 namespace game {
 namespace {

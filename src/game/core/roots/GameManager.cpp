@@ -2,7 +2,12 @@
 
 #include "engine/base/Global.h"
 #include "engine/scene/Scenes.h"
+#include "game/board/effects/BlinkController.h"
+#include "game/board/geometry/BordersController.h"
+#include "game/board/geometry/PositionHelper.h"
 #include "game/board/hud/GamePanel.h"
+#include "game/board/items/FieldObjectHolder.h"
+#include "game/board/items/ItemManager.h"
 #include "game/board/levels/LevelCyclicId.h"
 #include "game/board/levels/LevelsProvider.h"
 #include "game/common/hud/LoadingController.h"
@@ -21,11 +26,6 @@
 #include "game/core/stats/StatsService.h"
 #include "game/sdk/analytics/YebKitTrack.h"
 #include "game/stickerbook/book/StickerBookContainerBase.h"
-#include "game/board/items/FieldObjectHolder.h"
-#include "game/board/items/ItemManager.h"
-#include "game/board/effects/BlinkController.h"
-#include "game/board/geometry/BordersController.h"
-#include "game/board/geometry/PositionHelper.h"
 
 namespace game {
 namespace {

@@ -1,12 +1,12 @@
 #include "game/core/screens/GameState.h"
 
 #include "game/board/hud/GamePanel.h"
+#include "game/board/items/FieldObjectHolder.h"
+#include "game/board/items/ItemManager.h"
 #include "game/board/menu/MenuPanelUI.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/GameStateMachine.h"
-#include "game/board/items/FieldObjectHolder.h"
-#include "game/board/items/ItemManager.h"
 
 namespace game {
 

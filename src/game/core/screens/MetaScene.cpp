@@ -1,10 +1,10 @@
 #include "game/core/screens/MetaScene.h"
 
+#include "game/board/items/FieldObjectHolder.h"
+#include "game/board/items/ItemManager.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/core/counters/EnergyPanel.h"
 #include "game/core/roots/GameManager.h"
-#include "game/board/items/FieldObjectHolder.h"
-#include "game/board/items/ItemManager.h"
 
 namespace game {
 
