@@ -32,6 +32,12 @@ float UsualSize(const SheetSprite& sprite) {
     return sprite.Treatment == Kind::Icon ? UsualIconPixels : StickerUnits * LogicalPixelsPerUnit;
 }
 
+std::shared_ptr<const Drawing> InGrey(Drawing drawing) {
+    drawing.Elements = R"(<filter id="grey"><feColorMatrix type="saturate" values="0"/></filter>)"
+                       R"svg(<g filter="url(#grey)">)svg" + drawing.Elements + "</g>";
+    return std::make_shared<Drawing>(std::move(drawing));
+}
+
 void CheckBorder(const SheetSprite& sprite) {
     const Box& view = sprite.Drawing->View;
     const Point size = view.Size() * (sprite.LogicalPixels / view.LongerSide());
@@ -58,12 +64,15 @@ SheetSprite SheetSprite::Read(Entry entry, const Library& library) {
     const auto pixels = entry.TakeOption("pixels");
     const auto border = entry.TakeOption("border");
     const auto pivot = entry.TakeOption("pivot");
+    const bool isGrey = entry.TakeFlag("grey");
     entry.ExpectAtMost(3);
 
     SheetSprite sprite;
     sprite.Source = entry;
     sprite.Treatment = ReadKind(entry);
     sprite.Drawing = library.Load(entry.Word(2, "the drawing"), entry.Options, entry);
+    if (isGrey)
+        sprite.Drawing = InGrey(*sprite.Drawing);
     sprite.LogicalPixels = size ? entry.Number(*size) : UsualSize(sprite);
     const bool isSticker = sprite.Treatment == Kind::Sticker;
     const float resolution = pixels ? entry.Number(*pixels) : isSticker ? UsualStickerPixels : sprite.LogicalPixels;
