@@ -34,7 +34,8 @@ float UsualSize(const SheetSprite& sprite) {
 
 std::shared_ptr<const Drawing> InGrey(Drawing drawing) {
     drawing.Elements = R"(<filter id="grey"><feColorMatrix type="saturate" values="0"/></filter>)"
-                       R"svg(<g filter="url(#grey)">)svg" + drawing.Elements + "</g>";
+                       R"svg(<g filter="url(#grey)">)svg" +
+                       drawing.Elements + "</g>";
     return std::make_shared<Drawing>(std::move(drawing));
 }
 

@@ -30,7 +30,8 @@ Routine FixedAnimation(float duration, Progress progress, TimeMode timeMode) {
     co_await NextFrame();
 }
 
-Routine FixedAnimationsWithCallbacks(float delay, float duration, Progress progress, Action finished, Action started, TimeMode timeMode) {
+Routine FixedAnimationsWithCallbacks(float delay, float duration, Progress progress, Action finished, Action started,
+                                     TimeMode timeMode) {
     if (delay > 0)
         co_await WaitForSeconds(delay, timeMode);
     started();

@@ -8,7 +8,8 @@
 
 namespace game {
 
-/// A stream that first tells each new subscriber the values since the last Clear. Once it has ended, values are dropped.
+/// A stream that first tells each new subscriber the values since the last Clear. Once it has ended, values are
+/// dropped.
 template <class T>
 class ReplaySubjectClearable {
 public:

@@ -44,7 +44,9 @@ struct TimeMembers {
     std::string Text(int end, WordLengthMode mode) const {
         std::string text;
         for (int i = First; i < end; ++i)
-            text += fmt::format("{}{}{}{}", i > First ? " " : "", Values[i], mode == WordLengthMode::OneLetter ? "" : " ", Units[i].Plural.at(static_cast<int>(mode)));
+            text +=
+                fmt::format("{}{}{}{}", i > First ? " " : "", Values[i], mode == WordLengthMode::OneLetter ? "" : " ",
+                            Units[i].Plural.at(static_cast<int>(mode)));
         return text;
     }
 
@@ -90,10 +92,12 @@ std::string TimeToString(double seconds, WordLengthMode mode, int maxMemberCount
 std::string TimeToSingleString(double seconds, WordLengthMode mode, bool enableFracPart, RoundMode roundMode) {
     const Unit& unit = Units[TimeMembers(seconds, RoundMode::Floor).First];
     const int length = static_cast<int>(mode);
-    return GetSingleString(static_cast<float>(seconds / unit.Seconds), unit.Singular.at(length), unit.Plural.at(length), mode != WordLengthMode::OneLetter, enableFracPart, roundMode);
+    return GetSingleString(static_cast<float>(seconds / unit.Seconds), unit.Singular.at(length), unit.Plural.at(length),
+                           mode != WordLengthMode::OneLetter, enableFracPart, roundMode);
 }
 
-std::string GetSingleString(float count, std::string_view singular, std::string_view plural, bool space, bool enableFracPart, RoundMode roundMode) {
+std::string GetSingleString(float count, std::string_view singular, std::string_view plural, bool space,
+                            bool enableFracPart, RoundMode roundMode) {
     const int whole = MathUtils::RoundToInt(count, enableFracPart ? RoundMode::Floor : roundMode);
     const int tenth = engine::FloorToInt(count * 10) % 10;
     const std::string fraction = enableFracPart && tenth > 0 ? fmt::format(".{}", tenth) : "";

@@ -22,6 +22,7 @@ std::string TimeToCasualString(double seconds, bool removeZeroTails, RoundMode s
 std::string TimeToString(double seconds, WordLengthMode mode, int maxMemberCount, bool removeZeroTails);
 /// In the largest unit alone: "1.5 hours".
 std::string TimeToSingleString(double seconds, WordLengthMode mode, bool enableFracPart, RoundMode roundMode);
-std::string GetSingleString(float count, std::string_view singular, std::string_view plural, bool space, bool enableFracPart, RoundMode roundMode);
+std::string GetSingleString(float count, std::string_view singular, std::string_view plural, bool space,
+                            bool enableFracPart, RoundMode roundMode);
 
 } // namespace game::VisualTextUtils

@@ -35,10 +35,14 @@ public:
     double NextDouble(double minValue = 0, double maxValue = 1);
     float NextFloat(float minValue = 0, float maxValue = 1);
     std::uint8_t NextByte(int maxValue = 256) { return NextByte(0, maxValue); }
-    std::uint8_t NextByte(int minValue, int maxValue) { return static_cast<std::uint8_t>(NextInteger(minValue, maxValue)); }
+    std::uint8_t NextByte(int minValue, int maxValue) {
+        return static_cast<std::uint8_t>(NextInteger(minValue, maxValue));
+    }
     bool NextBool() { return NextInteger(2) == 1; }
     std::string NextString(std::string_view possibleCharacters, int length);
-    Vec3 NextVector3(Vec3 min, Vec3 max) { return {NextFloat(min.x, max.x), NextFloat(min.y, max.y), NextFloat(min.z, max.z)}; }
+    Vec3 NextVector3(Vec3 min, Vec3 max) {
+        return {NextFloat(min.x, max.x), NextFloat(min.y, max.y), NextFloat(min.z, max.z)};
+    }
     Vec3 NextVector3(float min, float max) { return NextVector3(Vec3(min), Vec3(max)); }
 
     // What is certain either way takes no draw.
@@ -61,7 +65,9 @@ public:
 
     int NextIndex(const auto& items) { return NextInteger(static_cast<int>(std::size(items))); }
     auto Choose(const auto& items) { return EnumerableExtensions::At(items, NextIndex(items)); }
-    auto Choose(const auto& items, int quantity) { return Many(quantity, [&](auto& random) { return random.Choose(items); }); }
+    auto Choose(const auto& items, int quantity) {
+        return Many(quantity, [&](auto& random) { return random.Choose(items); });
+    }
 
     void Shuffle(auto& items) {
         for (int left = static_cast<int>(std::size(items)); left > 1; --left)

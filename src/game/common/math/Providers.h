@@ -17,7 +17,8 @@ public:
 
 protected:
     template <class Read>
-    Provider(SceneNode& node, Read read) : _node(node), _getter([&node, read] { return T(std::invoke(read, node)); }), _last(_getter()) {}
+    Provider(SceneNode& node, Read read)
+        : _node(node), _getter([&node, read] { return T(std::invoke(read, node)); }), _last(_getter()) {}
 
     T Value() const {
         if (_getter && (_node || !_node.IsSet()))
@@ -35,8 +36,10 @@ class PositionProvider : public Provider<Vec3> {
 public:
     using Provider::Provider;
     PositionProvider() : Provider(Vec3()) {}
-    PositionProvider(SceneNode& node, Vec3 offset = {}) : Provider(node, [offset](const SceneNode& at) { return at.Position() + offset; }) {}
-    PositionProvider(const PositionProvider& other, Vec3 offset) : Provider([other, offset] { return other.Position() + offset; }) {}
+    PositionProvider(SceneNode& node, Vec3 offset = {})
+        : Provider(node, [offset](const SceneNode& at) { return at.Position() + offset; }) {}
+    PositionProvider(const PositionProvider& other, Vec3 offset)
+        : Provider([other, offset] { return other.Position() + offset; }) {}
 
     Vec3 Position() const { return Value(); }
 };
@@ -55,7 +58,8 @@ public:
     using Provider::Provider;
     ScaleProvider() : Provider(Vec3(1)) {}
     /// The local scale, or with `lossyScale` that in the world.
-    ScaleProvider(SceneNode& node, bool lossyScale = false) : Provider(node, lossyScale ? &SceneNode::WorldScale : &SceneNode::LocalScale) {}
+    ScaleProvider(SceneNode& node, bool lossyScale = false)
+        : Provider(node, lossyScale ? &SceneNode::WorldScale : &SceneNode::LocalScale) {}
 
     Vec3 Scale() const { return Value(); }
 };
@@ -67,8 +71,12 @@ struct PositionRotationProvider : PositionProvider, RotationProvider {
 };
 
 struct TransformProvider {
-    static TransformProvider SimpleStatic(SceneNode& node, bool lossyScale) { return {PositionRotationProvider::SimpleStatic(node), ScaleProvider(node, lossyScale).Scale()}; }
-    static TransformProvider SimpleDynamic(SceneNode& node, bool lossyScale) { return {PositionRotationProvider::SimpleDynamic(node), {node, lossyScale}}; }
+    static TransformProvider SimpleStatic(SceneNode& node, bool lossyScale) {
+        return {PositionRotationProvider::SimpleStatic(node), ScaleProvider(node, lossyScale).Scale()};
+    }
+    static TransformProvider SimpleDynamic(SceneNode& node, bool lossyScale) {
+        return {PositionRotationProvider::SimpleDynamic(node), {node, lossyScale}};
+    }
 
     Vec3 Position() const { return Pose.Position(); }
     Quat Rotation() const { return Pose.Rotation(); }
@@ -86,7 +94,9 @@ struct PathProvider {
 /// A position as a scene gives it: beside a node, or fixed when there is none.
 struct SerializedPositionProvider {
     bool TransformMode() const { return static_cast<bool>(Transform); }
-    PositionProvider AsModel() const { return Transform ? PositionProvider(*Transform, Offset) : PositionProvider(Position); }
+    PositionProvider AsModel() const {
+        return Transform ? PositionProvider(*Transform, Offset) : PositionProvider(Position);
+    }
 
     Ref<SceneNode> Transform;
     Vec3 Offset;

@@ -7,7 +7,10 @@
 /// Component-wise helpers for vectors of any length.
 namespace game::VectorExtensions {
 
-template <class Vector> Vector Abs(Vector v) { return glm::abs(v); }
+template <class Vector>
+Vector Abs(Vector v) {
+    return glm::abs(v);
+}
 
 template <glm::length_t N>
 glm::vec<N, int> ToInts(glm::vec<N, float> v, int (*convert)(double)) {
@@ -17,19 +20,43 @@ glm::vec<N, int> ToInts(glm::vec<N, float> v, int (*convert)(double)) {
     return result;
 }
 
-auto FloorToInt(auto v) { return ToInts(v, engine::FloorToInt); }
-auto CeilToInt(auto v) { return ToInts(v, engine::CeilToInt); }
-auto RoundToInt(auto v) { return ToInts(v, engine::RoundToInt); }
+auto FloorToInt(auto v) {
+    return ToInts(v, engine::FloorToInt);
+}
+auto CeilToInt(auto v) {
+    return ToInts(v, engine::CeilToInt);
+}
+auto RoundToInt(auto v) {
+    return ToInts(v, engine::RoundToInt);
+}
 
-auto WithX(auto v, float x) { v.x = x; return v; }
-auto WithY(auto v, float y) { v.y = y; return v; }
-inline Vec3 WithZ(Vec3 v, float z) { return {v.x, v.y, z}; }
-inline Vec3 AddX(Vec3 v, float x) { return v + Vec3(x, 0, 0); }
-inline Vec3 AddY(Vec3 v, float y) { return v + Vec3(0, y, 0); }
-inline Vec3 AddZ(Vec3 v, float z) { return v + Vec3(0, 0, z); }
-inline Vec3 YtoZ(Vec2 v) { return {v.x, 0, v.y}; }
+auto WithX(auto v, float x) {
+    v.x = x;
+    return v;
+}
+auto WithY(auto v, float y) {
+    v.y = y;
+    return v;
+}
+inline Vec3 WithZ(Vec3 v, float z) {
+    return {v.x, v.y, z};
+}
+inline Vec3 AddX(Vec3 v, float x) {
+    return v + Vec3(x, 0, 0);
+}
+inline Vec3 AddY(Vec3 v, float y) {
+    return v + Vec3(0, y, 0);
+}
+inline Vec3 AddZ(Vec3 v, float z) {
+    return v + Vec3(0, 0, z);
+}
+inline Vec3 YtoZ(Vec2 v) {
+    return {v.x, 0, v.y};
+}
 
 /// Between x and y.
-inline float GetRandom(Vec2 v) { return Chance().Range(v.x, v.y); }
+inline float GetRandom(Vec2 v) {
+    return Chance().Range(v.x, v.y);
+}
 
 } // namespace game::VectorExtensions

@@ -18,7 +18,8 @@ Step OverDamped(float t, float frequency, float damping) {
     const float slowDecay = std::exp(slow * t);
     const float fastPart = std::exp(fast * t) / (2 * spread);
     const float slowPart = slowDecay / (2 * spread);
-    return {slowDecay + slow * (fastPart - slowPart), slowPart - fastPart, slow * (fast * fastPart - slow * slowPart + slowDecay), slow * slowPart - fast * fastPart};
+    return {slowDecay + slow * (fastPart - slowPart), slowPart - fastPart,
+            slow * (fast * fastPart - slow * slowPart + slowDecay), slow * slowPart - fast * fastPart};
 }
 
 Step UnderDamped(float t, float frequency, float damping) {
@@ -53,7 +54,8 @@ float DeltaTimeOf(SpringUpdateMode mode) {
     case SpringUpdateMode::DeltaTime: return Time::Delta();
     case SpringUpdateMode::UnscaledDeltaTime: return Time::UnscaledDelta();
     case SpringUpdateMode::FixeDeltaTime: return Time::FixedStep;
-    case SpringUpdateMode::FixedUnscaledDeltaTime: return Time::Scale() > 0 ? Time::FixedStep / Time::Scale() : Time::FixedStep;
+    case SpringUpdateMode::FixedUnscaledDeltaTime:
+        return Time::Scale() > 0 ? Time::FixedStep / Time::Scale() : Time::FixedStep;
     }
     throw std::out_of_range("Mode");
 }

@@ -22,7 +22,8 @@ DampedSpringMotionParams CalcDampedSpringMotionParams(float deltaTime, float ang
 
 /// For a number, a vector or a rotation, which counts as four numbers and is not normalised.
 template <class T>
-void Calc(T& position, T& velocity, const T& equilibriumPosition, float deltaTime, float angularFrequency, float dampingRatio) {
+void Calc(T& position, T& velocity, const T& equilibriumPosition, float deltaTime, float angularFrequency,
+          float dampingRatio) {
     const DampedSpringMotionParams step = CalcDampedSpringMotionParams(deltaTime, angularFrequency, dampingRatio);
     const T offset = position - equilibriumPosition;
     position = equilibriumPosition + offset * step.PosPosCoef + velocity * step.PosVelCoef;
@@ -46,7 +47,8 @@ struct SpringParams {
 /// A value on a spring towards its goal. Call Update once a frame.
 template <class T>
 struct SpringBaseHandler : SpringParams {
-    explicit SpringBaseHandler(SpringParams params = {}, SpringUpdateMode mode = {}) : SpringParams(params), Mode(mode) {}
+    explicit SpringBaseHandler(SpringParams params = {}, SpringUpdateMode mode = {})
+        : SpringParams(params), Mode(mode) {}
 
     void Apply(SpringParams params) { SpringParams::operator=(params); }
     float DeltaTime() const { return DeltaTimeOf(Mode); }

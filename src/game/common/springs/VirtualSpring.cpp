@@ -24,7 +24,8 @@ void VirtualSpring::MoveImmediately(Vec3 targetPosition) {
 
 Vec3 VirtualSpring::Position() const {
     const double step = _last.At - _penultimate.At;
-    return Lerp(_penultimate.Position, _last.Position, step > 0 ? static_cast<float>((Time::Now() - _last.At) / step) : 0);
+    return Lerp(_penultimate.Position, _last.Position,
+                step > 0 ? static_cast<float>((Time::Now() - _last.At) / step) : 0);
 }
 
 void VirtualSpring::Apply(Force force, float deltaTime) {

@@ -21,7 +21,8 @@ public:
 
     enum class ForceMode { Force, Impulse, VelocityChange, Acceleration = 5 };
 
-    explicit VirtualSpring(Parameters parameters) : TargetPosition(parameters.StartTargetPosition), _parameters(parameters) {}
+    explicit VirtualSpring(Parameters parameters)
+        : TargetPosition(parameters.StartTargetPosition), _parameters(parameters) {}
 
     /// It acts in the next step.
     void AddForce(Vec3 force, ForceMode forceMode) { _forcesToAdd.push_back({force, forceMode}); }
@@ -43,9 +44,15 @@ public:
     Vec3 TargetPosition;
 
 private:
-    struct Force { Vec3 Value; ForceMode Mode; };
+    struct Force {
+        Vec3 Value;
+        ForceMode Mode;
+    };
 
-    struct Step { Vec3 Position; double At = Time::Now(); };
+    struct Step {
+        Vec3 Position;
+        double At = Time::Now();
+    };
 
     void Apply(Force force, float deltaTime);
 

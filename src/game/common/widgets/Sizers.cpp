@@ -15,7 +15,10 @@ void FitToParentScaler::OnCreate() {
 
 void FitToParentScaler::Fit() const {
     RectTransform& rect = RectOf(*this);
-    rect.SetAnchors(Anchor::Center, Anchor::Center).SetPivot(Anchor::Center).SetAnchoredPosition({}).SetSize(ReferenceSize);
+    rect.SetAnchors(Anchor::Center, Anchor::Center)
+        .SetPivot(Anchor::Center)
+        .SetAnchoredPosition({})
+        .SetSize(ReferenceSize);
     if (const RectTransform* parent = rect.ParentRect()) {
         const Vec2 room = parent->Size() / ReferenceSize;
         Node().SetLocalScale(Vec2(std::min(room.x, room.y)));

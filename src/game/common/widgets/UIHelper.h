@@ -9,7 +9,9 @@
 /// Whether the interface is under the player's fingers, for whatever reads touches by itself.
 namespace game::UIHelper {
 
-inline bool IsScreenPositionOverCanvasUI(Vec2 screenPoint) { return static_cast<bool>(Pointers::UiAt(screenPoint)); }
+inline bool IsScreenPositionOverCanvasUI(Vec2 screenPoint) {
+    return static_cast<bool>(Pointers::UiAt(screenPoint));
+}
 
 inline bool IsPointerOverAnyUI() {
     return std::ranges::any_of(Input::Touches(), [](const auto& touch) { return Pointers::IsOverUi(touch.Id); });
