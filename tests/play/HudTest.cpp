@@ -59,6 +59,8 @@ protected:
 
 TEST_F(Hud, EnergyRefillsInPlayWhilePausedAndWhileClosedUpToItsCapacity) {
     StartWith(90, 0);
+    Player.Native().Ads.Fill = false; // The pause of an ad counts twice for the running unit.
+    EXPECT_EQ(Count(Energy), 90);
     Player.Wait(2.5);
     EXPECT_TRUE(Player.See().Shows("01:57"));
     Player.Wait(116);
@@ -67,13 +69,13 @@ TEST_F(Hud, EnergyRefillsInPlayWhilePausedAndWhileClosedUpToItsCapacity) {
     EXPECT_EQ(Count(Energy), 91);
     Player.Away(245);
     Player.Wait(0.5);
-    EXPECT_EQ(Count(Energy), 93);
+    EXPECT_EQ(Count(Energy), 94) << "The running unit ends by the clock, and the pause is paid on top";
 
     Player.Quit();
     Player.Clock().ShiftWallClock(370);
     Player.Relaunch();
     Player.Ready();
-    EXPECT_EQ(Count(Energy), 96);
+    EXPECT_EQ(Count(Energy), 97);
 
     Player.Away(86400);
     Player.Wait(0.5);
@@ -87,6 +89,12 @@ TEST_F(Hud, AClockSetBackOrANewZoneNeitherTakesNorGivesEnergy) {
     Player.ShiftClock(-5 * 3600);
     Player.Resume();
     Player.Wait(1);
+    for (const int zoneHours : {11, -11}) {
+        Player.Pause();
+        Player.Clock().SetUtcOffset(TimeSpan::FromSeconds(zoneHours * 3600));
+        Player.Resume();
+        Player.Wait(0.5);
+    }
     Player.Relaunch();
     Player.Ready();
     EXPECT_EQ(Count(Energy), 10);
