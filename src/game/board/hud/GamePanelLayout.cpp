@@ -7,6 +7,7 @@
 #include "game/common/kit/Kit.h"
 #include "game/common/notices/TextNotification.h"
 #include "game/common/widgets/UIBoxColliderSync.h"
+#include "game/common/hud/Layers.h"
 
 namespace game {
 
@@ -70,6 +71,8 @@ void LayOut(GamePanel& panel, Ui ui) {
                           .Gap(Theme::SmallGap)
                           .At(Anchor::Center, {0, 200})
                           .Bind(panel._parentNotifications);
+    // A refusal often opens a popup, and must still be read.
+    notices.Do([](SceneNode& node) { Canvas::Nested(node, UiOrder::Effects); });
     ui.Become(Stack(tray, notices).Stretch().Add<SafeArea>(panel._safeArea));
 }
 
