@@ -3,11 +3,11 @@
 #include "game/board/hud/EventCardPanel.h"
 #include "game/board/hud/GamePanel.h"
 #include "game/board/hud/TrashButtonPanel.h"
+#include "game/common/hud/Layers.h"
 #include "game/common/hud/SafeArea.h"
 #include "game/common/kit/Kit.h"
 #include "game/common/notices/TextNotification.h"
 #include "game/common/widgets/UIBoxColliderSync.h"
-#include "game/common/hud/Layers.h"
 
 namespace game {
 

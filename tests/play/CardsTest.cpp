@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "drive/Driver.h"
+#include "drive/Staging.h"
+#include "game/board/cards/LevelCardView.h"
+#include "game/board/hud/GamePanel.h"
+#include "game/board/levels/LevelSceneParametres.h"
+#include "game/common/hud/UIHolder.h"
+#include "game/common/tutorial/TutorialGameFinger.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
+#include "game/core/save/CoreProperties.h"
+
+namespace {
+
+using namespace game;
+
+class CardsTest : public testing::Test {
+protected:
+    ~CardsTest() override { EXPECT_EQ(Driver.Errors(), 0); }
+
+    void Stage(int completed, const std::function<void(CoreProperties&)>& edit = {}) {
+        drive::RelaunchWithLevelsCompleted(Driver, completed, edit);
+        Driver.Wait(1);
+    }
+
+    static UIHolder& Hud() { return *drive::Core().GameManager->UIHolder; }
+    static LevelCardView& Card() { return *Hud().GamePanel->CartLevelPanels.front(); }
+    static CoreProperties& Save() { return drive::Core().Save(); }
+    Vec2 CardCentre() { return Driver.See().Button(Card().Node().Name())->Centre; }
+
+    void HoldUntilReload() {
+        Driver.Down(0, CardCentre());
+        EXPECT_TRUE(Driver.WaitUntil([] { return Card().Status() == StatusCart::Reload; }, 15));
+        Driver.Up(0);
+        Driver.Wait(0.4);
+    }
+
+    /// Drags one of two equal items of a type onto the other.
+    void MergeTwo(std::string_view type) {
+        const std::vector<drive::SeenItem> items = Driver.See().Items;
+        for (const drive::SeenItem& a : items)
+            for (const drive::SeenItem& b : items)
+                if (&a != &b && a.Type == type && b.Type == type && a.Index == b.Index && a.Step == b.Step)
+                    return Driver.Drag(a.Centre, b.Centre), Driver.Wait(0.5);
+        ADD_FAILURE() << "No pair of " << type;
+    }
+
+    drive::Driver Driver;
+};
+
+TEST_F(CardsTest, ATapSpawnsOneAHoldAStreamAndASwipeOnlyScrolls) {
+    Stage(2, [](CoreProperties& save) { save.DevCheatsProperties.IsCardReloadsDisabled = true; });
+    const int energy = Save().EnergyCount;
+    const Vec2 card = CardCentre();
+    Driver.Tap(card);
+    Driver.Drag(card, card + Vec2(40, 0), 0.1);
+    EXPECT_EQ(energy - Save().EnergyCount, 2);
+
+    Driver.Down(0, card);
+    Driver.Wait(0.25);
+    EXPECT_EQ(energy - Save().EnergyCount, 2);
+    Driver.Wait(1.75);
+    const int afterRamp = Save().EnergyCount;
+    Driver.Wait(1);
+    EXPECT_NEAR(afterRamp - Save().EnergyCount, 6, 1);
+    Driver.Up(0);
+
+    const int afterHold = Save().EnergyCount;
+    Driver.Drag(card + Vec2(600, 0), card, 0.25);
+    Driver.Wait(2);
+    EXPECT_EQ(Save().EnergyCount, afterHold);
+    EXPECT_FALSE(Driver.See().Button(Card().Node().Name()));
+}
+
+TEST_F(CardsTest, EachRefusalHasItsNoticeAndCostsNothing) {
+    const auto holdUntil = [&](std::string_view notice) {
+        Driver.Down(0, CardCentre());
+        EXPECT_TRUE(Driver.WaitUntil([&] { return Driver.Wait(0.3), Driver.See().Shows(notice); }, 15)) << notice;
+        const int energy = Save().EnergyCount;
+        Driver.Wait(1.1);
+        Driver.Up(0);
+        EXPECT_FALSE(Driver.See().Shows(notice));
+        EXPECT_EQ(Save().EnergyCount, energy);
+    };
+    Stage(0, [](CoreProperties& save) { save.DevCheatsProperties.IsCardReloadsDisabled = true; });
+    Driver.Press("Card Wedding");
+    Driver.Press("Trash");
+    Driver.Wait(0.2);
+    EXPECT_TRUE(Driver.See().Shows("Complete more sticker books to unlock") &&
+                Driver.See().Shows("Drag sticker to remove"));
+    holdUntil("Max count stickers in field");
+
+    Stage(2, [](CoreProperties& save) { save.EnergyCount = 1; });
+    holdUntil("No power, please wait");
+    EXPECT_FALSE(Driver.See().Windows.empty());
+
+    const int stickers = Card().Parameters()->UniqueStickersOnLevelCount;
+    Stage(2, [&](CoreProperties& save) {
+        save.EnergyCount = 500;
+        for (int index = 1; index < stickers; ++index)
+            save.LevelProperties.At({LevelId::Pirates, 0}).CompletedStickers.Add(index);
+    });
+    holdUntil("Empty");
+    EXPECT_EQ(500 - Save().EnergyCount, Card().Parameters()->GetMaxPerSticker(0));
+}
+
+TEST_F(CardsTest, AReloadOutlastsARelaunchAndCanBeSkippedForGemsOrAVideo) {
+    Stage(2);
+    HoldUntilReload();
+    Driver.Relaunch();
+    Driver.Ready();
+    Driver.Wait(1);
+    ASSERT_EQ(Card().Status(), StatusCart::Reload);
+    Driver.Tap(CardCentre());
+    Driver.Wait(0.4);
+    EXPECT_TRUE(Driver.See().Shows("Reloading, please wait"));
+    const int gems = Save().GemCount;
+    Driver.Press("Buy");
+    EXPECT_LT(Save().GemCount, gems);
+    EXPECT_EQ(Card().Status(), StatusCart::Default);
+
+    for (const double videoOverrun : {0, 3600}) {
+        Stage(2);
+        HoldUntilReload();
+        Driver.Press("Video");
+        Driver.ShiftClock(videoOverrun);
+        EXPECT_TRUE(Driver.WaitUntil([&] { return Card().Status() == StatusCart::Default; }));
+        Driver.Wait(6);
+        EXPECT_EQ(Card().Parameters()->CountReloads, 1);
+        EXPECT_FALSE(Driver.See().HasWindow("LevelReloadSkipPopup"));
+    }
+}
+
+TEST_F(CardsTest, ANewPlayerIsPointedAtTheCardThatIsReadyToStick) {
+    drive::RelaunchReadyToStick(Driver);
+    Driver.Wait(1);
+    EXPECT_TRUE(Driver.See().Shows("STICK IT!"));
+    EXPECT_TRUE(Hud().TutorialGameFinger->IsFingerActive);
+}
+
+TEST_F(CardsTest, HalfwayThroughTheSecondLevelAMergeBringsTwoEnergyStickersToMergeAndCollect) {
+    Stage(1, [](CoreProperties& save) {
+        const LevelCyclicId id{LevelId::Wedding, 0};
+        save.LevelProperties[id] = {.Id = id, .CompletedStickers = {0, 1, 2, 3, 4, 5, 6, 7, 8}};
+    });
+    for (int tap = 0; tap < 5; ++tap)
+        Driver.Tap(CardCentre());
+    Driver.Wait(3);
+    MergeTwo("RegularSticker");
+    ASSERT_EQ(Save().EnergyTutorialStage, 1);
+    Driver.Wait(3);
+    MergeTwo("EnergySticker");
+    EXPECT_EQ(Save().EnergyTutorialStage, 2);
+    EXPECT_TRUE(Hud().TutorialGameFinger->IsFingerActive);
+}
+
+} // namespace
