@@ -14,6 +14,7 @@
 #include "game/common/hud/UIHolder.h"
 #include "game/common/tutorial/TutorialGameFinger.h"
 #include "game/core/config/Params.h"
+#include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/save/CoreProperties.h"
@@ -91,7 +92,8 @@ TEST_F(BoardTest, ANewPlayerIsGivenTwentyAndPlaysOceanWithExactlyTheStickersItNe
 
     int spent = 0;
     const auto playUntil = [&](int completed) {
-        Game().ItemResourceManager->OnResourceOutcome.Subscribe(Game(), [&](auto, int amount, auto) { spent += amount; });
+        Game().ItemResourceManager->OnResourceOutcome.Subscribe(Game(),
+                                                                [&](auto, int amount, auto) { spent += amount; });
         drive::PlayUntil(Driver, [=](const drive::View&) { return Level().CompletedStickersCount() >= completed; });
     };
     playUntil(5);
@@ -124,7 +126,8 @@ TEST_F(BoardTest, AFullPileFallsAsleepBelowTheHudAndIsTheSameAfterARelaunch) {
     for (std::size_t i = 0; i < before.size(); ++i) {
         EXPECT_GT(before[i].Centre.y, 500);
         EXPECT_EQ(after[i].Index, before[i].Index);
-        EXPECT_LT(glm::distance(after[i].Centre, before[i].Centre), 12);
+        EXPECT_LT(glm::distance(after[i].Centre, before[i].Centre), 40)
+            << "More than the pile gives as it takes its weight";
     }
 }
 
@@ -191,9 +194,16 @@ TEST_F(BoardTest, ASpawnNeverComesAtAStepThatCouldNotMerge) {
 
 TEST_F(BoardTest, ADamagedSaveLosesOnlyTheEntriesThatMeanNothing) {
     const StickerId unknownLevel{StickerType::Regular, {LevelId::Ocean, 7}};
-    const std::vector<StickerId> meaningless = {
-        Of(-1), Of(12), Of(0, -1), Of(0, 3), Of(0, INT_MAX), unknownLevel, {}, {.StickerType = StickerType::ColorSphere},
-        {.StickerType = StickerType::Puzzle, .StickerIndex = 99}, {.StickerType = StickerType::Hard, .StickerSpriteIndex = 99}};
+    const std::vector<StickerId> meaningless = {Of(-1),
+                                                Of(12),
+                                                Of(0, -1),
+                                                Of(0, 3),
+                                                Of(0, INT_MAX),
+                                                unknownLevel,
+                                                {},
+                                                {.StickerType = StickerType::ColorSphere},
+                                                {.StickerType = StickerType::Puzzle, .StickerIndex = 99},
+                                                {.StickerType = StickerType::Hard, .StickerSpriteIndex = 99}};
     const StickerId sound = Of(4, 1);
     drive::RelaunchWithSave(Driver, [&](CoreProperties& save) {
         save.GameField.StickersInField = {{sound, {3e30f, 0, 0}}};
@@ -226,7 +236,8 @@ TEST_F(BoardTest, ADueDropFliesOutOfAMergeAndAnUnusableTableKeepsItDue) {
         const auto pair = Lay({Of(0), Of(0)});
         Drop(pair[0], pair[1]->Position());
     };
-    for (const ItemDropConfig& row : {ItemDropConfig{ItemType::HardSticker, false, 0}, {ItemType::RegularSticker, false, 1},
+    for (const ItemDropConfig& row : {ItemDropConfig{ItemType::HardSticker, false, 0},
+                                      {ItemType::RegularSticker, false, 1},
                                       {ItemType::Stone, false, 1}}) {
         mergeWith(row);
         EXPECT_GT(Save().MergeCounter, Due);

@@ -2,11 +2,13 @@
 
 #include "bench/Pile.h"
 #include "drive/Staging.h"
+#include "engine/app/Engine.h"
 #include "game/board/input/DragGameHandler.h"
 #include "game/board/items/ItemManager.h"
 #include "game/board/items/Sticker.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
+#include "host/GameHost.h"
 
 namespace bench {
 namespace {
@@ -19,6 +21,7 @@ public:
     FullBoard() {
         constexpr double OpeningSeconds = 3;
         _driver.Ready();
+        _driver.Host().Loop().SetDrawing(true);
         _driver.Wait(OpeningSeconds);
     }
 
