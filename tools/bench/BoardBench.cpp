@@ -9,6 +9,7 @@
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "host/GameHost.h"
+#include "game/core/save/CoreProperties.h"
 
 namespace bench {
 namespace {
@@ -22,6 +23,8 @@ public:
         constexpr double OpeningSeconds = 3;
         _driver.Ready();
         _driver.Host().Loop().SetDrawing(true);
+        // Asking the native side for an ad every few seconds is not the board's work.
+        drive::Core().Save().DevCheatsProperties.IsInterstitialsDisabled = true;
         _driver.Wait(OpeningSeconds);
     }
 

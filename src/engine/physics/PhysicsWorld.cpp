@@ -13,6 +13,8 @@ constexpr float StandardGravity = 9.81f;
 /// More than Box2D's usual 8 and 3, because a pile is some ten bodies deep and must come to rest.
 constexpr int VelocityIterations = 12;
 constexpr int PositionIterations = 4;
+/// Units a second. A slower body passes through no other, so it is spared the costly continuous test.
+constexpr float TunnellingSpeed = 8;
 
 Collider& ColliderOf(const b2Fixture* fixture) {
     return *reinterpret_cast<Collider*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
@@ -147,8 +149,10 @@ void PhysicsWorld::Step() {
     for (Collider* collider : _colliders)
         if (collider->_chasing)
             collider->ChaseTarget();
-    for (Rigidbody* body : _bodies)
+    for (Rigidbody* body : _bodies) {
         body->_beforeStep = body->BodyPose();
+        body->_body->SetBullet(body->_settings.Continuous && body->_body->GetLinearVelocity().Length() > TunnellingSpeed);
+    }
     _box.Step(Time::FixedStep, VelocityIterations, PositionIterations);
     QueueStaysAndEnds();
     RaiseQueued();

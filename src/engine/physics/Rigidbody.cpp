@@ -128,7 +128,6 @@ Rigidbody& Rigidbody::ApplySettings() {
     _body->SetLinearDamping(_settings.LinearDamping);
     _body->SetAngularDamping(_settings.AngularDamping);
     _body->SetFixedRotation(_settings.FreezeRotation);
-    _body->SetBullet(_settings.Continuous);
     _body->SetAwake(true);
     ApplyMass();
     return *this;
