@@ -9,7 +9,6 @@
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "host/GameHost.h"
-#include "game/core/save/CoreProperties.h"
 
 namespace bench {
 namespace {
@@ -23,8 +22,6 @@ public:
         constexpr double OpeningSeconds = 3;
         _driver.Ready();
         _driver.Host().Loop().SetDrawing(true);
-        // Asking the native side for an ad every few seconds is not the board's work.
-        drive::Core().Save().DevCheatsProperties.IsInterstitialsDisabled = true;
         _driver.Wait(OpeningSeconds);
     }
 
@@ -49,17 +46,20 @@ public:
         }
     }
 
-    /// The worst of the next frames.
+    /// Over the next frames. A few allocate even at rest, when the SDK sends a report or asks for an ad.
     void Report(benchmark::State& state) {
-        drive::Stats worst;
+        std::vector<std::int64_t> allocations;
+        int drawCalls = 0;
         for (int frame = 0; frame < Pile::FramesPerDrop; ++frame) {
             Run(1);
             const drive::Stats stats = _driver.Stats();
-            worst.Allocations = std::max(worst.Allocations, stats.Allocations);
-            worst.DrawCalls = std::max(worst.DrawCalls, stats.DrawCalls);
+            allocations.push_back(stats.Allocations);
+            drawCalls = std::max(drawCalls, stats.DrawCalls);
         }
-        state.counters["allocations"] = static_cast<double>(worst.Allocations);
-        state.counters["drawCalls"] = worst.DrawCalls;
+        std::ranges::sort(allocations);
+        state.counters["medianAllocations"] = allocations[allocations.size() / 2];
+        state.counters["allocatingFrames"] = allocations.end() - std::ranges::upper_bound(allocations, 0);
+        state.counters["drawCalls"] = drawCalls;
     }
 
 private:

@@ -151,7 +151,8 @@ void PhysicsWorld::Step() {
             collider->ChaseTarget();
     for (Rigidbody* body : _bodies) {
         body->_beforeStep = body->BodyPose();
-        body->_body->SetBullet(body->_settings.Continuous && body->_body->GetLinearVelocity().Length() > TunnellingSpeed);
+        body->_body->SetBullet(body->_settings.Continuous &&
+                               body->_body->GetLinearVelocity().Length() > TunnellingSpeed);
     }
     _box.Step(Time::FixedStep, VelocityIterations, PositionIterations);
     QueueStaysAndEnds();
