@@ -45,6 +45,9 @@ bool Motion::IsActive() const {
 }
 
 void Motion::Complete() {
+    // Its own update callback may ask again.
+    if (std::exchange(_completing, true))
+        return;
     if (IsActive() && Loops != Tween::Forever)
         Advance(Duration());
     Kill();

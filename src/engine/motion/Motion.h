@@ -56,6 +56,7 @@ private:
     int _play = 0;
     bool _begun = false;
     bool _finished = false;
+    bool _completing = false;
 };
 
 /// The motion behind a Sequence.

@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+// How many calls of NotifyActivity are under way.
+int notifications = 0;
+
 Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
     for (int axis = 0; axis < 3; ++axis)
         value[axis] = divisor[axis] != 0.0f ? value[axis] / divisor[axis] : 0.0f;
@@ -47,9 +50,10 @@ SceneNode& SceneNode::SetActive(bool active) {
     return *this;
 }
 
-// All flags are settled before any component hears of it, so a handler sees a consistent tree.
+// All flags are settled before any component hears of it, so a handler sees a consistent tree. When that
+// handler hides or moves a node that has yet to hear, the walk under way will miss it, so it is told here.
 void SceneNode::RefreshActive() {
-    if (InheritActive())
+    if (InheritActive() || notifications > 0)
         NotifyActivity();
 }
 
@@ -67,12 +71,14 @@ bool SceneNode::InheritActive() {
 }
 
 void SceneNode::NotifyActivity() {
+    ++notifications;
     for (std::size_t i = 0; i < _components.size(); ++i)
         _components[i]->Refresh();
     // Handlers may change the list; nothing is freed before the frame ends, so a snapshot is safe.
     for (const Ref<SceneNode>& child : ChildRefs())
         if (child->_activeSelf)
             child->NotifyActivity();
+    --notifications;
 }
 
 void SceneNode::NotifyChildrenChanged() {
@@ -119,7 +125,8 @@ void SceneNode::DestroyAfter(float seconds) {
 
 void SceneNode::DestroyChildren() {
     for (const Ref<SceneNode>& child : ChildRefs())
-        child->Destroy();
+        if (child->_parent == this) // An earlier one's handler may have moved it to safety.
+            child->Destroy();
 }
 
 SceneNode& SceneNode::AddChild(std::string name) {

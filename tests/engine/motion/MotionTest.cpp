@@ -57,6 +57,14 @@ TEST_F(Tweens, KillStopsSilentlyAndCompleteFinishesInsideTheCall) {
     EXPECT_EQ(X(), 4);
 }
 
+TEST_F(Tweens, OneMayBeCompletedFromItsOwnUpdate) {
+    const Tween tween = Tween::LocalMove(Node, {10, 0}, 1).OnComplete(Note('c'));
+    tween.OnUpdate({Node, [tween] { tween.Complete(); }});
+    RunFrames();
+    EXPECT_EQ(X(), 10);
+    EXPECT_EQ(Notes, "c");
+}
+
 TEST_F(Tweens, ASequenceKeepsItsOrderThroughLongFramesLoopsAndALostTarget) {
     SceneNode& lost = Scenes::NewNode("Lost");
     const Tween sequence = Sequence(Node)

@@ -61,6 +61,30 @@ TEST_F(Scene, MomentsComeInOrderOnceATemplateIsWhole) {
     EXPECT_THROW(witness->Node(), DeadReference);
 }
 
+TEST_F(Scene, AChildThatItsParentsHandlerHidesOrMovesStillHearsOfIt) {
+    struct Meddler : Component {
+        void OnEnable() override { Meddle(); }
+        void OnDisable() override { Meddle(); }
+        std::function<void()> Meddle = [] {};
+    };
+    SceneNode& shown = Scenes::NewNode("Shown");
+    SceneNode& hidden = Scenes::NewNode("Hidden").SetActive(false);
+    const std::pair<bool, std::function<void(SceneNode&)>> cases[] = {
+        {false, [](SceneNode& child) { child.SetActive(false); }},
+        {false, [&](SceneNode& child) { child.SetParent(hidden); }},
+        {true, [&](SceneNode& child) { child.SetParent(shown); }},
+    };
+    for (const auto& [show, meddle] : cases) {
+        SceneNode& parent = Scenes::NewNode("Parent").SetActive(!show);
+        Witness& child = Pair.Instantiate(parent);
+        auto& meddler = parent.Add<Meddler>();
+        meddler.Meddle = std::bind_front(meddle, std::ref(child.Node()));
+        parent.SetActive(show);
+        meddler.Meddle = [] {};
+        EXPECT_EQ(child.IsActiveAndEnabled(), show);
+    }
+}
+
 TEST_F(Scene, AFailingUpdateIsCountedAndTheFrameGoesOn) {
     Pair.Instantiate().EachFrame = [] { Ref<SceneNode>()->Name(); };
     const Witness& next = Pair.Instantiate();
