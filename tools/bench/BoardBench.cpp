@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/FrameReport.h"
 #include "bench/Pile.h"
 #include "drive/Staging.h"
 #include "engine/app/Engine.h"
@@ -48,18 +49,7 @@ public:
 
     /// Over the next frames. A few allocate even at rest, when the SDK sends a report or asks for an ad.
     void Report(benchmark::State& state) {
-        std::vector<std::int64_t> allocations;
-        int drawCalls = 0;
-        for (int frame = 0; frame < Pile::FramesPerDrop; ++frame) {
-            Run(1);
-            const drive::Stats stats = _driver.Stats();
-            allocations.push_back(stats.Allocations);
-            drawCalls = std::max(drawCalls, stats.DrawCalls);
-        }
-        std::ranges::sort(allocations);
-        state.counters["medianAllocations"] = allocations[allocations.size() / 2];
-        state.counters["allocatingFrames"] = allocations.end() - std::ranges::upper_bound(allocations, 0);
-        state.counters["drawCalls"] = drawCalls;
+        ReportFrames(state, _driver, [this] { Run(1); });
     }
 
 private:

@@ -1,19 +1,21 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include "bench/FrameReport.h"
 #include "bench/Pile.h"
 #include "engine/app/Engine.h"
 #include "engine/base/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "host/GameHost.h"
 
 namespace bench {
 namespace {
 
 using namespace engine;
-
-constexpr double FrameSeconds = 1.0 / 60;
 
 /// The pile in a bare Box2D world with its usual settings.
 class BarePile {
@@ -40,7 +42,7 @@ public:
     }
 
     void Frame() {
-        for (_unspent += FrameSeconds; _unspent >= Time::FixedStep; _unspent -= Time::FixedStep)
+        for (_unspent += drive::Driver::FrameSeconds; _unspent >= Time::FixedStep; _unspent -= Time::FixedStep)
             _world.Step(Time::FixedStep, 8, 3);
     }
 
@@ -49,24 +51,34 @@ private:
     double _unspent = 0;
 };
 
-/// The same pile as scene nodes, through the whole frame loop.
+void BuildPile(SceneNode& root) {
+    constexpr float HalfHeight = 12;
+    constexpr Vec2 SpriteSize{2, 2};
+    root.AddChild("Camera").SetPosition({0, HalfHeight - 2, -10}).Add<Camera>().OrthographicSize = HalfHeight;
+    Physics::SetGravity({0, Pile::Gravity});
+    for (const Rect& wall : Pile::Walls)
+        root.AddChild("Wall").Add<BoxCollider>(wall.Size(), wall.Center());
+    for (const Pile::Body& body : Pile::Bodies()) {
+        SceneNode& node = root.AddChild("Item").SetPosition(body.Position);
+        node.Add<Rigidbody>().SetAngularVelocity(body.Spin).OnContactBegan.Subscribe(node, [] {});
+        SceneNode& visual = node.AddChild("Visual");
+        visual.Add<PolygonCollider>(body.Outline);
+        visual.Add<SpriteRenderer>(Sprite::Named("icons/gem")).Size = SpriteSize;
+    }
+}
+
+/// The same pile as scene nodes with sprites, through the whole frame loop.
 class EnginePile {
 public:
-    EnginePile() {
-        Physics::SetGravity({0, Pile::Gravity});
-        for (const Rect& wall : Pile::Walls)
-            Scenes::NewNode("Wall").Add<BoxCollider>(wall.Size(), wall.Center());
-        for (const Pile::Body& body : Pile::Bodies()) {
-            SceneNode& node = Scenes::NewNode("Item").SetPosition(body.Position);
-            node.Add<Rigidbody>().SetAngularVelocity(body.Spin).OnContactBegan.Subscribe(node, [] {});
-            node.AddChild("Visual").Add<PolygonCollider>(body.Outline);
-        }
+    EnginePile() { _driver.Host().Loop().SetDrawing(true); }
+
+    void Frame() { _driver.RunFrames(); }
+    void Report(benchmark::State& state) {
+        ReportFrames(state, _driver, [this] { Frame(); });
     }
 
-    void Frame() { _engine.Frame(FrameSeconds); }
-
 private:
-    Engine _engine;
+    drive::Driver _driver{{.Application = Application{.Scenes = {BuildPile}}}};
 };
 
 template <class World>
@@ -81,8 +93,13 @@ void FallingPile(benchmark::State& state) {
     }
 }
 
+void ThroughTheEngine(benchmark::State& state) {
+    FallingPile<EnginePile>(state);
+    EnginePile().Report(state);
+}
+
 BENCHMARK(FallingPile<BarePile>)->Name("Floor/Physics")->Unit(benchmark::kMicrosecond);
-BENCHMARK(FallingPile<EnginePile>)->Name("Engine/Pile")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ThroughTheEngine)->Name("Engine/Pile")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace bench
