@@ -5,12 +5,12 @@
 namespace game {
 
 /// The box that shows another of the publisher's games, or an in-play ad.
-// TODO(sdk): cross-promotion is always off.
+// TODO(sdk-promo): cross-promotion is always off.
 struct CrossPromo {
     static void Init() {}
 };
 
-// TODO(sdk): there is nothing to hide yet.
+// TODO(sdk-promo): there is nothing to hide yet.
 struct CrossPromoService {
     static void Hide() {}
 };

@@ -6,7 +6,7 @@
 namespace game {
 
 /// Tells the player of a reward, or of an interstitial that was skipped.
-// TODO(sdk): it never shows. Show also needs its layout from "rii_config_ui".
+// TODO(sdk-promo): it never shows. Show also needs its layout from "rii_config_ui".
 class YebKitRiiNotification {
 public:
     static YebKitRiiNotification& GetInstance() { return Global<YebKitRiiNotification>(); }

@@ -7,7 +7,7 @@
 namespace game {
 
 /// The countdown that offers a rewarded video instead of an interstitial.
-// TODO(sdk): it never shows. Show also needs the parsed "rii_config_ui".
+// TODO(sdk-promo): it never shows. Show also needs the parsed "rii_config_ui".
 class YebKitRiiPopup {
 public:
     static YebKitRiiPopup& GetInstance() { return Global<YebKitRiiPopup>(); }
