@@ -106,8 +106,10 @@ std::string GroundShadow(const Placement& thing, const Backdrop& backdrop) {
     if (!StandsOnGround(thing, backdrop))
         return "";
     const float radius = thing.Extent().x * 0.46f;
+    // A turn lifts a drawing off its foot or sinks it below.
+    const float ground = thing.Turn == 0 ? thing.Foot.y : BoundsOf(thing.Hull()).Max.y;
     return fmt::format(R"(<ellipse class="soft" cx="{}" cy="{}" rx="{}" ry="{}" fill="#2b2054" opacity=".14"/>)",
-                       thing.Foot.x, thing.Foot.y - 0.2f, radius, std::min(radius * 0.2f, 1.7f));
+                       thing.Foot.x, ground - 0.2f, radius, std::min(radius * 0.2f, 1.7f));
 }
 
 } // namespace

@@ -57,7 +57,8 @@ SpriteRenderer& AddWallpaper(SceneNode& parent, const Rect& view) {
             .Ease(Ease::InOutSine)
             .Loops(Tween::Forever, LoopType::Yoyo);
     }
-    add("board/hills", {view.Center().x, view.Min.y});
+    SpriteRenderer& hills = add("board/hills", {view.Center().x, view.Min.y});
+    hills.Size = Vec2(view.Width(), hills.GetSprite().Size().y);
     return sky;
 }
 

@@ -10,7 +10,23 @@ namespace {
 using namespace kit;
 
 constexpr float CardWidth = 272;
+constexpr int CardColumns = 3;
+constexpr float CardGap = 20;
+constexpr float CardsWidth = CardColumns * (CardWidth + CardGap) - CardGap;
 constexpr Vec2 FingertipFromCorner{-46, 40};
+
+/// Widens the cards of its grid when there are too few to fill a row.
+class FullRow final : public Component {
+public:
+    void OnCreate() override { OnChildrenChanged(); }
+
+    void OnChildrenChanged() override {
+        const int shown = static_cast<int>(std::ranges::count_if(Node().Children(), &SceneNode::IsActiveSelf));
+        auto& grid = Node().Get<GridLayout>();
+        grid.Columns = std::clamp(shown, 1, CardColumns);
+        grid.CellSize.x = (CardsWidth + CardGap) / grid.Columns - CardGap;
+    }
+};
 
 // A canvas of its own keeps the hand over the buttons that come after the one that it points at.
 Element Pointing(Element hand) {
@@ -52,8 +68,9 @@ Element Heap(const char* icon, int rank) {
 }
 
 Element PriceCard(const char* icon, int rank, OfferButton& offer, Element button) {
-    return Well().Width(CardWidth).FillWidth(0).Pad(12).Gap(4).With(
-        Heap(icon, rank), Heading(offer.CountText).Size(CardWidth - 40, 84), button.Size(CardWidth - 24, 124));
+    return Well().Width(CardWidth).FillWidth(0).Pad(12).Gap(4).With(Heap(icon, rank),
+                                                                    Heading(offer.CountText).Size(CardWidth - 40, 84),
+                                                                    button.Size(CardWidth - 24, 124).FillWidth());
 }
 
 } // namespace
@@ -69,7 +86,7 @@ void LayOut(GetMoreEventEnergyPanel& popup, Ui ui) {
 
 void LayOut(NewGetMoreEnergyPanel& popup, Ui ui, ItemResourceType resource) {
     const char* icon = resource == ItemResourceType::EventEnergy ? "icons/event-energy" : "icons/energy";
-    Element cards = Grid(3, {CardWidth, 430}).Gap(20).Align(Anchor::Top);
+    Element cards = Grid(CardColumns, {CardWidth, 430}).Gap(CardGap).Align(Anchor::Top).Add<FullRow>();
     Element watch = FacedButton(popup.Video.Button, Theme::Blue, {Icon("icons/video")}).Name("Video");
     cards.With(PriceCard(icon, 0, popup.Video, watch.With(Finger(popup.Video))));
     for (int rank = 0; EnergyCardPanel & card : popup.Cards) {
@@ -77,7 +94,7 @@ void LayOut(NewGetMoreEnergyPanel& popup, Ui ui, ItemResourceType resource) {
         cards.With(
             PriceCard(icon, rank, card, GemsButton(card).Name(fmt::format("Buy{}", rank))).Hidden().Bind(card.Root));
     }
-    ui.Modal(Window("More energy", popup.CloseButtons, cards, 3 * CardWidth + 40 + 2 * Theme::DialogPadding));
+    ui.Modal(Window("More energy", popup.CloseButtons, cards, CardsWidth + 2 * Theme::DialogPadding));
 }
 
 void LayOut(GetMoreSoftPopup& popup, Ui ui) {
