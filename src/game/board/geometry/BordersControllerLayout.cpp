@@ -15,6 +15,8 @@ constexpr Vec2 WallSize{6, 400};
 constexpr float WallFriction = 0.05f;
 /// World units of the screen's bottom that the card tray takes.
 constexpr float TrayHeight = 4.4f;
+/// Ropes are hung from this level: low enough that a full pile on the highest rope stays below the header.
+constexpr float LowerBorderHeight = 1.4f;
 constexpr Color EventTint = Color::Hex(0xffc4f0);
 
 struct Cloud {
@@ -76,7 +78,7 @@ void LayOut(BordersController& borders, const Camera& camera) {
     SceneNode& floor = node.AddChild("Floor").SetPosition({0, view.Min.y + TrayHeight / 2});
     floor.SetLocalScale({view.Width(), TrayHeight}).Add<Rigidbody>(BodyType::Static);
     borders._downUICollider = floor.Add<BoxCollider>();
-    borders._lowerBorderPosition = node.AddChild("LowerBorder").SetPosition({0, view.Min.y + TrayHeight});
+    borders._lowerBorderPosition = node.AddChild("LowerBorder").SetPosition({0, view.Min.y + LowerBorderHeight});
 
     borders._backgroundSpriteRenderer = AddWallpaper(node, view);
     borders._eventColor = EventTint;

@@ -121,10 +121,10 @@ void ItemManager::StickerCompleted(Sticker& sticker) {
 }
 
 void ItemManager::RemoveCopiesOf(const Sticker& sticker) {
-    // Stickers of no level all share one level and mostly one index, without being copies of each other.
-    if (sticker.Id().LevelId() == LevelId::None)
+    // The other kinds all share one level and mostly one index, without being copies of each other.
+    if (sticker.Id().StickerType != StickerType::Regular)
         return;
-    for (const Ref<Sticker>& other : FieldObjectHolder->GetAllStickers())
+    for (const Ref<Sticker>& other : FieldObjectHolder->GetAllRegularStickers())
         if (other->SerializedStickerId().EqualsBySticker(sticker.Id()))
             other->DestroySticker();
     // TODO(board-items): BubbleManager->RemoveAllBubbles(sticker);

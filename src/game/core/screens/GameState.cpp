@@ -5,6 +5,7 @@
 #include "game/board/items/ItemManager.h"
 #include "game/board/menu/MenuPanelUI.h"
 #include "game/common/hud/UIHolder.h"
+#include "game/common/windows/ItemsPopupManager.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/GameStateMachine.h"
 
@@ -26,6 +27,7 @@ void GameState::OnStateEnter() {
 
 void GameState::OnStateExit() {
     ExitLocation();
+    Hud().ItemsPopupManager->ClosePopups();
     Context.EnableGameContainer(false);
 }
 

@@ -6,6 +6,7 @@
 #include "game/board/items/ItemManager.h"
 #include "game/board/menu/MenuPanelUI.h"
 #include "game/common/hud/UIHolder.h"
+#include "game/common/windows/ItemsPopupManager.h"
 #include "game/core/counters/EnergyPanel.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/GameStateMachine.h"
@@ -33,6 +34,7 @@ void SceneEventState::OnStateEnter() {
 
 void SceneEventState::OnStateExit() {
     ExitLocation();
+    Hud().ItemsPopupManager->ClosePopups();
     Context.BordersController->SetDefaultBackgroundColor();
     Context.EnableGameContainer(false);
     Hud().SetActiveRightButtonHolder(true);
