@@ -15,6 +15,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "game/common/kit/Kit.h"
+#include "game/core/save/CoreBufferedStorage.h"
 #include "host/Desktop.h"
 #include "host/Program.h"
 #include "support/TempFolder.h"
@@ -44,6 +45,37 @@ public:
 private:
     FILE* _output;
 };
+
+/// An X server of a phone's shape, for as long as it lives.
+class Display {
+public:
+    ~Display() {
+        kill(_serverId, SIGTERM);
+        _server.ExitStatus();
+    }
+
+    const std::string& Name() const { return _name; }
+
+private:
+    Shell _server{"echo $$; exec Xvfb -displayfd 1 -screen 0 270x480x24 2>/dev/null"};
+    pid_t _serverId = std::stoi(_server.ReadLine());
+    std::string _name = ":" + std::to_string(std::stoi(_server.ReadLine()));
+};
+
+TEST(ProgramTest, TheGameWritesItsSaveWhenItIsTerminated) {
+    const support::TempFolder temp;
+    const Display display;
+    Shell game(fmt::format("echo $$; DISPLAY={} exec timeout 120 $bin/stickleback --verbose --remote none "
+                           "--size 270x480 --data {} 2>&1",
+                           display.Name(), temp.Path()));
+    const pid_t gameId = std::stoi(game.ReadLine());
+    for (std::string line; !(line = game.ReadLine()).empty();)
+        if (line.find("Core Container Completed") != line.npos)
+            kill(gameId, SIGTERM);
+    EXPECT_EQ(game.ExitStatus(), 0);
+    EXPECT_THAT(Preferences(DataFolder(temp.Path())).GetString(CoreBufferedStorage::ContentKey),
+                HasSubstr(R"("hasLaunchedBefore":true)"));
+}
 
 TEST(ProgramTest, EachStartUpErrorIsOneLineAndAFailingStatus) {
     const support::TempFolder temp;
@@ -149,10 +181,8 @@ TEST(ProgramTest, TheSamplerRendersToAPictureWithNoDisplay) {
 int PlayInARealWindow() {
     constexpr int Shrink = 4;
     const support::TempFolder temp;
-    Shell server("echo $$; exec Xvfb -displayfd 1 -screen 0 270x480x24 2>/dev/null");
-    const pid_t serverId = std::stoi(server.ReadLine());
-    const std::string display = ":" + std::to_string(std::stoi(server.ReadLine()));
-    setenv("DISPLAY", display.c_str(), 1);
+    const Display display;
+    setenv("DISPLAY", display.Name().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
 
     std::atomic<bool> clicked = false;
@@ -168,7 +198,7 @@ int PlayInARealWindow() {
                 Shell(fmt::format(
                           "DISPLAY={} xdotool mousemove {} {} mousedown 1 sleep 0.4 mousemove_relative -- 0 -20 "
                           "sleep 0.4 mousemove_relative -- 0 -40 sleep 0.4 mouseup 1 mousemove {} {} click 1 sleep 1",
-                          display, list.x, list.y, button.x, button.y))
+                          display.Name(), list.x, list.y, button.x, button.y))
                     .ExitStatus();
             kill(getpid(), SIGTERM);
         });
@@ -179,8 +209,6 @@ int PlayInARealWindow() {
     const char* arguments[] = {"stickleback", "--size", "270x480", "--data", data.c_str()};
     const Program program{"stickleback", "", options, [&] { PlayOnDesktop(options, application); }};
     const int status = program.Main(std::size(arguments), const_cast<char**>(arguments));
-    kill(serverId, SIGTERM);
-    server.ExitStatus();
     return status == 0 && Preferences(DataFolder(data)).GetInt("popup") == 1 ? 0 : 1;
 }
 

@@ -2,14 +2,18 @@
 
 #include "drive/Driver.h"
 #include "drive/Staging.h"
+#include "engine/ui/Canvas.h"
 #include "game/board/cards/LevelCardView.h"
 #include "game/board/hud/GamePanel.h"
 #include "game/board/levels/LevelSceneParametres.h"
 #include "game/common/hud/UIHolder.h"
+#include "game/common/tutorial/TutorialFinger.h"
 #include "game/common/tutorial/TutorialGameFinger.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/save/CoreProperties.h"
+#include "game/core/screens/GameState.h"
+#include "game/core/screens/MenuState.h"
 
 namespace {
 
@@ -27,6 +31,13 @@ protected:
     static UIHolder& Hud() { return *drive::Core().GameManager->UIHolder; }
     static LevelCardView& Card() { return *Hud().GamePanel->CartLevelPanels.front(); }
     static CoreProperties& Save() { return drive::Core().Save(); }
+    static bool FingerIsOnCard() {
+        const SceneNode& hints = Hud().TutorialGameFinger->Node();
+        for (SceneNode& part : hints.Children())
+            if (part.Find<TutorialFinger>() && part.IsActiveInHierarchy())
+                return glm::distance(ScreenPointOf(part), ScreenPointOf(Card())) < 1;
+        return false;
+    }
     Vec2 CardCentre() { return Driver.See().Button(Card().Node().Name())->Centre; }
 
     void HoldUntilReload() {
@@ -136,7 +147,24 @@ TEST_F(CardsTest, ANewPlayerIsPointedAtTheCardThatIsReadyToStick) {
     drive::RelaunchReadyToStick(Driver);
     Driver.Wait(1);
     EXPECT_TRUE(Driver.See().Shows("STICK IT!"));
-    EXPECT_TRUE(Hud().TutorialGameFinger->IsFingerActive);
+    EXPECT_TRUE(FingerIsOnCard());
+
+    drive::Core().GameManager->EnterState<MenuState>();
+    Driver.Wait(0.5);
+    EXPECT_FALSE(FingerIsOnCard());
+    drive::Core().GameManager->EnterState<GameState>();
+    Driver.Wait(0.5);
+    EXPECT_TRUE(FingerIsOnCard()) << "The hint comes back with its card";
+}
+
+TEST_F(CardsTest, ANewPlayerIdleAtAnEmptyBoardIsPointedAtACardWithStickersLeft) {
+    Stage(0);
+    for (int round = 0; round < 40 && !Driver.See().Items.empty(); ++round) {
+        Driver.Drag(Driver.See().Items.back().Centre, Driver.See().Button("Trash")->Centre);
+        Driver.Wait(0.3);
+    }
+    EXPECT_TRUE(Driver.WaitUntil(FingerIsOnCard, 20));
+    EXPECT_FALSE(Card().Parameters()->AllStickersAreUsed);
 }
 
 TEST_F(CardsTest, HalfwayThroughTheSecondLevelAMergeBringsTwoEnergyStickersToMergeAndCollect) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "drive/Staging.h"
+#include "drive/Usage.h"
+#include "game/board/levels/LevelsProvider.h"
 #include "game/common/Haptic.h"
 #include "game/common/hud/LoadingController.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/windows/PopupManager.h"
+#include "game/core/getmore/EnergyPopups.h"
+#include "game/core/getmore/SupplyPopups.h"
 #include "game/core/payout/ItemVisualSpawner.h"
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/CoreContainer.h"
@@ -14,6 +18,7 @@
 #include "game/sdk/placements/InterstitialsController.h"
 #include "game/stickerbook/book/StickerBookContainerBase.h"
 #include "host/native/NativeSettings.h"
+#include "support/TempFolder.h"
 
 namespace game {
 namespace {
@@ -35,6 +40,14 @@ protected:
         });
     }
 
+    /// The resources' configuration holds the usual refill and these members, and no others.
+    void StartConfigured(int gems, const std::string& members) {
+        const std::string remote = Files.Write("remote.json", R"({"game_settings": {"economy": {"itemResourcesSetup": {
+                "energyCapacity": 100, "energyRechargeTime": 120, )" +
+                                                                  members + "}}}}");
+        StartWith(0, gems, remote.c_str());
+    }
+
     void OpenEnergyPopup() {
         Player.Press("Energy");
         Player.Wait(0.7);
@@ -54,6 +67,7 @@ protected:
         Game().UIHolder->ItemVisualSpawner->CreateItemsVisual(type, count, {540, 900}, {}, onLanded);
     }
 
+    support::TempFolder Files;
     drive::Driver Player{{.Host = {.Remote = "none"}}};
 };
 
@@ -157,6 +171,77 @@ TEST_F(Hud, TheCardPopupSellsAnyCardAndAnAdBreakPaysItsTreat) {
     EXPECT_FALSE(Player.See().HasWindow("AdBreakPanel"));
 }
 
+TEST_F(Hud, MissingPricesFallBackAndANegativeOneIsFree) {
+    StartConfigured(200, R"("getMoreEnergyPrices": [])");
+    OpenEnergyPopup();
+    Player.Press("Buy");
+    EXPECT_EQ(Count(Energy), 100);
+    EXPECT_EQ(Count(Hard), 140);
+    EXPECT_EQ(Core().Save().GetMoreEnergyBuyCounter, 0);
+
+    const int coins = Count(ItemResourceType::Soft);
+    Game().UIHolder->PopupManager->GetMoreSoftPopup->Open();
+    Player.Wait(0.7);
+    Player.Press("Buy");
+    EXPECT_EQ(Count(ItemResourceType::Soft), coins + 50);
+    EXPECT_EQ(Count(Hard), 40);
+
+    StartConfigured(5, R"("getMoreEnergyPrices": [{"price": -30, "rewardCount": 7}, {"price": 4, "rewardCount": 9}])");
+    Core().Save().GetMoreEnergyBuyCounter = -1;
+    OpenEnergyPopup();
+    EXPECT_TRUE(Player.See().Shows("Free"));
+    Player.Press("Buy");
+    EXPECT_EQ(Count(Energy), 7);
+    EXPECT_EQ(Count(Hard), 5);
+}
+
+TEST_F(Hud, TheFingerPointsAtTheDearestCardThatIsOnShowAndAffordable) {
+    constexpr int Video = -1;
+    for (const auto& [gems, pointedAt] : {std::pair{0, Video}, {2, 1}, {100, 4}}) {
+        StartConfigured(gems, R"("enableNewGetMoreEnergy": true, "getMoreEnergyPrices": [{"price": 1}, {"price": 2},
+                                 {"price": 3}, {"price": 4}, {"price": 5}, {"price": 6}, {"price": 7}])");
+        OpenEnergyPopup();
+        const NewGetMoreEnergyPanel& popup = *Game().UIHolder->PopupManager->NewGetMoreEnergyPanel;
+        EXPECT_EQ(popup.Video.Finger->IsActiveInHierarchy(), pointedAt == Video) << gems;
+        for (int i = 0; i < std::ssize(popup.Cards); ++i)
+            EXPECT_EQ(popup.Cards[i].Finger->IsActiveInHierarchy(), pointedAt == i) << gems;
+    }
+}
+
+TEST_F(Hud, AnIconComesFromThePoolUprightAndAtFullSize) {
+    Player.Ready();
+    ItemVisualSpawner& spawner = *Game().UIHolder->ItemVisualSpawner;
+    ItemVisual& icon = spawner.CreateItemVisual(ItemVisualType::Gem, {540, 900});
+    icon.ItemDropEffectAndScale5({100, 100}, {});
+    Player.Wait(0.5);
+    ASSERT_EQ(&spawner.CreatePoolItemVisual(ItemVisualType::Gem), &icon);
+    EXPECT_EQ(icon.Node().LocalScale(), Vec3(1));
+    EXPECT_EQ(icon.Node().Rotation(), Quat());
+}
+
+TEST_F(Hud, AVideoNeedsNoCallbackWhetherOrNotThereIsOne) {
+    Player.Ready();
+    for (const bool fill : {true, false}) {
+        Player.Native().Ads.Fill = fill;
+        Core().InterstitialsController->ShowAvailableRewarded(AdPlaceIds::RewardedHardPlaceId, {});
+        Player.Wait(8);
+        EXPECT_EQ(Player.Calls("showRewarded").size(), 1u);
+    }
+}
+
+TEST_F(Hud, ARefusedAdBreakClosesAndPaysNothing) {
+    StartWith(100, 0, "variants");
+    Player.Native().Ads.Refuse = true;
+    const auto isOnBreak = [&] { return Player.See().HasWindow("AdBreakPanel"); };
+    for (int second = 0; second < 240 && !isOnBreak(); ++second)
+        Player.Wait(1);
+    ASSERT_TRUE(isOnBreak());
+    EXPECT_FALSE(Core().InterstitialsController->CompletedStickerBook()) << "One countdown at a time";
+    EXPECT_TRUE(Player.WaitUntil(std::not_fn(isOnBreak), 5));
+    EXPECT_EQ(Count(Hard), 0);
+    EXPECT_EQ(Core().InterstitialsController->InterstitialShownCount(), 0);
+}
+
 TEST_F(Hud, EverySavePointOutlivesAKill) {
     StartWith(100, 0);
     const std::function<void()> savePoints[] = {[&] { Player.Pause(); }, [&] { Restart(); }, [&] { Player.Quit(); }};
@@ -173,19 +258,28 @@ TEST_F(Hud, EverySavePointOutlivesAKill) {
 
 TEST_F(Hud, RestartsInTheMiddleOfPayoutsAndAdsLeaveNothingBehind) {
     constexpr int Restarts = 100;
-    StartWith(100, 0);
+    constexpr int RestartsPerAd = 25;
+    // Tables and the allocator's caches settle at some 20 KB more; a kilobyte kept by each restart would show.
+    constexpr int HeapSlackBytes = 64 << 10;
+    StartWith(0, 0);
     Restart();
     const int nodes = Player.Stats().Nodes;
+    std::int64_t warmHeap = 0;
     for (int i = 0; i < Restarts; ++i) {
+        if (i == RestartsPerAd)
+            warmHeap = drive::HeapBytes();
         Pay(Hard, 30);
-        if (i % 25 == 1)
-            Core().InterstitialsController->ShowAvailableRewarded(AdPlaceIds::RewardedHardPlaceId,
-                                                                  {Core(), [](bool) {}});
+        if (i % RestartsPerAd == 1) {
+            OpenEnergyPopup();
+            Player.Press("Video");
+        }
         Player.RunFrames(i % 4);
         Restart();
     }
-    EXPECT_EQ(Count(Hard), 30 * Restarts);
+    EXPECT_LT(drive::HeapBytes() - warmHeap, HeapSlackBytes);
     EXPECT_EQ(Player.Stats().Nodes, nodes);
+    EXPECT_EQ(Count(Hard), 30 * Restarts);
+    EXPECT_EQ(std::ssize(Player.Calls("showRewarded")), Restarts / RestartsPerAd);
     EXPECT_EQ(std::ssize(Player.Events("user_activity")), Restarts + 1);
 }
 
@@ -215,6 +309,32 @@ TEST_F(Hud, ABookThatFailsOrIsLeftEarlyGivesTheBoardBack) {
         EXPECT_FALSE(Game().UIHolder->LoadingController->IsLoading());
     }
     EXPECT_EQ(tries, 3);
+}
+
+TEST_F(Hud, ABookWhoseScreenIsGoneBeforeItIsReadyStaysShut) {
+    Player.Ready();
+    const std::function<void()> waysOut[] = {[] { Game().RestartGame({}); }, [] { Game().EnterState<GameState>(); }};
+    for (const auto& leave : waysOut) {
+        Game().OpenStickerBook(Game().LevelsProvider->CurrentLevel(), BookStateType::StickingStickers, {Core(), leave});
+        Player.Wait(2);
+        EXPECT_EQ(Player.See().Screen, "MergeGame");
+        EXPECT_TRUE(Player.See().Button("Card Ocean"));
+        EXPECT_FALSE(Game().UIHolder->LoadingController->IsLoading());
+        const auto book = Game().GetStickerBook();
+        EXPECT_FALSE(book && book->Node().IsActiveInHierarchy());
+    }
+}
+
+TEST_F(Hud, WithNoScreenNothingCanBeDraggedAndFramesGoOn) {
+    struct Unregistered {};
+    Player.Ready();
+    Game().EnterState<Unregistered>();
+    Player.Drag({540, 900}, {300, 900});
+    EXPECT_FALSE(Game().IsDragAllowed());
+    EXPECT_TRUE(Game().GetActualStickers().empty());
+    EXPECT_FALSE(Game().GetActualStickerBook());
+    Restart();
+    EXPECT_TRUE(Game().IsDragAllowed());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <new>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -19,7 +20,18 @@ extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
     ++allocations;
 }
 
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+
+std::int64_t drive::HeapBytes() {
+    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+}
+
 #else
+
+std::int64_t drive::HeapBytes() {
+    const auto heap = mallinfo2();
+    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+}
 
 // The library's array and nothrow forms all go through these.
 void* operator new(std::size_t size) {

@@ -61,6 +61,11 @@ TEST_F(PoolableScrollTest, OnlyWhatIsInViewExistsAndBindingScrollsToTheSelectedE
         List.SetContext(this);
         EXPECT_NEAR(Content.AnchoredPosition().y, scroll, 0.1);
     }
+    Current = 0;
+    List.SetContext(this);
+    EXPECT_TRUE(List.SelectedPoint());
+    List.SetContext(nullptr);
+    EXPECT_FALSE(List.SelectedPoint());
 }
 
 TEST_F(PoolableScrollTest, UnboundOrEmptyItShowsNothing) {

@@ -52,13 +52,14 @@ public:
     void SetContext(IRoadmapProvider<TModel>* roadmapProvider) {
         if (_roadmapProvider)
             _roadmapProvider->RoadmapUpgraded.Unsubscribe(*this);
+        for (Ref<TPoint>& point : _points)
+            Release(point);
+        _points.clear();
         _roadmapProvider = roadmapProvider;
         Node().SetActive(roadmapProvider != nullptr);
         if (!roadmapProvider)
             return;
         roadmapProvider->RoadmapUpgraded.Subscribe(*this, &PoolableScroll::UpdatePoints);
-        for (Ref<TPoint>& point : _points)
-            Release(point);
         _points.assign(roadmapProvider->ModelPoints().size(), nullptr);
         ScrollRect->Content->SetLength(1, CalculateContentSize());
         SetScroll(CalculateCenteredScroll());

@@ -32,8 +32,10 @@ void TutorialGameFinger::PlayTutorialCardAnimation(TypeTutorial kind, bool enabl
     const Ref<Component> card = Begin(kind) ? CardToTap() : nullptr;
     if (!card)
         return;
-    StartRoutine(Tap(card));
-    _tutorialArrow->SetActive(enableArrow);
+    ShowAt(*card);
+    _card = card;
+    _showsArrow = enableArrow;
+    LateUpdate();
 }
 
 void TutorialGameFinger::PlayTutorialStickerAnimation(Ref<Component> first, Ref<Component> second, TypeTutorial kind,
@@ -56,10 +58,25 @@ void TutorialGameFinger::StopTutorialAnimation(bool isForce) {
     if (!IsFingerActive || (_currentTutorial == TypeTutorial::Hard && !isForce))
         return;
     StopAllRoutines();
-    _tutorialArrow->SetActive(false);
+    LeaveCard();
     _tutorialFinger->Node().SetActive(false);
     _currentTutorial = TypeTutorial::Default;
     IsFingerActive = false;
+}
+
+void TutorialGameFinger::LateUpdate() {
+    if (!_card.IsSet())
+        return;
+    if (!_card)
+        return StopTutorialAnimation(true);
+    const Vec2 point = ScreenPointOf(_card);
+    _tutorialFinger->Node().SetPosition(point).SetActive(IsShown(_card));
+    _tutorialArrow->SetPosition(point + ArrowOffset).SetActive(_showsArrow && IsShown(_card));
+}
+
+void TutorialGameFinger::LeaveCard() {
+    _card = nullptr;
+    _tutorialArrow->SetActive(false);
 }
 
 bool TutorialGameFinger::Begin(TypeTutorial kind) {
@@ -71,7 +88,8 @@ bool TutorialGameFinger::Begin(TypeTutorial kind) {
     return true;
 }
 
-void TutorialGameFinger::ShowAt(const Component& target) const {
+void TutorialGameFinger::ShowAt(const Component& target) {
+    LeaveCard();
     _tutorialFinger->Node().SetActive(false).SetPosition(ScreenPointOf(target)).SetActive(true);
 }
 
@@ -87,9 +105,7 @@ Routine TutorialGameFinger::Tap(Ref<Component> target) {
     if (target)
         ShowAt(*target);
     while (IsShown(target)) {
-        const Vec2 point = ScreenPointOf(target);
-        _tutorialFinger->Node().SetPosition(point);
-        _tutorialArrow->SetPosition(point + ArrowOffset);
+        _tutorialFinger->Node().SetPosition(ScreenPointOf(target));
         co_await NextFrame();
     }
     StopTutorialAnimation(true);

@@ -15,7 +15,7 @@ public:
 
     void Init(CoreContainer& core);
 
-    /// Taps a level card that is worth tapping.
+    /// Taps a level card that is worth tapping. The hint hides and comes back with its card.
     void PlayTutorialCardAnimation(TypeTutorial kind, bool enableArrow = false);
     /// Drags back and forth between two stickers.
     void PlayTutorialStickerAnimation(Ref<Component> first, Ref<Component> second, TypeTutorial kind,
@@ -26,12 +26,15 @@ public:
 
     bool IsFingerActive = false;
 
+    void LateUpdate() override;
+
 private:
     friend void LayOut(TutorialGameFinger& finger, Ui ui);
 
     /// False while a Hard demonstration runs.
     bool Begin(TypeTutorial kind);
-    void ShowAt(const Component& target) const;
+    void ShowAt(const Component& target);
+    void LeaveCard();
     Ref<Component> CardToTap() const;
     Ref<Component> TrashButton() const;
 
@@ -44,6 +47,8 @@ private:
     Ref<CoreContainer> _core;
     Ref<TutorialFinger> _tutorialFinger;
     Ref<SceneNode> _tutorialArrow;
+    Ref<Component> _card;
+    bool _showsArrow = false;
     TypeTutorial _currentTutorial = TypeTutorial::Default;
 };
 

@@ -3,6 +3,8 @@
 #include <exception>
 #include <string_view>
 
+#include "game/core/logging/Logger.h"
+
 namespace game {
 
 /// What a service that is handed its logger writes to.
@@ -38,6 +40,20 @@ public:
     void Warning(std::string_view message) const override;
     void Error(std::string_view message) const override;
     void Exception(const std::exception& exception) const override;
+
+    /// As in Logger, but under this service's own switch.
+    void VerboseBy(const auto& host, std::string_view message) const { InfoBy(host, message); }
+    void DebugBy(const auto& host, std::string_view message) const { Logger::DebugBy(host, message); }
+    void InfoBy(const auto& host, std::string_view message) const {
+        if (_verbose)
+            DebugBy(host, message);
+    }
+    void WarningBy(const auto& host, std::string_view message) const { Logger::WarningBy(host, message); }
+    void ErrorBy(const auto& host, std::string_view message) const { Logger::ErrorBy(host, message); }
+    void Unexpected(std::string_view host, std::string_view message = {}) const { Logger::Unexpected(host, message); }
+    void ExceptionOccured(const std::exception& exception, std::string_view host, std::string_view during) const {
+        Logger::ExceptionOccured(exception, host, during);
+    }
 
 private:
     bool _verbose;

@@ -133,7 +133,7 @@ void ItemVisualSpawner::ItemGetReward(ItemResourceType, int) const {
 
 ItemVisual& ItemVisualSpawner::CreateItemVisual(ItemVisualType type, Vec2 position) {
     ItemVisual& icon = CreatePoolItemVisual(type);
-    icon.Node().SetPosition(position).SetAngle(0).SetLocalScale(1);
+    icon.Node().SetPosition(position);
     icon.Enable();
     return icon;
 }
@@ -146,9 +146,12 @@ ItemVisual& ItemVisualSpawner::CreateItemVisual(Sprite sprite, Vec3 worldPositio
 }
 
 ItemVisual& ItemVisualSpawner::CreatePoolItemVisual(ItemVisualType type) {
-    for (const Ref<ItemVisual>& icon : _itemVisuals)
-        if (icon->GetItemVisualType() == type && !icon->IsActive())
+    for (const Ref<ItemVisual>& icon : _itemVisuals) {
+        if (icon->GetItemVisualType() == type && !icon->IsActive()) {
+            icon->Node().SetAngle(0).SetLocalScale(1);
             return *icon;
+        }
+    }
     return *_itemVisuals.emplace_back(ItemVisual::Build(Node().AddChild("ItemVisual"), type));
 }
 

@@ -40,6 +40,8 @@ Task<Ref<StickerBookContainerBase>> CreateBook(Template<StickerBookContainerBase
         book.Node().Destroy();
         throw;
     }
+    // Its screen shows it, unless the player has left that screen by now.
+    book.Node().SetActive(false);
     co_return book;
 }
 
