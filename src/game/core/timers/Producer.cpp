@@ -8,6 +8,12 @@
 #include "game/core/logging/Logger.h"
 
 namespace game {
+namespace {
+
+// Cycles that take no time, under a huge capacity, would otherwise freeze the game at each return to it.
+constexpr int MostCyclesPerSkip = 10'000;
+
+} // namespace
 
 Producer::Producer(WaitActivityWrap& activityWrap, Signal<float>& onFocusReturned) : _activityWrap(activityWrap) {
     Start(*this, UpdateEveryFrame());
@@ -130,7 +136,7 @@ void Producer::Skip(double seconds, ProductionType type) {
     }
 
     const Cycles cycles = GetCycles();
-    for (int cycle = 0; cycle < cycles.Count && CanProduce(); ++cycle) {
+    for (int cycle = 0; cycle < std::min(cycles.Count, MostCyclesPerSkip) && CanProduce(); ++cycle) {
         if (cycles.Each.Duration > seconds) {
             TryStartProductionInternal();
             // A cycle that could not start has nothing left to go, and skipping it would yield a unit for free.

@@ -136,6 +136,15 @@ TEST_F(ProducerTest, APauseIsSkippedOnTopOfTheRunningTimer) {
     ExpectEnergy(100, 0);
 }
 
+TEST_F(ProducerTest, AnEndlessRefillThatTakesNoTimeDoesNotFreezeTheGame) {
+    Config.ItemResourcesSetup.EnergyCapacity = std::numeric_limits<int>::max();
+    Config.ItemResourcesSetup.EnergyRechargeTime = 0;
+    Launch(10);
+    _session->OnFocusReturned.Raise(5);
+    EXPECT_GT(Save.EnergyCount, 10);
+    EXPECT_TRUE(_session->Refill->Producing());
+}
+
 TEST_F(ProducerTest, ADisposedProducerHearsNothingAndLeavesItsTimer) {
     Launch(10);
     _session->Refill->Dispose();
