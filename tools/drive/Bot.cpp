@@ -15,6 +15,7 @@ std::vector<moves::Move> Repertoire() {
     using namespace moves;
     return {
         // A feature's own windows and screens come here, before they are simply closed.
+        WorkTheBook,
         CloseWindow,
         // Then what it has on the board.
         MergePair,

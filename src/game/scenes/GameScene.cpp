@@ -10,6 +10,7 @@
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/sdk/analytics/ResourcesAnalytics.h"
 #include "game/sdk/placements/InterstitialsController.h"
+#include "game/shop/catalogue/PurchaseService.h"
 
 namespace game {
 namespace {
@@ -64,6 +65,7 @@ void BuildCore(GameScene& scene) {
     camera.Background = Theme::SkyTop;
     scene.Core.Camera = camera;
 
+    scene.Core.PurchaseService = scene.AddManager<PurchaseService>();
     scene.Game.GameContainer = scene.Root.AddChild("Board");
     scene.Game.ItemResourceManager = MakeOwned<ItemResourceManager>();
     scene.Core.ResourcesAnalytics = scene.AddManager<ResourcesAnalytics>();
@@ -82,6 +84,7 @@ void BuildGameScene(SceneNode& root) {
     BuildHud(scene);
     BuildBoard(scene);
     BuildLevels(scene);
+    BuildStickerBooks(scene);
 }
 
 } // namespace game

@@ -41,5 +41,6 @@ void BuildGameScene(SceneNode& root);
 void BuildHud(GameScene& scene);
 void BuildBoard(GameScene& scene);
 void BuildLevels(GameScene& scene);
+void BuildStickerBooks(GameScene& scene);
 
 } // namespace game

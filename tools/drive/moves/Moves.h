@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+
+#include "engine/base/Math.h"
 
 #include "drive/Driver.h"
 
@@ -9,6 +12,19 @@ namespace drive::moves {
 
 /// Looks at the view, and either acts and answers true or does nothing. It may remember things for one run of the bot.
 using Move = std::function<bool(Driver& driver, const View& view)>;
+
+// The sticker book.
+
+/// Where a waiting tile and its slot are on the screen.
+struct Sticking {
+    engine::Vec2 Tile;
+    engine::Vec2 Slot;
+};
+
+/// None while the first tile cannot be lifted.
+std::optional<Sticking> NextSticking();
+void Stick(Driver& driver, Sticking sticking);
+bool WorkTheBook(Driver& driver, const View& view);
 
 // Getting back to the board.
 bool CloseWindow(Driver& driver, const View& view);

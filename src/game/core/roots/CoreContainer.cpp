@@ -7,6 +7,7 @@
 #include "game/board/effects/ParticlesHolder.h"
 #include "game/board/input/ClickGameHandler.h"
 #include "game/board/input/DragGameHandler.h"
+#include "game/core/config/Params.h"
 #include "game/core/logging/Logger.h"
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/GameManager.h"
@@ -16,6 +17,7 @@
 #include "game/sdk/YebKit.h"
 #include "game/sdk/analytics/ResourcesAnalytics.h"
 #include "game/sdk/placements/InterstitialsController.h"
+#include "game/shop/catalogue/PurchaseService.h"
 
 namespace game {
 namespace {
@@ -61,6 +63,7 @@ void CoreContainer::OnCreate() {
     _localActivityService = MakeOwned<LocalActivityService>(Save(), GetLoggerService());
     _localActivityService->Initialize();
     // TODO(shop): start the catalogue's initialisation, which ends by initialising PurchaseService.
+    PurchaseService->Init(ConfigParams().Store.Products);
 }
 
 void CoreContainer::OnStart() {

@@ -9,6 +9,7 @@
 #include "game/board/items/FieldObjectHolder.h"
 #include "game/board/items/ItemManager.h"
 #include "game/board/levels/LevelCyclicId.h"
+#include "game/board/levels/LevelSceneParametres.h"
 #include "game/board/levels/LevelsProvider.h"
 #include "game/common/hud/LoadingController.h"
 #include "game/common/hud/UIHolder.h"
@@ -178,7 +179,8 @@ GameManager::BookHandle GameManager::GetOrCreate(BookHandle& handle,
 }
 
 void GameManager::DebugStickStickers() {
-    // TODO(stickerbook): have the open book place its stickers.
+    if (const auto book = GetActualStickerBook())
+        book->DebugMergeStickers();
 }
 
 void GameManager::BackToGame(EnterSceneSettings settings) {
@@ -194,9 +196,16 @@ void GameManager::RestartGame(EnterSceneSettings settings) {
     Scenes::Load(SceneIndex::Preload);
 }
 
-void GameManager::CompletedLevel(const LevelSceneParametres&) {
-    // TODO(stickerbook): send the completion's analytics.
-
+void GameManager::CompletedLevel(const LevelSceneParametres& level) {
+    const std::string& name = level.Level->LevelName;
+    const int completed = LevelsProvider->CompletedAllLevelsCount();
+    YebKitTrack::TrackEvent("completed_sticker_book", name);
+    if (level.Level->ParentEvent != EventName::None) {
+        YebKitTrack::TrackEventCompleted(0, name, 0);
+    } else {
+        YebKitTrack::TrackLevelCompleted(completed + 1, name, 0);
+        YebKitTrack::TrackLevelStarted(completed + 2);
+    }
     // TODO(shop): UIHolder->OffersManager->CompleteLevel();
 }
 

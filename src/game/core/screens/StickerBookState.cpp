@@ -1,13 +1,17 @@
 #include "game/core/screens/StickerBookState.h"
 
 #include "game/board/hud/GamePanel.h"
+#include "game/board/levels/LevelSceneParametres.h"
 #include "game/board/menu/MenuPanelUI.h"
 #include "game/common/hud/LoadingController.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/tutorial/TutorialGameFinger.h"
 #include "game/core/logging/Logger.h"
+#include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/GameStateMachine.h"
+#include "game/sdk/analytics/YebKitTrack.h"
+#include "game/sdk/placements/InterstitialsController.h"
 #include "game/stickerbook/book/StickerBookContainerBase.h"
 
 namespace game {
@@ -33,7 +37,8 @@ void BookScreen::Open() {
     _book->Node().SetActive(true);
     Hud().TutorialGameFinger->StopTutorialAnimation(true);
 
-    // TODO(stickerbook): send "open_sticker_book" with the level's name, and offer the book's interstitial.
+    YebKitTrack::TrackEvent("open_sticker_book", _levelSceneParametres->Level->LevelName);
+    Core.InterstitialsController->ShowStickerBook();
     _book->OpenStickerBook(_stateType, _levelSceneParametres);
     Hud().MenuPanel->Close();
     Hud().GamePanel->Node().SetActive(false);

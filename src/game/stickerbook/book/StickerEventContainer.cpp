@@ -1,0 +1,38 @@
+#include "engine/base/Time.h"
+#include "game/board/levels/LevelSceneParametres.h"
+#include "game/core/logging/Logger.h"
+#include "game/stickerbook/book/MapRollController.h"
+#include "game/stickerbook/book/StickerBookContainer.h"
+#include "game/stickerbook/picture/StickerBookPicture.h"
+
+namespace game {
+
+void StickerEventContainer::OpenStickerBook(BookStateType state, Ref<LevelSceneParametres> levelSceneParametres) {
+    StickerBookContainerBase::OpenStickerBook(state, levelSceneParametres);
+    GetStickerBookPicture().PreEventState();
+    StartRoutine(Sweep(GetStickerBookPicture()));
+
+    const Level& level = *CurrentLevel().Level;
+    if (!level.WhitePictureSprite)
+        Logger::Error("Missing WhitePictureSprite for event level '" + level.LevelName + "'");
+    _mapRollController->Unroll(level.WhitePictureSprite);
+}
+
+Routine StickerEventContainer::Sweep(Ref<StickerBookPicture> picture) {
+    co_await Seconds(MapRollController::UnrollSeconds);
+    for (float progress = 0; progress < 1 && picture;) {
+        picture->ShowStickersEventAnimation(progress += Time::Delta());
+        co_await NextFrame();
+    }
+    if (picture)
+        picture->ShowEventAnimation();
+    _mapRollController->Node().SetActive(false);
+}
+
+bool StickerEventContainer::StickerPlaced(int stickerIndex) {
+    const bool counted = StickerBookContainerBase::StickerPlaced(stickerIndex);
+    // TODO(events): when it counted, tell GameEventManager->OnStickSticker of the level's regular sticker.
+    return counted;
+}
+
+} // namespace game

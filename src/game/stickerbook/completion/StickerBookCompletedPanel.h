@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "game/common/UiForward.h"
+#include "game/common/windows/OverlayWindow.h"
+
+namespace game {
+
+class NumberAnimatorRewardItemView;
+class StickerBookContainerBase;
+
+/// Names a finished level, lists its rewards and offers to multiply them for a video. Closing it restarts the game.
+class StickerBookCompletedPanel final : public OverlayWindow {
+public:
+    void Init(CoreContainer& core, StickerBookContainerBase& book);
+
+    /// For each opening of the book, with the stickers whose reward an earlier opening has settled.
+    void BeginOpening(int stickersAlreadyPaid) { _paid = HardFor(stickersAlreadyPaid); }
+    /// Grants without a flight what a finished picture with this many stickers has not yet been paid.
+    void PayOwedAtOnce(int stickerCount);
+
+    void ShowCompletedPanel(int levelIndex, int rewardCount, bool isShowingRewards);
+    void Close(Action onClose = {}) override;
+
+private:
+    friend void LayOut(StickerBookCompletedPanel& panel, Ui ui);
+
+    /// What the panel itself pays; nothing when the placements have.
+    int HardFor(int stickerCount) const;
+    int TakeOwed(int stickerCount);
+    Routine ShowRewards(int stickerCount);
+    void AddCell(Sprite icon, int amount);
+    void VideoRewardClicked();
+    void OnVideoRewarded();
+    void FlyGems(int count) const;
+
+    Ref<Button> _videoRewardButton;
+    Ref<Label> _videoText;
+    Ref<Button> _greenContinueButton;
+    Ref<SceneNode> _tapToContinueText;
+    Ref<Label> _textLevelComplete;
+    Ref<SceneNode> _rewardParent;
+    std::vector<Ref<NumberAnimatorRewardItemView>> _rewardItemViews;
+
+    Ref<CoreContainer> _container;
+    Ref<StickerBookContainerBase> _stickerBookContainerBase;
+    int _rewardCount = 0;
+    int _videoRewardCount = 0;
+    int _paid = 0;
+};
+
+} // namespace game

@@ -1,0 +1,80 @@
+#include "drive/Staging.h"
+#include "drive/moves/Moves.h"
+#include "gallery/Gallery.h"
+#include "game/board/levels/LevelsProvider.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
+#include "host/native/NativeSettings.h"
+
+namespace gallery {
+namespace {
+
+using namespace drive;
+using namespace game;
+
+void OpenBook(Driver& driver, BookStateType state, bool ofEvent = false) {
+    driver.Native().Ads.Fill = false;
+    GameManager& game = *Core().GameManager;
+    ofEvent ? game.OpenStickerBookEvent(game.LevelsProvider->CurrentLevel(), state)
+            : game.OpenStickerBook(game.LevelsProvider->CurrentLevel(), state);
+    driver.Wait(4);
+}
+
+void StickSome(Driver& driver, int count) {
+    for (int i = 0; i < count && driver.WaitUntil([] { return moves::NextSticking().has_value(); }, 5); ++i)
+        moves::Stick(driver, *moves::NextSticking());
+}
+
+void AwaitWindow(Driver& driver, const char* name) {
+    driver.WaitUntil([&] { return driver.See().HasWindow(name); }, 15);
+}
+
+const Tour FirstBook("FirstBook", [](Gallery& gallery) {
+    Driver& driver = gallery.Play();
+    RelaunchReadyToStick(driver);
+    OpenBook(driver, BookStateType::StickingStickers);
+    gallery.Shoot("StickerBookTutorial");
+    StickSome(driver, 7);
+    gallery.Shoot("StickerBookContainer", 0.3);
+    StickSome(driver, 5);
+    AwaitWindow(driver, "GetMoreBookStickersPopup");
+    gallery.Shoot("GetMoreBookStickersPopup");
+    driver.Press("Free");
+    gallery.Shoot("PremiumStickers", 5);
+    StickSome(driver, 4);
+    AwaitWindow(driver, "StickerBookCompletedPanel");
+    gallery.Shoot("StickerBookCompletedPanel", 2.4);
+});
+
+const Tour LaterBooks("LaterBooks", [](Gallery& gallery) {
+    Driver& driver = gallery.Play("variants");
+    RelaunchReadyToStick(driver, 4);
+    OpenBook(driver, BookStateType::StickingStickers);
+    gallery.Shoot("BookBoosterInfoPopup");
+    for (const char* button : {"Claim", "Claim", "Hint"}) {
+        driver.Press(button);
+        driver.Wait(1.5);
+    }
+    const moves::Sticking next = *moves::NextSticking();
+    driver.Down(0, next.Tile);
+    driver.Move(0, next.Tile - Vec2(0, 60));
+    driver.Move(0, next.Tile + Vec2(400, -300));
+    gallery.Shoot("BookVariants");
+    driver.Up(0);
+    driver.Wait(1);
+    StickSome(driver, 1);
+    driver.Wait(2);
+    driver.Press("Magic Sticking");
+    gallery.Shoot("MagicSticking");
+
+    RelaunchWithLevelsCompleted(driver, 10);
+    driver.Press("Home");
+    driver.Wait(2);
+    const auto buttons = driver.See().Buttons;
+    driver.Press(
+        std::ranges::find_if(buttons, [](const SeenButton& each) { return each.Name.starts_with("Level "); })->Name);
+    gallery.Shoot("ShowLevelPicturePanel", 4);
+});
+
+} // namespace
+} // namespace gallery
