@@ -1,0 +1,198 @@
+#include <gmock/gmock.h>
+
+#include "drive/Bot.h"
+#include "drive/GameProbe.h"
+#include "drive/Staging.h"
+#include "drive/moves/Moves.h"
+#include "engine/base/Global.h"
+#include "engine/content/ContentLibrary.h"
+#include "game/board/levels/LevelSceneParametres.h"
+#include "game/core/resources/ItemResourceManager.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/stickerbook/book/StickerBookContainerBase.h"
+#include "game/stickerbook/picture/StickerBookPicture.h"
+#include "game/stickerbook/sticking/StickingPanelUI.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace game;
+using drive::moves::NextSticking;
+
+class Book : public testing::Test {
+protected:
+    ~Book() override { EXPECT_EQ(Player.Errors(), 0); }
+
+    /// From the next launch on, the packaged book settings with these members changed.
+    void Configure(std::initializer_list<std::pair<const char*, Json>> changes) {
+        Player.Ready();
+        Json setup = Json::Parse(*Service<ContentLibrary>().ReadText("config/default.json"))["bookStickingSetup"];
+        for (const auto& [member, value] : changes)
+            setup.Set(member, value);
+        Player.Options().Host.Remote = Files.Write(
+            "remote.json", R"({"game_settings": {"gameplay": {"bookStickingSetup": )" + setup.Dump() + "}}}");
+    }
+
+    void StartAfresh() {
+        Player.Options().Host.DataFolder = Files / std::to_string(++Players);
+        Player.Relaunch();
+    }
+
+    /// Opens the book of the level after `completed` by its card, and takes the boosters that are on offer.
+    void Open(int completed = 0) {
+        drive::RelaunchReadyToStick(Player, completed);
+        Player.Wait(1.5);
+        const auto buttons = Player.See().Buttons;
+        Player.Press(
+            std::ranges::find_if(buttons, [](const auto& each) { return each.Name.starts_with("Card "); })->Name);
+        Player.Wait(4);
+        while (Player.See().Button("Claim"))
+            Press("Claim");
+    }
+
+    void Press(std::string_view name) {
+        ASSERT_TRUE(Player.WaitUntil([&] { return Player.See().Button(name) != nullptr; }, 20)) << name;
+        Player.Wait(0.5);
+        Player.Press(name);
+        Player.Wait(0.1);
+    }
+
+    void Stick(int count) {
+        for (int i = 0; i < count; ++i) {
+            ASSERT_TRUE(Player.WaitUntil([] { return NextSticking().has_value(); }, 15));
+            drive::moves::Stick(Player, *NextSticking());
+        }
+    }
+
+    static int Count(ItemResourceType type) {
+        return (*drive::Core().GameManager->ItemResourceManager)[type].ActualCount();
+    }
+    static int Gems() { return Count(ItemResourceType::Hard); }
+    static StickerBookContainerBase& Opened() { return *drive::Core().GameManager->GetActualStickerBook(); }
+
+    int Players = 0;
+    support::TempFolder Files;
+    drive::Driver Player{{.Host = {.Remote = "none"}}};
+};
+
+TEST_F(Book, AMissFliesBackAndTheLastStickerLeadsThroughTheVideoBonusToTheNextBoard) {
+    Open();
+    const int gems = Gems();
+    const drive::moves::Sticking first = *NextSticking();
+    drive::moves::Stick(Player, {first.Tile, first.Slot + Vec2(0, 400)});
+    Player.Wait(1);
+    EXPECT_TRUE(Player.See().Shows("PLACED 0/12"));
+
+    Stick(1);
+    EXPECT_TRUE(Player.See().Shows("PLACED 1/12"));
+    EXPECT_EQ(Gems(), gems);
+    Player.Wait(1.5);
+    EXPECT_EQ(Gems(), gems + 1);
+
+    Stick(11);
+    Press("Free");
+    Stick(4);
+    Press("Video");
+    Press("Continue");
+    Player.Ready();
+    EXPECT_EQ(Gems(), gems + 16 + 32);
+    EXPECT_EQ(drive::GameProbe::CompletedLevels(), 1);
+    EXPECT_EQ(Player.See().Screen, "MergeGame");
+    EXPECT_EQ(Player.Events("completed_sticker_book").size(), 1);
+}
+
+TEST_F(Book, PausingOrQuittingAtAnyMomentOfTheEndingPaysEachStickerOnce) {
+    for (const bool atTheEnd : {false, true}) {
+        Configure({{"afterStickingReward", atTheEnd}});
+        for (const double moment : {0.0, 2.0, 4.3, 7.0}) {
+            Open(1);
+            const int gems = Gems();
+            const int stickers = Opened().CurrentLevel().UniqueStickersOnLevelCount;
+            ASSERT_FALSE(Opened().CurrentLevel().Level->IsHaveAdditionalStickers());
+            drive::Core().GameManager->DebugStickStickers();
+            Player.Wait(moment);
+            Player.Away(1);
+            Player.Wait(moment);
+            Player.Relaunch();
+            Player.Ready();
+            EXPECT_EQ(Gems(), gems + stickers) << atTheEnd << " " << moment;
+            EXPECT_EQ(drive::GameProbe::CompletedLevels(), 2);
+            StartAfresh();
+        }
+    }
+}
+
+TEST_F(Book, LeavingMidLabelPaysAtOnceAndAReopenedPremiumSetCountsNothingTwice) {
+    Open();
+    const int gems = Gems();
+    Stick(12);
+    Press("Free");
+    Stick(2);
+    Player.Press("Home");
+    EXPECT_EQ(Gems(), gems + 14);
+
+    Press("Play");
+    Press("Card Ocean");
+    Stick(1);
+    EXPECT_EQ(Opened().StickingPanelUI->PanelStickersUI().size(), 2);
+    drive::Core().GameManager->DebugStickStickers();
+    Player.Wait(2);
+    EXPECT_EQ(Gems(), gems + 16);
+    EXPECT_THAT(Opened().CurrentLevel().AdditionalStickerInPicture, testing::ElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(Book, PremiumStickersAreFreeAtFirstThenForAVideoOrAPurchaseAndInTheSaveAtOnce) {
+    const std::tuple<int, int, const char*> cases[] = {{0, 1, "Free"}, {9, 0, "Video"}, {9, 10, "Buy"}};
+    for (const auto& [completed, inAppEveryLevel, button] : cases) {
+        Configure({{"inAppEveryLevel", inAppEveryLevel}});
+        Open(completed);
+        drive::Core().GameManager->DebugStickStickers();
+        Press(button);
+        const auto& record = Opened().CurrentLevel().LevelProperties;
+        EXPECT_TRUE(Player.WaitUntil([&] { return record.ActiveAdditionalStickers; }, 6)) << button;
+        EXPECT_EQ(Opened().BookState(), BookStateType::StickingStickers) << "Before the stickers have flown";
+        EXPECT_TRUE(Player.WaitUntil([&] { return Player.See().Shows("PLACED 0/4"); }, 5)) << button;
+        StartAfresh();
+    }
+}
+
+TEST_F(Book, BoostersAreIntroducedSoldAndUsedOneAtATime) {
+    Open(4);
+    const int gems = Gems();
+    Press("Hint");
+    Press("Magic Sticking");
+    EXPECT_EQ(Count(ItemResourceType::MagicSticking), 1) << "The hint is still showing";
+    Stick(1);
+    Press("Hint");
+    Stick(1);
+    Press("Hint");
+    Press("Buy");
+    EXPECT_EQ(Count(ItemResourceType::Hint), 5);
+    EXPECT_EQ(Player.Events("use_stickerbook_hint").size(), 2);
+
+    Press("Magic Sticking");
+    Player.Wait(2);
+    EXPECT_EQ(Gems(), gems - 25 + Opened().CurrentLevel().UniqueStickersOnLevelCount);
+    EXPECT_TRUE(Opened().CurrentLevel().LevelProperties.CompletedPicture);
+}
+
+TEST_F(Book, BatchesShowAFewSlotsAndNeverHideTheOneWithinReach) {
+    Configure({{"batchStickerActivation", true}});
+    Open(1);
+    const auto& slots = Opened().GetStickerBookPicture().StickersPicture();
+    EXPECT_LE(std::ranges::count_if(slots, [](const auto& slot) { return slot->Node().IsActiveSelf(); }), 5);
+    Stick(static_cast<int>(slots.size()));
+    EXPECT_EQ(Opened().BookState(), BookStateType::CompletedBook);
+}
+
+class WholeGame : public testing::TestWithParam<const char*> {};
+
+TEST_P(WholeGame, TheBotPlaysTwelveLevelsFromAFreshSave) {
+    drive::Driver player({.Host = {.Remote = GetParam()}});
+    drive::PlayLevels(player, 12);
+    EXPECT_EQ(player.Errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Configurations, WholeGame, testing::Values("none", "everything-on", "variants"));
+
+} // namespace
