@@ -16,9 +16,11 @@ std::vector<moves::Move> Repertoire() {
     return {
         // A feature's own windows and screens come here, before they are simply closed.
         WorkTheBook,
+        AnswerItemPopup,
         CloseWindow,
         // Then what it has on the board.
         MergePair,
+        UseItems(),
         UseCards(),
     };
 }

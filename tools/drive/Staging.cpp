@@ -1,5 +1,6 @@
 #include "drive/Staging.h"
 
+#include "game/board/boosters/BoosterButton.h"
 #include "game/board/levels/LevelsPreloader.h"
 #include "game/board/levels/LevelsProvider.h"
 #include "game/core/roots/CoreContainer.h"
@@ -45,7 +46,10 @@ void RelaunchWithSave(Driver& driver, const std::function<void(game::CorePropert
 
 void RelaunchWithLevelsCompleted(Driver& driver, int count, const std::function<void(game::CoreProperties&)>& edit) {
     RelaunchWithSave(driver, [&](game::CoreProperties& save) {
-        save.GameField = {};
+        save.GameField = {.StoneBeenShowed = true};
+        for (auto* booster :
+             {&save.PowerBoosterProperties, &save.AutoMergeBoosterProperties, &save.TimeSkipBoosterProperties})
+            booster->BoosterShowedSteps = game::BoosterSteps::Used;
         for (int position = 0; position < count; ++position) {
             game::LevelProperties& record = Merged(save, position);
             record.CompletedPicture = true;

@@ -13,6 +13,8 @@ inline constexpr int Item = 2;
 /// The board's sorting orders, back to front. The pile is at 0.
 namespace BoardOrder {
 inline constexpr int Wallpaper = -100;
+/// With what hangs on it just above.
+inline constexpr int Rope = 10;
 inline constexpr int Blink = 50;
 inline constexpr int Flying = 100;
 inline constexpr int Carried = 110;

@@ -83,6 +83,7 @@ void BuildGameScene(SceneNode& root) {
     BuildCore(scene);
     BuildHud(scene);
     BuildBoard(scene);
+    BuildBoardItems(scene);
     BuildLevels(scene);
     BuildStickerBooks(scene);
 }

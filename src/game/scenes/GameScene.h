@@ -40,6 +40,7 @@ void BuildGameScene(SceneNode& root);
 
 void BuildHud(GameScene& scene);
 void BuildBoard(GameScene& scene);
+void BuildBoardItems(GameScene& scene);
 void BuildLevels(GameScene& scene);
 void BuildStickerBooks(GameScene& scene);
 

@@ -34,4 +34,10 @@ bool MergePair(Driver& driver, const View& view);
 /// Taps a card, and does what its refusal asks for: waits, or makes room.
 Move UseCards();
 
+// What lies among the stickers, and the boosters.
+/// Takes what an item's popup or an explanation offers, paying only with time and videos.
+bool AnswerItemPopup(Driver& driver, const View& view);
+/// Every few turns taps the next item that has a use, or starts a booster.
+Move UseItems();
+
 } // namespace drive::moves

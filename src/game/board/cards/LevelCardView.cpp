@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
+#include "game/board/boosters/BoostersManager.h"
 #include "game/board/cards/LevelCardImage.h"
 #include "game/board/cards/LevelReloadSkipPopup.h"
 #include "game/board/hud/GamePanel.h"
@@ -45,8 +46,17 @@ void LevelCardView::Init(CoreContainer& core) {
             AddSticker();
     });
     _progressBar->Init();
-    // TODO(board-items): UpdateVisualBooster when the power or time-skip booster starts or ends; the time-skip
-    // booster's start also completes a running reload.
+    const BoostersManager& boosters = *core.GameManager->BoostersManager;
+    IBoosterController& timeSkip = *boosters.TimeSkipBoosterController;
+    for (IBoosterController* booster :
+         {static_cast<IBoosterController*>(&*boosters.PowerBoosterController), &timeSkip}) {
+        booster->OnActivationBooster.Subscribe(*this, &LevelCardView::UpdateVisualBooster);
+        booster->OnDisableBooster.Subscribe(*this, &LevelCardView::UpdateVisualBooster);
+    }
+    timeSkip.OnActivationBooster.Subscribe(*this, [this] {
+        if (IsReloading())
+            _timedCartReloadsActivity->Complete();
+    });
 }
 
 void LevelCardView::SetupCart(LevelWrap& wrap, EventName eventName, int defaultStep,
@@ -220,9 +230,10 @@ void LevelCardView::ShowStatus() const {
 }
 
 void LevelCardView::UpdateVisualBooster() const {
-    // TODO(board-items): show each while the status is Default and its booster runs.
-    _powerBoosterImage->SetActive(false);
-    _timeSkipBoosterImage->SetActive(false);
+    const BoostersManager& boosters = *_core->GameManager->BoostersManager;
+    const bool isReady = _status == StatusCart::Default;
+    _powerBoosterImage->SetActive(isReady && boosters.PowerBoosterController->IsBoosting());
+    _timeSkipBoosterImage->SetActive(isReady && boosters.TimeSkipBoosterController->IsBoosting());
 }
 
 void LevelCardView::Update() {
@@ -353,8 +364,8 @@ bool LevelCardView::IsReloading() const {
 }
 
 void LevelCardView::StartReloadCart() {
-    // TODO(board-items): nor while the time-skip booster runs.
-    if (_core->Save().DevCheatsProperties.IsCardReloadsDisabled)
+    if (_core->Save().DevCheatsProperties.IsCardReloadsDisabled ||
+        _core->GameManager->BoostersManager->TimeSkipBoosterController->IsBoosting())
         return;
     _timedCartReloadsActivity->StartActivity(Parameters()->GetCurrentTimeReload());
     ChangeCartStatus(StatusCart::Reload);

@@ -1,6 +1,7 @@
 #include "game/board/effects/Bursts.h"
 
 #include "engine/scene/SceneNode.h"
+#include "game/board/BoardLayers.h"
 #include "game/common/kit/Theme.h"
 
 namespace game::Bursts {
@@ -97,10 +98,51 @@ ParticleSettings Debris() {
     return debris;
 }
 
+ParticleSettings LockShards() {
+    return Bits("fx/confetti", {Theme::Yellow.Face, Theme::Yellow.Lip, Ice}, 20, 11, 0.5f);
+}
+
+Colors Rainbow() {
+    return {Theme::Red.Face, Theme::Yellow.Face, Theme::Green.Face, Theme::Blue.Face, Theme::Purple.Face};
+}
+
+ParticleSettings Aura(Colors colors, float rate) {
+    ParticleSettings aura = Twinkles("fx/star", std::move(colors), 0, 3);
+    aura.Loop = true;
+    aura.Rate = rate;
+    aura.Radius = {0.6f, 0.9f};
+    return aura;
+}
+
+ParticleSettings Trail() {
+    ParticleSettings trail = Aura(Rainbow(), 110);
+    trail.Radius = 0;
+    trail.Speed = {0, 1};
+    trail.Lifetime = {0.3f, 0.45f};
+    return trail;
+}
+
+ParticleSettings Portal() {
+    ParticleSettings portal = Aura({Theme::Yellow.Face, Cream}, 45);
+    portal.Area = {11, 0};
+    portal.Direction = {260, 280};
+    portal.Speed = {2, 5};
+    portal.Drag = 0.6f;
+    portal.Lifetime = {0.9f, 1.5f};
+    return portal;
+}
+
+Template<ParticleSystem> TemplateOf(const ParticleSettings& settings) {
+    return {"Effect", [settings](SceneNode& node) -> ParticleSystem& {
+                auto& effect = node.Add<ParticleSystem>(settings);
+                effect.SortingOrder = BoardOrder::Particles;
+                return effect;
+            }};
+}
+
 std::map<ParticleType, Effect> ByType() {
     using enum ParticleType;
-    const Colors rainbow = {Theme::Red.Face, Theme::Yellow.Face, Theme::Green.Face, Theme::Blue.Face,
-                            Theme::Purple.Face};
+    const Colors rainbow = Rainbow();
     const Colors gold = {Theme::Yellow.Face, Cream};
     const Colors water = {Theme::Blue.Face, Theme::SkyTop, Ice};
     const Colors rock = {Theme::Grey.Face, Theme::Grey.Lip};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Template.h"
 #include "game/Prelude.h"
 #include "game/board/effects/ParticleType.h"
 
@@ -16,7 +17,17 @@ using Effect = std::vector<ParticleSettings>;
 Effect MergePuff();
 ParticleSettings Debris();
 std::map<ParticleType, Effect> ByType();
+ParticleSettings LockShards();
 
+// These go on for as long as they play.
+/// Stars round a sticker, so many a second.
+ParticleSettings Aura(std::vector<Color> colors, float rate);
+ParticleSettings Trail();
+/// Glitter that sifts down over the board's width.
+ParticleSettings Portal();
+std::vector<Color> Rainbow();
+
+Template<ParticleSystem> TemplateOf(const ParticleSettings& settings);
 /// Puts each part on a child of `node`.
 std::vector<Ref<ParticleSystem>> AddTo(SceneNode& node, const Effect& effect, int sortingOrder);
 

@@ -3,8 +3,10 @@
 #include "game/board/items/ItemManager.h"
 #include "game/board/items/Sticker.h"
 #include "game/board/levels/LevelsProvider.h"
+#include "game/board/rewards/StickerResourcePopup.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/tutorial/TutorialGameFinger.h"
+#include "game/common/windows/ItemsPopupManager.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/save/CoreProperties.h"
@@ -60,7 +62,9 @@ void EnergyStickersTutorial::OnStickerDeactivated(Sticker& sticker) {
     std::erase_if(_energyStickers,
                   [&](const Ref<Sticker>& each) { return !each || each == &sticker || !each->Node().IsActiveSelf(); });
     if (_energyStickers.size() == 1) {
-        // TODO(board-items): have StickerResourcePopup call OnStickerSelected, and show its free button's finger.
+        StickerResourcePopup& popup = *_core->GameManager->UIHolder->ItemsPopupManager->StickerResourcePopup;
+        popup.OnStickerSelected.Subscribe(*this, &EnergyStickersTutorial::OnStickerSelected);
+        popup.ShowFreeTutorialFinger();
         Finger().PlayTutorialOneStickerAnimation(_energyStickers.front(), Insistent);
     }
     SavedStage() = Collecting;

@@ -1,8 +1,12 @@
 #include "game/board/items/ClickablePickable.h"
 
 #include "engine/base/Random.h"
+#include "game/board/rewards/StickerResourcePopup.h"
+#include "game/common/hud/UIHolder.h"
+#include "game/common/windows/ItemsPopupManager.h"
 #include "game/core/config/Params.h"
 #include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
 
 namespace game {
 namespace {
@@ -33,7 +37,7 @@ void ClickablePickable::MergeWith(Sticker& other) {
 }
 
 void ClickablePickable::OnClick() {
-    // TODO(board-items): ItemsPopupManager->StickerResourcePopup->SetupCollectibleInfo(*FieldObject);
+    _coreContainer->GameManager->UIHolder->ItemsPopupManager->StickerResourcePopup->SetupCollectibleInfo(*FieldObject);
 }
 
 int ClickablePickable::GetRewardCount() const {

@@ -9,6 +9,7 @@
 namespace game {
 
 class BaseStickerVisual;
+class Bubble;
 class FieldObject;
 
 /// The templates of one kind of board object.
@@ -33,5 +34,8 @@ public:
 
 /// The rows of all that is a sticker.
 std::vector<FieldObjectData> StickerTemplates();
+/// The rows of the other objects, bubbles aside.
+std::vector<FieldObjectData> ItemTemplates();
+Template<Bubble> BubbleTemplate(bool big);
 
 } // namespace game

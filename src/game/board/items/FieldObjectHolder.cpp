@@ -1,7 +1,12 @@
 #include "game/board/items/FieldObjectHolder.h"
 
 #include "engine/base/Numeric.h"
+#include "game/board/bubbles/Bubble.h"
 #include "game/board/items/Sticker.h"
+#include "game/board/levels/LevelSceneParametres.h"
+#include "game/board/rewards/LootBox.h"
+#include "game/board/rewards/RewardedVideoItem.h"
+#include "game/board/stones/StoneItem.h"
 #include "game/core/logging/Logger.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/save/CoreProperties.h"
@@ -64,6 +69,33 @@ FieldObjectHolder::Stickers FieldObjectHolder::GetPuzzleItemsOnScene() const {
     });
 }
 
+std::vector<Ref<LootBox>> FieldObjectHolder::GetAllLootBox() const {
+    return Select<LootBox>();
+}
+
+std::vector<Ref<Bubble>> FieldObjectHolder::GetAllBubbles() const {
+    return Select<Bubble>();
+}
+
+std::vector<Ref<StoneItem>> FieldObjectHolder::GetAllStones() const {
+    return Select<StoneItem>();
+}
+
+std::vector<Ref<StoneItem>> FieldObjectHolder::GetAllStonesInLevel(const LevelSceneParametres& level) const {
+    return Select<StoneItem>([&](const StoneItem& stone) { return stone.Id().StickerId.Id == level.Id(); });
+}
+
+std::vector<Ref<RewardedVideoItem>> FieldObjectHolder::GetRVItemsOnScene(ItemResourceType targetType) const {
+    return Select<RewardedVideoItem>([=](const RewardedVideoItem& item) { return item.ContentType() == targetType; });
+}
+
+int FieldObjectHolder::GetLootBoxFreeIndex() const {
+    int free = 0;
+    for (const Ref<LootBox>& box : GetAllLootBox())
+        free = std::max(free, SaturatingAdd(box->LootBoxId.Index, 1));
+    return free;
+}
+
 void FieldObjectHolder::EnableDefaultStateObjects() {
     for (const Ref<FieldObject>& object : std::vector(AllFieldObjects()))
         object->Node().SetActive(!IsLevelStickerOf(*object, EventName::SceneMapEvent));
@@ -94,7 +126,8 @@ void FieldObjectHolder::RemoveAllPuzzleStickers() {
 
 void FieldObjectHolder::RemoveAllPuzzleItem() {
     DestroyAll(GetPuzzleItemsOnScene());
-    // TODO(board-items): DestroyBubble on each of GetRVItemsOnScene(ItemResourceType::PuzzleItem).
+    for (const Ref<RewardedVideoItem>& item : GetRVItemsOnScene(ItemResourceType::PuzzleItem))
+        item->DestroyBubble();
 }
 
 void FieldObjectHolder::SaveAllFieldObjects() {
@@ -115,9 +148,14 @@ void FieldObjectHolder::SaveAllFieldObjects() {
 
 void FieldObjectHolder::Save(const FieldObject& object, GameFieldProperties& field) {
     const PositionProperties position = object.GetPositionProperties();
-    // TODO(board-items): loot boxes, bubbles and video items go into their own lists, with their ids.
     if (const Ref<Sticker> sticker = object.LogicAs<Sticker>())
         field.StickersInField.push_back({sticker->Id(), position});
+    else if (const Ref<LootBox> box = object.LogicAs<LootBox>())
+        field.LootBoxesInField.push_back({box->LootBoxId, position});
+    else if (const Ref<Bubble> bubble = object.LogicAs<Bubble>())
+        field.BubblesInField.push_back({bubble->Id(), position});
+    else if (const Ref<RewardedVideoItem> item = object.LogicAs<RewardedVideoItem>())
+        field.RewardedItemsInField.push_back({item->Id(), position});
     else
         field.OtherItemsInField.push_back({object.ItemType, position});
 }

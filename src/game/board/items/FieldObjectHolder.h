@@ -26,14 +26,13 @@ public:
     Stickers GetPuzzleStickersOnScene() const;
     Stickers GetPuzzleItemsOnScene() const;
 
-    // TODO(board-items): answer these with Select.
-    std::vector<Ref<LootBox>> GetAllLootBox() const { return {}; }
-    std::vector<Ref<Bubble>> GetAllBubbles() const { return {}; }
-    std::vector<Ref<StoneItem>> GetAllStones() const { return {}; }
-    std::vector<Ref<StoneItem>> GetAllStonesInLevel(const LevelSceneParametres&) const { return {}; }
-    std::vector<Ref<RewardedVideoItem>> GetRVItemsOnScene(ItemResourceType) const { return {}; }
+    std::vector<Ref<LootBox>> GetAllLootBox() const;
+    std::vector<Ref<Bubble>> GetAllBubbles() const;
+    std::vector<Ref<StoneItem>> GetAllStones() const;
+    std::vector<Ref<StoneItem>> GetAllStonesInLevel(const LevelSceneParametres& level) const;
+    std::vector<Ref<RewardedVideoItem>> GetRVItemsOnScene(ItemResourceType targetType) const;
     /// One more than the greatest number of a loot box on the board.
-    int GetLootBoxFreeIndex() const { return 0; }
+    int GetLootBoxFreeIndex() const;
 
     /// Shows all but the scene event's stickers.
     void EnableDefaultStateObjects();

@@ -2,6 +2,7 @@
 
 #include "engine/base/Numeric.h"
 #include "engine/base/Random.h"
+#include "game/board/boosters/BoostersManager.h"
 #include "game/board/geometry/PositionHelper.h"
 #include "game/board/items/FieldObjectHolder.h"
 #include "game/board/items/ItemManager.h"
@@ -48,9 +49,12 @@ void ItemDropper::CountMerge(const Sticker& merged) {
 }
 
 void ItemDropper::ConfigItemSpawner(const Sticker& merged) {
-    // TODO(board-items): ignore a booster's sticker only while that booster is not enabled.
-    std::vector ignoreList = {ItemType::AutoMergeBoosterSticker, ItemType::PowerBoosterSticker,
-                              ItemType::SkipTimeBoosterSticker};
+    using enum ItemType;
+    std::vector<ItemType> ignoreList;
+    for (const ItemType type : {AutoMergeBoosterSticker, PowerBoosterSticker, SkipTimeBoosterSticker})
+        if (!_core->GameManager->BoostersManager->GetBoosterController(ItemTypeHelper::ToItemResourceType(type))
+                 ->IsEnableBooster())
+            ignoreList.push_back(type);
     // TODO(events): only while no delivery event runs.
     ignoreList.push_back(ItemType::KeySticker);
 

@@ -4,7 +4,10 @@
 #include "game/board/items/FieldObjectHolder.h"
 #include "game/board/items/ItemTypeHelper.h"
 #include "game/board/items/Sticker.h"
+#include "game/board/rewards/LootBox.h"
 #include "game/core/roots/CoreContainer.h"
+#include "game/sdk/analytics/YebKitTrack.h"
+#include "game/sdk/placements/AdPlaceIds.h"
 
 namespace game {
 
@@ -88,11 +91,18 @@ Ref<FieldObject> ItemFactory::SpawnItem(const ItemOrder& order, const PositionPr
         if (!isKey && order.StepsCount)
             sticker->Visual().SetStepsCount(*order.StepsCount);
     }
-    // TODO(board-items): Init a LootBox with the order's id and type; unless IsStartSpawn, report its
-    // "rewarded_pre_offer" and "created_loot_box".
+    const Ref<LootBox> box = object->LogicAs<LootBox>();
+    if (box)
+        box->Init(*_core, order.LootBoxId);
+    if (!object)
+        return nullptr;
 
     ConfigureTransform(object->Node(), position);
     _fieldObjectHolder->Hold(object);
+    if (box && !order.IsStartSpawn) {
+        YebKitTrack::TrackEvent("rewarded_pre_offer", AdPlaceIds::GetRewardedLootBoxPlaceByType(order.Type));
+        box->Track("created_loot_box");
+    }
     return object;
 }
 

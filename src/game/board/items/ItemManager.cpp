@@ -1,6 +1,8 @@
 #include "game/board/items/ItemManager.h"
 
 #include "engine/base/Random.h"
+#include "game/board/bubbles/Bubble.h"
+#include "game/board/bubbles/BubbleManager.h"
 #include "game/board/effects/BlinkController.h"
 #include "game/board/hud/EnergyStickersTutorial.h"
 #include "game/board/hud/GamePanel.h"
@@ -8,6 +10,9 @@
 #include "game/board/items/Sticker.h"
 #include "game/board/levels/LevelSceneParametres.h"
 #include "game/board/levels/LevelsProvider.h"
+#include "game/board/ropes/RopeManager.h"
+#include "game/board/stones/StoneItem.h"
+#include "game/board/stones/StoneItemManager.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/core/config/Params.h"
 #include "game/core/logging/Logger.h"
@@ -49,8 +54,10 @@ void ItemManager::RecalculateRuntimeData() {
     std::vector<StickerId> stickers;
     for (const Ref<Sticker>& sticker : FieldObjectHolder->GetAllStickers())
         stickers.push_back(sticker->Id());
-    // TODO(board-items): the stickers hidden in GetAllStones().
-    _gameManager->LevelsProvider->RecalculateRuntimeData(stickers, {});
+    std::vector<StickerId> stones;
+    for (const Ref<StoneItem>& stone : FieldObjectHolder->GetAllStones())
+        stones.push_back(stone->Id().StickerId);
+    _gameManager->LevelsProvider->RecalculateRuntimeData(stickers, stones);
 }
 
 Ref<LevelSceneParametres> ItemManager::FindLevel(LevelCyclicId id) const {
@@ -63,11 +70,12 @@ Ref<LevelSceneParametres> ItemManager::FindLevel(LevelCyclicId id) const {
 void ItemManager::OnStickerMerged(Sticker& sticker) {
     const bool counts = Counts(sticker);
     if (counts) {
-        // TODO(board-items): RopeManager->OnMerge();
+        _gameManager->RopeManager->OnMerge();
 
         // TODO(events): GameEventManager->OnMerge();
 
-        // TODO(board-items): unless OnlyCompleteCanBreakStone, StoneItemManager->OnMerge(sticker.Position());
+        if (!_coreContainer->ConfigParams().StoneSetup.OnlyCompleteCanBreakStone)
+            _gameManager->StoneItemManager->OnMerge(sticker.Position());
         _gameManager->StatsService->AddValueForStat(UserAction::MergeSticker, 1);
         _gameManager->BlinkController->Play(sticker);
     }
@@ -89,7 +97,7 @@ void ItemManager::TryCreateBubbleCopy(const Sticker& sticker) {
         FieldObjectHolder->Select<Sticker>([&](const Sticker& other) { return other.CheckingConnection(sticker); });
     if (equals.size() > 1)
         return;
-    // TODO(board-items): BubbleManager->SpawnBubbleRegularSticker with the sticker's identity and step.
+    _gameManager->BubbleManager->SpawnBubbleRegularSticker(sticker.Id(), sticker.CurrentSpriteIndex());
 }
 
 void ItemManager::DevTestCreateRandomBubbleSticker() {
@@ -103,7 +111,8 @@ void ItemManager::StickerCompleted(Sticker& sticker) {
     if (Counts(sticker)) {
         // TODO(events): GameEventManager->OnMerge();
 
-        // TODO(board-items): RopeManager->OnMerge(); StoneItemManager->OnMerge(sticker.Position());
+        _gameManager->RopeManager->OnMerge();
+        _gameManager->StoneItemManager->OnMerge(sticker.Position());
         _gameManager->StatsService->AddValueForStat(UserAction::MergeSticker, 1);
         // TODO(collections): CollectionController->OnMerged();
     }
@@ -127,7 +136,7 @@ void ItemManager::RemoveCopiesOf(const Sticker& sticker) {
     for (const Ref<Sticker>& other : FieldObjectHolder->GetAllRegularStickers())
         if (other->SerializedStickerId().EqualsBySticker(sticker.Id()))
             other->DestroySticker();
-    // TODO(board-items): BubbleManager->RemoveAllBubbles(sticker);
+    _gameManager->BubbleManager->RemoveAllBubbles(sticker);
 }
 
 bool ItemManager::Collect(Sticker& sticker) {

@@ -32,6 +32,11 @@ public:
     bool StartSpawnSticker(const StickerId& stickerId, const PositionProperties& position, bool savePosition);
     void SpawnStickerOnPosition(const StickerId& stickerId, const PositionProperties& lockedPosition);
 
+    /// Above the board, at any angle.
+    PositionProperties FreePosition() const;
+    /// A saved position, or a free one in place of one that is unusable.
+    PositionProperties Trusted(const PositionProperties& position) const;
+
     /// Has every level count its stickers on the board again.
     void RecalculateRuntimeData();
     void StickerInTrash(Sticker&) { RecalculateRuntimeData(); }
@@ -65,8 +70,6 @@ private:
     Ref<Sticker> CreateLevelStickerFor(const StickerId& id) const;
     void Toss(Sticker& sticker, const StickerId& id);
     void Enter(Sticker& sticker, const StickerId& id, const PositionProperties& position);
-    PositionProperties FreePosition() const;
-    PositionProperties Trusted(const PositionProperties& position) const;
     std::optional<int> KeyStickerStepsCount() const;
     /// Empty, with an error in the log, when the level is not being played.
     Ref<LevelSceneParametres> FindLevel(LevelCyclicId id) const;

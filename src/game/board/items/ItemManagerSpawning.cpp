@@ -1,6 +1,9 @@
 #include "engine/base/Numeric.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/board/boosters/BoostersManager.h"
+#include "game/board/bubbles/Bubble.h"
+#include "game/board/bubbles/BubbleManager.h"
 #include "game/board/geometry/PositionHelper.h"
 #include "game/board/input/DragGameHandler.h"
 #include "game/board/items/FieldObjectHolder.h"
@@ -9,6 +12,8 @@
 #include "game/board/items/Sticker.h"
 #include "game/board/levels/LevelSceneParametres.h"
 #include "game/board/levels/LevelsProvider.h"
+#include "game/board/rewards/RewardedVideoItem.h"
+#include "game/board/stones/StoneItemManager.h"
 #include "game/board/visuals/StickerPrefab.h"
 #include "game/core/config/Params.h"
 #include "game/core/logging/Logger.h"
@@ -137,8 +142,8 @@ Ref<Sticker> ItemManager::CreateLevelStickerFor(const StickerId& id) const {
 }
 
 int ItemManager::SpawnStickerPrice() const {
-    // TODO(board-items): while the power booster runs, its EnergyDecreaseAmount.
-    return 1;
+    const PowerBoosterController& power = *_gameManager->BoostersManager->PowerBoosterController;
+    return power.IsBoosting() ? power.EnergyDecreaseAmount() : 1;
 }
 
 void ItemManager::SpawnStickerAndRecalc(LevelCyclicId levelId, bool spendEnergy, bool incrementToReload,
@@ -156,9 +161,10 @@ void ItemManager::SpawnSticker(const PaidSpawn& spawn) {
     if (!level || wallet.ActualCount() < price || FieldObjectHolder->IsMaxStickersInField())
         return;
 
-    // TODO(board-items): ask for one step more while the power booster runs.
+    const BoostersManager& boosters = *_gameManager->BoostersManager;
+    const bool isPowered = boosters.PowerBoosterController->IsBoosting();
     int step = 0;
-    const LevelSticker* art = level->GetWeightedAvailableSticker(step, spawn.Step);
+    const LevelSticker* art = level->GetWeightedAvailableSticker(step, spawn.Step + (isPowered ? 1 : 0));
     if (!art)
         return;
     const int index = level->GetStickerPrefabIndex(*art);
@@ -172,15 +178,18 @@ void ItemManager::SpawnSticker(const PaidSpawn& spawn) {
         level->IncrementStickerToReload();
     if (spawn.SpendEnergy)
         wallet.AddTotalAmount(-price, SpawnStickerId);
-    // TODO(board-items): a running power booster gets SpawnParticleInSticker and AddCounter, and a running auto-merge
-    // booster AddCounter(sticker). Neither runs before its Init.
+    if (isPowered) {
+        boosters.PowerBoosterController->SpawnParticleInSticker(*sticker);
+        boosters.PowerBoosterController->AddCounter();
+    }
+    boosters.MergeBoosterController->AddCounter(*sticker);
     level->StickerSpawned();
     _coreContainer->DragGameHandler->ResetTutorialTimer();
 }
 
 bool ItemManager::IsStoneDue(const LevelSceneParametres& level, int index) const {
-    // TODO(board-items): drop this test once the scene has the manager.
-    if (!_gameManager->StoneItemManager)
+    // The first free sticker comes before the stones are set up.
+    if (!_gameManager->StoneItemManager->IsInitialized())
         return false;
     const StoneSetup& setup = _coreContainer->ConfigParams().StoneSetup;
     return setup.EnableStones && level.IsStickerStone() &&
@@ -188,9 +197,9 @@ bool ItemManager::IsStoneDue(const LevelSceneParametres& level, int index) const
            FieldObjectHolder->CountOf(ItemType::Stone) < setup.MaxStonesOnField;
 }
 
-void ItemManager::SpawnStone(LevelSceneParametres& level, const LevelSticker&, const PaidSpawn& spawn) {
-    // TODO(board-items): StoneItemManager->SpawnStone, hiding the level's sticker at step 0, with the white sprite and
-    // the scale of its RegularStickerPrefab.
+void ItemManager::SpawnStone(LevelSceneParametres& level, const LevelSticker& art, const PaidSpawn& spawn) {
+    _gameManager->StoneItemManager->SpawnStone(art.Line, {StickerType::Regular, level.Id(), art.Index}, {},
+                                               RegularStickerPrefab(art.Colored, art.Line).CurrentVisualScale, 0);
     level.StoneSpawned();
     if (spawn.IncrementToReload)
         level.IncrementStickerToReload();
@@ -204,8 +213,10 @@ void ItemManager::SpawnPuzzle(PuzzleId puzzleId, int index, const Template<BaseS
 }
 
 Ref<FieldObject> ItemManager::SpawnItem(ItemOrder order) {
-    if (order.IsBubble)
-        return nullptr; // TODO(board-items): the object of BubbleManager->SpawnBubble(order.Type, order.VisualIndex).
+    if (order.IsBubble) {
+        const Ref<Bubble> bubble = _gameManager->BubbleManager->SpawnBubble(order.Type, order.VisualIndex);
+        return bubble ? bubble->FieldObject : nullptr;
+    }
     if (ItemTypeHelper::NeedsIdentity(order.Type))
         return nullptr;
     if (order.Type == ItemType::KeySticker && !order.StepsCount)
@@ -214,10 +225,11 @@ Ref<FieldObject> ItemManager::SpawnItem(ItemOrder order) {
                                             _callbacks);
 }
 
-Ref<FieldObject> ItemManager::SpawnRVItem(const RewardedVideoItemId&, std::optional<PositionProperties> spawnPosition) {
+Ref<FieldObject> ItemManager::SpawnRVItem(const RewardedVideoItemId& id,
+                                          std::optional<PositionProperties> spawnPosition) {
     const Ref<FieldObject> object = _gameManager->Factory->SpawnItem(
         {.Type = ItemType::RewardVideoItem}, spawnPosition ? Trusted(*spawnPosition) : FreePosition(), _callbacks);
-    // TODO(board-items): Init its RewardedVideoItem with the id.
+    object->LogicAs<RewardedVideoItem>()->Init(*_coreContainer, id);
     return object;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/board/BoardLayers.h"
+#include "game/board/effects/WavePulse.h"
 #include "game/board/visuals/CustomSpriteRenderer.h"
 #include "game/board/visuals/ShadowOffsetCompensator.h"
 #include "game/core/config/Params.h"
@@ -147,9 +148,7 @@ void BaseStickerVisual::PlayBounceFeedback(float rigidbodyMagnitude) {
 
 void BaseStickerVisual::PlayStoneFeedback() {
     _effects.BreakStone.Kill();
-    _effects.BreakStone = Sequence(*this)
-                              .Append(Tween::Scale(_visualAnimationTransform, 1.2f, 0.05f).Ease(Ease::InSine))
-                              .Append(Tween::Scale(_visualAnimationTransform, 1.0f, 0.2f).Ease(Ease::OutSine));
+    _effects.BreakStone = WavePulse(*_visualAnimationTransform);
 }
 
 void BaseStickerVisual::PlayShakeUntilCompleted(std::function<bool()> isCompleted, float scaleStrength,

@@ -1,6 +1,7 @@
 #include "game/common/hud/UIHolder.h"
 
 #include "engine/ui/Control.h"
+#include "game/board/boosters/BoosterButtonsManager.h"
 #include "game/board/hud/GamePanel.h"
 #include "game/board/menu/MenuPanelUI.h"
 #include "game/common/hud/TopHeaderPanel.h"
@@ -41,7 +42,7 @@ void UIHolder::Init(CoreContainer& core) {
 
     AdBreakPanel->Init(core);
 
-    // TODO(board-items): BoosterButtonsManager->Init(core);
+    BoosterButtonsManager->Init(core);
 
     GameNotificationService->Init(core);
 

@@ -1,5 +1,7 @@
 #include "game/common/windows/PopupManager.h"
 
+#include "game/board/boosters/BoosterInfoPopup.h"
+#include "game/board/stones/StoneStickerInfoPopup.h"
 #include "game/core/config/Params.h"
 #include "game/core/getmore/EnergyPopups.h"
 #include "game/core/getmore/SupplyPopups.h"
@@ -10,7 +12,9 @@ namespace game {
 void PopupManager::Init(CoreContainer& core) {
     _itemResourcesSetup = &core.ConfigParams().ItemResourcesSetup;
 
-    // TODO(board-items): Register each of BoosterInfoPopups, then StoneStickerInfoPopup.
+    for (const Ref<BoosterInfoPopup>& popup : BoosterInfoPopups)
+        Register(popup, core);
+    Register(StoneStickerInfoPopup, core);
 
     // TODO(events): Register DeliveryEventRewardPopup, EventBattlePassUI and the two tutorial popups.
 
@@ -35,9 +39,9 @@ void PopupManager::OpenGetMoreEnergy(ItemResourceType energyType) {
         asCards ? NewEventGetMoreEnergyPanel->Open() : GetMoreEventEnergyPanel->Open();
 }
 
-Ref<BoosterInfoPopup> PopupManager::GetBoosterInfoPopup(ItemResourceType) const {
-    // TODO(board-items): the first popup that explains the type.
-    return nullptr;
+Ref<BoosterInfoPopup> PopupManager::GetBoosterInfoPopup(ItemResourceType type) const {
+    const auto found = std::ranges::find(BoosterInfoPopups, type, &BoosterInfoPopup::ItemResourceType);
+    return found == BoosterInfoPopups.end() ? nullptr : *found;
 }
 
 bool PopupManager::IsOpenedPopup() const {

@@ -3,6 +3,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/board/boosters/BoostersManager.h"
 #include "game/common/format/TimeFormatter.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/windows/PopupManager.h"
@@ -23,7 +24,10 @@ void EnergyPanel::Init(CoreContainer& core) {
         ofEvent ? CollectableInitiatorType::EventEnergyProducer : CollectableInitiatorType::EnergyProducer, _itemType);
     Follow(core, _itemType);
     _button->OnClick.Subscribe(*this, [this] { _uiHolder->PopupManager->OpenGetMoreEnergy(_itemType); });
-    // TODO(board-items): ShowBoosting now, and whenever the power booster starts or ends.
+    PowerBoosterController& power = *core.GameManager->BoostersManager->PowerBoosterController;
+    ShowBoosting(power.IsBoosting());
+    power.OnActivationBooster.Subscribe(*this, [this] { ShowBoosting(true); });
+    power.OnDisableBooster.Subscribe(*this, [this] { ShowBoosting(false); });
 }
 
 void EnergyPanel::ShowBoosting(bool boosting) const {

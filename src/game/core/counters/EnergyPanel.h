@@ -13,7 +13,7 @@ public:
     void Init(CoreContainer& core);
     ItemResourceType ItemType() const { return _itemType; }
 
-    /// For the power booster to call when it starts and ends.
+    /// Marks the icon while the power booster runs.
     void ShowBoosting(bool boosting) const;
 
     void Update() override;

@@ -2,6 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/board/items/ItemManager.h"
+#include "game/board/items/ItemTypeHelper.h"
 #include "game/board/items/Sticker.h"
 #include "game/core/config/Params.h"
 #include "game/core/resources/ItemResourceManager.h"
@@ -127,8 +129,11 @@ void ItemVisualSpawner::SettleAllDebts() {
             Settle(*debt, debt->Count);
 }
 
-void ItemVisualSpawner::ItemGetReward(ItemResourceType, int) const {
-    // TODO(board-items): spawn that many loot boxes or colour spheres.
+void ItemVisualSpawner::ItemGetReward(ItemResourceType type, int count) const {
+    constexpr ItemType BoardItems[] = {ItemType::LootBoxHard, ItemType::LootBoxEnergy, ItemType::ColorSphere};
+    const auto item = std::ranges::find(BoardItems, type, ItemTypeHelper::ToItemResourceType);
+    for (int i = 0; item != std::end(BoardItems) && i < count; ++i)
+        _core->GameManager->ItemManager->SpawnItem({.Type = *item});
 }
 
 ItemVisual& ItemVisualSpawner::CreateItemVisual(ItemVisualType type, Vec2 position) {

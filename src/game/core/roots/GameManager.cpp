@@ -2,6 +2,8 @@
 
 #include "engine/base/Global.h"
 #include "engine/scene/Scenes.h"
+#include "game/board/boosters/BoostersManager.h"
+#include "game/board/bubbles/BubbleManager.h"
 #include "game/board/effects/BlinkController.h"
 #include "game/board/geometry/BordersController.h"
 #include "game/board/geometry/PositionHelper.h"
@@ -11,6 +13,10 @@
 #include "game/board/levels/LevelCyclicId.h"
 #include "game/board/levels/LevelSceneParametres.h"
 #include "game/board/levels/LevelsProvider.h"
+#include "game/board/ropes/LockedSticker.h"
+#include "game/board/ropes/RopeManager.h"
+#include "game/board/spheres/ColorSphereController.h"
+#include "game/board/stones/StoneItemManager.h"
 #include "game/common/hud/LoadingController.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/icons/IconAssetsService.h"
@@ -85,7 +91,11 @@ void GameManager::InitBoard(CoreContainer& core) {
 
     ItemManager->Init(core);
 
-    // TODO(board-items): Init BubbleManager, BoostersManager, LockedStickerManager, StoneItemManager and RopeManager.
+    BubbleManager->Init(core);
+    BoostersManager->Init(core);
+    LockedStickerManager->Init(core);
+    StoneItemManager->Init(core);
+    RopeManager->Init(core);
 }
 
 void GameManager::InitFeatures(CoreContainer& core) {
@@ -93,7 +103,7 @@ void GameManager::InitFeatures(CoreContainer& core) {
 
     // TODO(collections): CollectionController->Init(core); CollectionAlbumBook->Init(core);
     UIHolder->Init(core);
-    // TODO(board-items): give ColorSphereController the core.
+    ColorSphereController->Init(core);
 
     UIHolder->GamePanel->CreateCarts(*LevelsProvider);
 

@@ -4,6 +4,7 @@
 #include "game/board/items/FieldObjectHolder.h"
 #include "game/board/items/ItemManager.h"
 #include "game/board/menu/MenuPanelUI.h"
+#include "game/board/ropes/RopeManager.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/windows/ItemsPopupManager.h"
 #include "game/core/roots/GameManager.h"
@@ -18,9 +19,8 @@ void GameState::OnStateEnter() {
     Hud().MenuPanel->Close();
     Hud().GamePanel->OpenGameDefaultCards();
 
-    FieldObjectHolder& board = *Context.ItemManager->FieldObjectHolder;
-    board.EnableDefaultStateObjects();
-    board.ResetMaxStickersInField(board.GetAllEventStickers().size());
+    Context.ItemManager->FieldObjectHolder->EnableDefaultStateObjects();
+    Context.RopeManager->ApplyStickerLimit();
 
     // TODO(events): move the quest button to QuestButtonPlaceHolderGame and refresh the panel's auto-hide.
 }
