@@ -7,6 +7,9 @@
 #include "game/board/input/DragGameHandler.h"
 #include "game/board/items/ItemManager.h"
 #include "game/board/items/Sticker.h"
+#include "game/board/levels/LevelsProvider.h"
+#include "game/board/stones/StoneItemManager.h"
+#include "game/board/visuals/StickerPrefab.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "host/GameHost.h"
@@ -19,22 +22,35 @@ using namespace game;
 /// The real game scene with as many stickers as the floor benchmark has bodies, dropped from the same places.
 class FullBoard {
 public:
-    FullBoard() {
+    explicit FullBoard(int completedLevels = 0) {
         constexpr double OpeningSeconds = 3;
         _driver.Ready();
+        if (completedLevels > 0)
+            drive::RelaunchWithLevelsCompleted(_driver, completedLevels);
         _driver.Host().Loop().SetDrawing(true);
         _driver.Wait(OpeningSeconds);
     }
 
     void Drop() {
         constexpr int Drawings = 12, Steps = 3;
-        constexpr Vec2 Floor{0, -5.7f};
-        ItemManager& items = *drive::Core().GameManager->ItemManager;
-        for (const Ref<Sticker>& sticker : items.FieldObjectHolder->GetAllStickers())
-            sticker->DestroySticker();
+        constexpr Vec2 Floor{0, -5.7f}, Rope{0, -0.6f};
+        const GameManager& game = *drive::Core().GameManager;
+        ItemManager& items = *game.ItemManager;
+        const LevelSceneParametres& level = *game.LevelsProvider->CurrentLevel();
+        const bool withObstacles = items.FieldObjectHolder->CountOf(ItemType::Rope) > 0;
+        for (const Ref<FieldObject>& object : std::vector(items.FieldObjectHolder->AllFieldObjects()))
+            if (object->ItemType != ItemType::Rope)
+                object->DestroyFieldObject();
         for (int i = 0; const Pile::Body& body : Pile::Bodies()) {
-            const StickerId id{StickerType::Regular, {LevelId::Ocean}, i % Drawings, i / Drawings % Steps};
-            items.StartSpawnSticker(id, PositionProperties(Vec3(Floor + body.Position, body.Spin)), true);
+            const StickerId id{StickerType::Regular, level.Id(), i % Drawings, i / Drawings % Steps};
+            const PositionProperties place(Vec3((withObstacles ? Rope : Floor) + body.Position, body.Spin));
+            if (withObstacles && i % 8 == 0)
+                game.StoneItemManager->SpawnStone(level.Level->StickerVisuals[id.StickerIndex].Line, id, place,
+                                                  BoardArtScale, 0);
+            else if (withObstacles && i % 20 == 1)
+                items.SpawnItem({.Type = ItemType::EnergySticker, .IsBubble = true})->SetPositionProperties(place);
+            else
+                items.StartSpawnSticker(id, place, true);
             ++i;
         }
     }
@@ -56,8 +72,8 @@ private:
     drive::Driver _driver;
 };
 
-void Moving(benchmark::State& state) {
-    FullBoard board;
+void Moving(benchmark::State& state, int completedLevels) {
+    FullBoard board(completedLevels);
     while (state.KeepRunningBatch(Pile::FramesPerDrop)) {
         state.PauseTiming();
         board.Drop();
@@ -78,7 +94,9 @@ void AtRest(benchmark::State& state) {
     board.Report(state);
 }
 
-BENCHMARK(Moving)->Name("Board/Full")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Moving, Full, 0)->Name("Board/Full")->Unit(benchmark::kMicrosecond);
+// The seventh level has a rope, and with it come stones and bubbles.
+BENCHMARK_CAPTURE(Moving, Obstacles, 6)->Name("Board/Obstacles")->Unit(benchmark::kMicrosecond);
 BENCHMARK(AtRest)->Name("Board/Idle")->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "game/board/items/Sticker.h"
 #include "game/board/levels/LevelSceneParametres.h"
 #include "game/board/levels/LevelsProvider.h"
+#include "game/board/stones/StoneItem.h"
 #include "game/common/hud/LoadingController.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/windows/OverlayWindow.h"
@@ -35,7 +36,8 @@ void AddItems(View& view, const CoreContainer& core) {
         if (!object->Node().IsActiveInHierarchy() || !screen.Contains(point) || Pointers::UiAt(point))
             continue;
         const Ref<Sticker> sticker = object->LogicAs<Sticker>();
-        const StickerId id = sticker ? sticker->Id() : StickerId{};
+        const Ref<StoneItem> stone = object->LogicAs<StoneItem>();
+        const StickerId id = sticker ? sticker->Id() : stone ? stone->Id().StickerId : StickerId{};
         view.Items.push_back({fmt::format("{}", object->ItemType), fmt::format("{}", id.LevelId()), id.StickerIndex,
                               id.StickerSpriteIndex, FlipY(point)});
     }

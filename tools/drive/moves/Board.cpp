@@ -5,6 +5,9 @@ namespace {
 
 constexpr std::string_view CardPrefix = "Card ";
 constexpr int TapsInARow = 4;
+constexpr std::size_t PlayableCards = 3;
+/// So many stones on a full board must be broken by the merges of another level.
+constexpr int JammingStones = 4;
 constexpr double FallSeconds = 1.4;
 constexpr double ReloadSeconds = 60;
 constexpr double RefillSeconds = 3 * 3600;
@@ -19,6 +22,17 @@ bool CanMerge(const SeenItem& a, const SeenItem& b) {
     const bool merges = a.Type.ends_with("Sticker") || a.Type.starts_with("Puzzle");
     return merges && (IsLevelSticker(a) || a.Step < LastResourceStep) &&
            std::tie(a.Type, a.Level, a.Index, a.Step) == std::tie(b.Type, b.Level, b.Index, b.Step);
+}
+
+std::string_view LevelOf(const SeenButton& card) {
+    return std::string_view(card.Name).substr(CardPrefix.size());
+}
+
+/// Those of one level, or all.
+std::ptrdiff_t CountStones(const View& view, std::string_view level = {}) {
+    return std::ranges::count_if(view.Items, [=](const SeenItem& item) {
+        return item.Type == "Stone" && (level.empty() || item.Level == level);
+    });
 }
 
 /// Throws away what is worth least.
@@ -47,12 +61,18 @@ bool MergePair(Driver& driver, const View& view) {
 
 Move UseCards() {
     // It keeps to the first card, and turns to the next only while that has nothing to give.
-    return [passedOver = std::size_t{0}](Driver& driver, const View& view) mutable {
+    return [passedOver = std::size_t{0}, jammed = false](Driver& driver, const View& view) mutable {
         std::vector<SeenButton> cards = view.Buttons;
         std::erase_if(cards, [](const SeenButton& button) { return !button.Name.starts_with(CardPrefix); });
         if (cards.empty())
             return false;
 
+        jammed = jammed && CountStones(view) >= JammingStones;
+        if (jammed) {
+            cards.resize(std::min(cards.size(), PlayableCards));
+            std::ranges::stable_sort(cards, {},
+                                     [&](const SeenButton& each) { return CountStones(view, LevelOf(each)); });
+        }
         const SeenButton& card = cards[passedOver % cards.size()];
         View after;
         for (int tap = 0; tap < TapsInARow; ++tap) {
@@ -66,7 +86,8 @@ Move UseCards() {
         else if (after.Shows("Reloading"))
             driver.Away(ReloadSeconds);
         else if (after.Shows("Max count"))
-            MakeRoom(driver, after, std::string_view(card.Name).substr(CardPrefix.size()));
+            MakeRoom(driver, after, LevelOf(card));
+        jammed = jammed || after.Shows("Max count");
         driver.Wait(FallSeconds);
 
         const bool nothingCame = after.Shows("Break all stones") && driver.See().Items.size() <= view.Items.size();

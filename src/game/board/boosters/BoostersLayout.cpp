@@ -40,7 +40,7 @@ void LayOut(PowerBoosterButton& button, Ui ui, const char* icon) {
     ui.Become(Stack(Rays(240).Bind(button._glow),
                     Pressable(button._boostButton, face).Name(button.GetBoosterName()).Stretch(),
                     Badge(button._heldText, Theme::Purple).Bind(button._heldPanel),
-                    Badge("+", Theme::Yellow).Bind(button._plusPanel),
+                    Badge("+", Theme::Red).Bind(button._plusPanel),
                     Tag(button._countText).At(Anchor::Bottom, {0, -4}).Bind(button._countPanel),
                     Hand().At(Anchor::Center, {20, -24}).Hidden().Bind(button._tutorialFinger))
                   .Size(ButtonSize)
