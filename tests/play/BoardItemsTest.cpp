@@ -121,6 +121,16 @@ TEST_F(BoardItemsTest, ALootBoxCountsDownAcrossRelaunchesIsSkippedAndItsRewardsA
     EXPECT_EQ(Board().CountOf(ItemType::EnergySticker), rewards - 1);
 }
 
+TEST_F(BoardItemsTest, TheFirstFreeStickersDoNotCostThePlayerSavedItems) {
+    drive::RelaunchWithSave(Driver, [](CoreProperties& save) {
+        save.GameField = {.LootBoxesInField = {{{ItemType::LootBoxHard, 2, 0}, {0, Floor, 0}}},
+                          .OtherItemsInField = {{ItemType::ColorSphere, {3, Floor, 0}}}};
+    });
+    Driver.Wait(3);
+    EXPECT_EQ(Board().GetAllStickers().size(), 20u);
+    EXPECT_EQ(Board().CountFieldObjects(), 22);
+}
+
 TEST_F(BoardItemsTest, ANewBoxDoesNotInheritTheTimerOfALostOne) {
     Begin(2);
     const Ref<FieldObject> lost = Items().SpawnItem({.Type = ItemType::LootBoxHard});
@@ -365,6 +375,16 @@ TEST_F(BoardItemsTest, TheBotFinishesARopeLevelAmongAllTheItemsAndBoosters) {
     drive::PlayUntil(Driver, [](const drive::View&) { return Level().AllStickersAreMerged(); });
     for (const char* event : {"unlock_bubble", "use_item", "end_tap_loot_box", "use_booster"})
         EXPECT_FALSE(Driver.Events(event).empty()) << event;
+}
+
+TEST_F(BoardItemsTest, ALevelCanStillBeFinishedAfterAMonkeyHasUsedEverything) {
+    drive::RelaunchWithLevelsCompleted(Driver, 4,
+                                       [](CoreProperties& save) { save.PowerBoosterProperties.CountBoosters = 5; });
+    for (const ItemType type : {ItemType::LootBoxEnergy, ItemType::ColorSphere})
+        for (const bool isBubble : {false, true})
+            Items().SpawnItem({.Type = type, .IsBubble = isBubble});
+    drive::PlayLikeAMonkey(Driver, 400);
+    drive::PlayLevels(Driver, 1);
 }
 
 } // namespace

@@ -35,6 +35,12 @@ std::ptrdiff_t CountStones(const View& view, std::string_view level = {}) {
     });
 }
 
+/// Towards the first cards, which are the ones that can be played.
+void ScrollBack(Driver& driver, const SeenButton& card) {
+    constexpr float Left = 250, Right = 1050;
+    driver.Drag({Left, card.Centre.y}, {Right, card.Centre.y});
+}
+
 /// Throws away what is worth least.
 void MakeRoom(Driver& driver, const View& view, std::string_view wantedLevel) {
     const SeenButton* bin = view.Button("Trash");
@@ -85,6 +91,8 @@ Move UseCards() {
             driver.Away(RefillSeconds);
         else if (after.Shows("Reloading"))
             driver.Away(ReloadSeconds);
+        else if (after.Shows("Complete more"))
+            ScrollBack(driver, card);
         else if (after.Shows("Max count"))
             MakeRoom(driver, after, LevelOf(card));
         jammed = jammed || after.Shows("Max count");

@@ -9,7 +9,10 @@ namespace game {
 void BoosterNotificationPanel::ShowNotification(std::string_view notificationText) {
     _text->SetText(notificationText);
     Node().SetActive(true);
-    _animation->Play(ShowAnimationName, {*this, [this] { Node().SetActive(false); }});
+    _animation->Play(ShowAnimationName);
+    // Not at the clip's end, which never comes when the player leaves the board meanwhile.
+    _hiding.Kill();
+    _hiding = Tween::After(_animation->Length(ShowAnimationName), {*this, [this] { Node().SetActive(false); }});
 }
 
 void BoosterButtonsManager::Init(CoreContainer& core) {

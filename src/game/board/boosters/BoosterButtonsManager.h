@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/motion/Tween.h"
 #include "game/common/UiForward.h"
 #include "game/core/resources/ItemResourceType.h"
 
@@ -22,6 +23,7 @@ private:
 
     Ref<Label> _text;
     Ref<ClipPlayer> _animation;
+    Tween _hiding;
 };
 
 /// The row of booster buttons, on a background that is there while any of them is.
