@@ -45,6 +45,16 @@ TEST_F(PanAndZoom, APanFollowsTheFingerGlidesOnAndComesToRestInsideTheBounds) {
     EXPECT_NEAR(X(), 3, 0.01);
 }
 
+TEST_F(PanAndZoom, AFingerThatRestsBeforeItLiftsDoesNotFling) {
+    Player.Down(0, {700, 900});
+    Player.Move(0, {400, 900});
+    Player.Wait(0.3);
+    const float x = X();
+    Player.Up(0);
+    Player.Wait(1);
+    EXPECT_FLOAT_EQ(X(), x);
+}
+
 TEST_F(PanAndZoom, ZoomingKeepsThePointUnderThePointerAndEasesBackFromAnOvershoot) {
     const Vec2 pivot(300, 700);
     const Vec3 point = Under(pivot);

@@ -1,6 +1,7 @@
 #include "drive/Staging.h"
 #include "drive/moves/Moves.h"
 #include "gallery/Gallery.h"
+#include "game/board/levels/LevelSceneParametres.h"
 #include "game/board/levels/LevelsProvider.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
@@ -12,17 +13,23 @@ namespace {
 using namespace drive;
 using namespace game;
 
-void OpenBook(Driver& driver, BookStateType state, bool ofEvent = false) {
+void OpenBook(Driver& driver, BookStateType state) {
     driver.Native().Ads.Fill = false;
     GameManager& game = *Core().GameManager;
-    ofEvent ? game.OpenStickerBookEvent(game.LevelsProvider->CurrentLevel(), state)
-            : game.OpenStickerBook(game.LevelsProvider->CurrentLevel(), state);
+    game.OpenStickerBook(game.LevelsProvider->CurrentLevel(), state);
     driver.Wait(4);
 }
 
 void StickSome(Driver& driver, int count) {
     for (int i = 0; i < count && driver.WaitUntil([] { return moves::NextSticking().has_value(); }, 5); ++i)
         moves::Stick(driver, *moves::NextSticking());
+}
+
+void ClaimBoosters(Driver& driver) {
+    while (driver.See().Button("Claim")) {
+        driver.Press("Claim");
+        driver.Wait(1.5);
+    }
 }
 
 void AwaitWindow(Driver& driver, const char* name) {
@@ -74,6 +81,43 @@ const Tour LaterBooks("LaterBooks", [](Gallery& gallery) {
     driver.Press(
         std::ranges::find_if(buttons, [](const SeenButton& each) { return each.Name.starts_with("Level "); })->Name);
     gallery.Shoot("ShowLevelPicturePanel", 4);
+});
+
+const Tour BookOffers("BookOffers", [](Gallery& gallery) {
+    Driver& driver = gallery.Play("none");
+    for (const auto& [completed, name] : {std::pair(6, "PremiumForVideo"), std::pair(9, "PremiumForSale")}) {
+        RelaunchReadyToStick(driver, completed);
+        OpenBook(driver, BookStateType::StickingStickers);
+        ClaimBoosters(driver);
+        if (completed == 6) {
+            gallery.Shoot("SquarePicture");
+            for (int i = 0; i < 2; ++i) {
+                driver.Press("Hint");
+                StickSome(driver, 1);
+            }
+            driver.Press("Hint");
+            gallery.Shoot("BookBoosterPopupView");
+            driver.Press("Close");
+        }
+        Core().GameManager->DebugStickStickers();
+        AwaitWindow(driver, "GetMoreBookStickersPopup");
+        gallery.Shoot(name);
+    }
+});
+
+const Tour BookStates("BookStates", [](Gallery& gallery) {
+    Driver& driver = gallery.Play("none");
+    RelaunchWithLevelsCompleted(driver, 2);
+    for (const int index : {0, 2, 5})
+        Core().GameManager->LevelsProvider->CurrentLevel()->LevelProperties.CompletedStickers.Add(index);
+    OpenBook(driver, BookStateType::StickingOnlyCompleteStickers);
+    ClaimBoosters(driver);
+    StickSome(driver, 2);
+    gallery.Shoot("StickingOnlyCompleteStickers", 2);
+    OpenBook(driver, BookStateType::ShowIncompleteSticking);
+    gallery.Shoot("ShowIncompleteSticking");
+    OpenBook(driver, BookStateType::ShowIncompletePicture);
+    gallery.Shoot("ShowIncompletePicture");
 });
 
 } // namespace

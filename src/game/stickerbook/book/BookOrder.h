@@ -8,6 +8,7 @@ inline constexpr int Frame = -20;
 inline constexpr int Outline = -15;
 inline constexpr int ChapterColor = -10;
 inline constexpr int Color = -5;
+inline constexpr int Map = -2;
 inline constexpr int Numbers = 1000;
 inline constexpr int Label = 1010;
 inline constexpr int Effects = 1020;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneNode.h"
 #include "game/Prelude.h"
 
@@ -13,6 +13,11 @@ public:
 
     /// Shows itself and starts. It takes its size from the picture; an empty one hides it.
     void Unroll(const Sprite& picture);
+    /// Melts into the backdrop that has appeared beneath it.
+    void FadeAway() const;
+
+private:
+    Ref<SpriteRenderer> _sheet;
 };
 
 } // namespace game

@@ -32,8 +32,9 @@ constexpr float PremiumMoveSpeed = 1.2f;
 Routine StickerBookContainerBase::CompletedStickingStickers() {
     CurrentLevel().LevelProperties.CompletedPicture = true;
     Game().CompletedLevel(CurrentLevel());
-    if (!CurrentLevel().Level->IsHaveAdditionalStickers() || YebKit::gameConfig().enable_premium_stickers != 1 ||
-        !_getMoreBookStickersPopup) {
+    const bool premiumLeft =
+        std::ssize(CurrentLevel().AdditionalStickerInPicture) < CurrentLevel().Level->AdditionalStickersCount();
+    if (!premiumLeft || YebKit::gameConfig().enable_premium_stickers != 1 || !_getMoreBookStickersPopup) {
         CompletedLevel();
         co_return;
     }
@@ -44,7 +45,11 @@ Routine StickerBookContainerBase::CompletedStickingStickers() {
     co_await Seconds(1.45f);
     AnimationCameraMove(OfferFov, _timings.CameraMoveSpeed, false);
     co_await Seconds(1.5f);
-    _getMoreBookStickersPopup->OpenGetMoreBookStickersPopup(*_stickerBookPicture);
+    // Stickers that the save already grants are not sold again.
+    if (CurrentLevel().LevelProperties.ActiveAdditionalStickers)
+        StartSetupAdditionalStickers();
+    else
+        _getMoreBookStickersPopup->OpenGetMoreBookStickersPopup(*_stickerBookPicture);
     CompleteChapterMark();
 }
 
@@ -105,14 +110,22 @@ Routine StickerBookContainerBase::CompletedStickerBookChapter() {
 Routine StickerBookContainerBase::PullBack(float delay) {
     StickingPanelUI->CloseStickersPanel();
     co_await Seconds(delay);
-    _stickerBookCameraHolder->PlayAnimationCompletedPicture();
-    AnimationCameraMove(_timings.DefaultFov, _timings.CameraMoveSpeed, false);
+    FinalCameraMove();
     co_await Seconds(_timings.DelayPanel);
 }
 
-Routine StickerBookContainerBase::Celebrate(bool offerPlayButton) {
+void StickerBookContainerBase::FinalCameraMove() {
+    _stickerBookCameraHolder->PlayAnimationCompletedPicture();
+    AnimationCameraMove(_timings.DefaultFov, _timings.CameraMoveSpeed, false);
+}
+
+void StickerBookContainerBase::OnPlayCompleteVfxAndHaptics() const {
     _completedParticles->Play();
     Haptic::Success();
+}
+
+Routine StickerBookContainerBase::Celebrate(bool offerPlayButton) {
+    OnPlayCompleteVfxAndHaptics();
     CameraController->SetCameraBoundsOffset({0, _timings.CompletedBoundsYOffset});
     CameraController->SetZoomSettings(
         {.MaxZoom = _timings.CompletedZoomRange.y, .MinZoom = _timings.CompletedZoomRange.x});
@@ -139,9 +152,8 @@ void StickerBookContainerBase::AnimationCameraMove(float fov, float speed, bool 
         if (centre)
             rig.Node().SetLocalPosition(Lerp(start, Vec3(0), t));
     };
-    Tween::Value(rig, 0.0f, 1.0f, 1 / speed, move).Ease(Ease::Linear).OnComplete({rig, [&rig, endCanMove] {
-                                                                                      rig.CanMove |= endCanMove;
-                                                                                  }});
+    const auto release = [&rig, endCanMove] { rig.CanMove |= endCanMove; };
+    Tween::Value(rig, 0.0f, 1.0f, 1 / speed, move).Ease(Ease::Linear).OnComplete({rig, release});
 }
 
 void StickerBookContainerBase::CompletedCloseStickerBook() const {

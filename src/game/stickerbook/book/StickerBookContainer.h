@@ -25,9 +25,10 @@ public:
 
 private:
     void SetupChapters() override {}
-    Routine Sweep(Ref<StickerBookPicture> picture);
+    Routine Sweep();
 
     Ref<MapRollController> _mapRollController;
+    RoutineHandle _sweep;
 };
 
 } // namespace game

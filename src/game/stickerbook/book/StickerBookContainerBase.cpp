@@ -80,6 +80,8 @@ void StickerBookContainerBase::ShowInState(BookStateType state) {
 void StickerBookContainerBase::Exit() {
     DragStickersHandler->Exit();
     StickingPanelUI->Exit();
+    if (_getMoreBookStickersPopup)
+        _getMoreBookStickersPopup->ForceClose();
     PayWhatIsOwed();
 }
 

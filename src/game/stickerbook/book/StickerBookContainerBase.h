@@ -123,6 +123,8 @@ private:
     Routine CompletedStickerBookPanel(float delay, bool fillBackground);
     Routine CompletedStickerBookChapter();
     Routine PullBack(float delay);
+    void FinalCameraMove();
+    void OnPlayCompleteVfxAndHaptics() const;
     Routine Celebrate(bool offerPlayButton);
     void ShowCompletedPanel();
     /// Takes the camera from the player and from any earlier move, and eases it to a field of view.

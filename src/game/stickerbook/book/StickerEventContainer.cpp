@@ -10,7 +10,8 @@ namespace game {
 void StickerEventContainer::OpenStickerBook(BookStateType state, Ref<LevelSceneParametres> levelSceneParametres) {
     StickerBookContainerBase::OpenStickerBook(state, levelSceneParametres);
     GetStickerBookPicture().PreEventState();
-    StartRoutine(Sweep(GetStickerBookPicture()));
+    _sweep.Stop();
+    _sweep = StartRoutine(Sweep());
 
     const Level& level = *CurrentLevel().Level;
     if (!level.WhitePictureSprite)
@@ -18,15 +19,14 @@ void StickerEventContainer::OpenStickerBook(BookStateType state, Ref<LevelSceneP
     _mapRollController->Unroll(level.WhitePictureSprite);
 }
 
-Routine StickerEventContainer::Sweep(Ref<StickerBookPicture> picture) {
+Routine StickerEventContainer::Sweep() {
     co_await Seconds(MapRollController::UnrollSeconds);
-    for (float progress = 0; progress < 1 && picture;) {
-        picture->ShowStickersEventAnimation(progress += Time::Delta());
+    for (float progress = 0; progress < 1;) {
+        GetStickerBookPicture().ShowStickersEventAnimation(progress += Time::Delta());
         co_await NextFrame();
     }
-    if (picture)
-        picture->ShowEventAnimation();
-    _mapRollController->Node().SetActive(false);
+    GetStickerBookPicture().ShowEventAnimation();
+    _mapRollController->FadeAway();
 }
 
 bool StickerEventContainer::StickerPlaced(int stickerIndex) {

@@ -32,6 +32,8 @@ Ref<T> PartFor(const std::vector<Ref<T>>& parts, BookBoosterId id, std::string_v
 } // namespace
 
 void StickingHintController::Init(CoreContainer& core, StickingPanelUI& stickingPanelUI) {
+    if (!HasSceneParts())
+        return;
     _core = core;
     const bool inEvent = dynamic_cast<StickerEventContainer*>(&stickingPanelUI.Book()) != nullptr;
     _context = inEvent ? BookBoosterContext::EventStickerBook : BookBoosterContext::DefaultStickerBook;
@@ -48,6 +50,17 @@ void StickingHintController::Init(CoreContainer& core, StickingPanelUI& sticking
         booster.Handler->Init(stickingPanelUI);
     }
     RefreshViews();
+}
+
+bool StickingHintController::HasSceneParts() const {
+    const char* lacking = _boosterViews.empty()      ? "BookBoosterButtonView in _boosterViews"
+                          : _boosterHandlers.empty() ? "booster handler in _boosterHandlers"
+                          : _purchasePopups.empty()  ? "BookBoosterPopupView in _purchasePopups"
+                          : _infoPopups.empty()      ? "BookBoosterInfoPopup in _infoPopups"
+                                                     : nullptr;
+    if (lacking)
+        Logger::ErrorBy(*this, fmt::format("StickingHintController requires at least one {}.", lacking));
+    return !lacking;
 }
 
 // Of two entries for one booster the first holds, and one that the scene cannot show is left out.
@@ -69,7 +82,8 @@ void StickingHintController::OnPanelOpened() {
 }
 
 void StickingHintController::DisableTutorForHintButton() const {
-    HintTutorial() = 1;
+    if (_core)
+        HintTutorial() = 1;
     RefreshViews();
 }
 

@@ -39,6 +39,8 @@ private:
         Ref<BookBoosterInfoPopup> InfoPopup;
     };
 
+    /// Logs the first kind of part that the scene lacks.
+    bool HasSceneParts() const;
     void Gather(const BookBoosterSetup& setup);
     BookBoosterState& GetState(BookBoosterId id) const;
     ItemResource* Held(const Booster& booster) const;

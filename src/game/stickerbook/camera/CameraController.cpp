@@ -13,6 +13,8 @@ namespace game {
 namespace {
 
 constexpr float Tiny = 0.0001f;
+/// A finger that has rested this long before it lifts has stopped the picture, and does not fling it.
+constexpr double RestSeconds = 0.1;
 
 float Within(float value, Vec2 range) {
     return value < range.x ? range.x : std::min(value, range.y);
@@ -185,12 +187,13 @@ void CameraController::PanCamera(Vec2 screenDelta) {
     const Vec3 drag = glm::inverse(Node().Rotation()) * (world(screenDelta) - world({}));
     const Vec3 position = SoftlyMoved(-Settings.PanSpeed * drag);
     _lastLocalDeltaMoved = position - Node().LocalPosition();
+    _lastPanTime = Time::Now();
     SetLocalPosition(position);
 }
 
 void CameraController::SeedInertiaFromLastDelta() {
     const Vec3 lastStep = std::exchange(_lastLocalDeltaMoved, {});
-    if (Settings.InertiaEnabled)
+    if (Settings.InertiaEnabled && Time::Now() - _lastPanTime <= RestSeconds + Time::Delta())
         _inertiaVel = MoveTowards(Vec3(0), lastStep / std::max(Time::Delta(), Tiny) * Settings.InertiaStrength,
                                   Settings.InertiaMaxSpeed);
 }

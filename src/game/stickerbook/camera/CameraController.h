@@ -139,6 +139,7 @@ private:
     float _targetZoom = 0;
     bool _zoomInputThisFrame = false;
     Vec3 _lastLocalDeltaMoved;
+    double _lastPanTime = 0;
     Vec3 _inertiaVel;
     Vec3 _panVel;
     Vec3 _currentLocalPosition;

@@ -4,6 +4,7 @@
 #include "game/board/visuals/CustomSpriteRenderer.h"
 #include "game/board/visuals/RegularStickerVisual.h"
 #include "game/core/config/Params.h"
+#include "game/core/logging/Logger.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/stickerbook/book/BookOrder.h"
 #include "game/stickerbook/book/StickerBookContainerBase.h"
@@ -15,9 +16,12 @@ namespace {
 constexpr float FrameMargin = 0.55f;
 constexpr int SmallestBatch = 3;
 constexpr int LargestBatch = 5;
+constexpr float BatchAppearDuration = 0.35f;
+/// Softer than the usual pop, since several slots appear at once.
+constexpr float BatchAppearPeak = 1.05f;
 constexpr float OverlapInflate = 0.06f;
 
-void PopIn(StickerPicture& slot, float seconds, Ease ease) {
+void PopIn(StickerPicture& slot, float seconds, const auto& ease) {
     Tween::KillPlacement(slot);
     Tween::Scale(slot.Node().SetActive(true).SetLocalScale(0), 1.0f, seconds).Ease(ease);
 }
@@ -46,19 +50,35 @@ void StickerBookPicture::Init(CoreContainer& core, StickerBookContainerBase& boo
 
 void StickerBookPicture::CreateBackdrops(const LevelPicture& picture) {
     _backdrops = Node().AddChild("Backdrops");
+    _outlineBackgroundRenderer =
+        StickerBookBackground::Create(_backdrops->AddChild("Outline"), picture.Outline, BookOrder::Outline);
     auto& frame = _backdrops->AddChild("Frame").Add<SpriteRenderer>(Sprite::Named("book/frame"), BookOrder::Frame);
     frame.Mode = DrawMode::Sliced;
-    frame.Size = picture.Outline.Size() + FrameMargin;
+    MatchToSpriteBounds(frame, OutlineRenderer().Renderer());
     auto& shadow = frame.Node().AddChild("Shadow").SetLocalPosition({0, -0.2f}).Add<SpriteRenderer>(frame);
     shadow.SetColor(Color::Hex(0x8a6a3c, 0.3f)).SortingOrder = BookOrder::Frame - 1;
 
-    StickerBookBackground::Create(_backdrops->AddChild("Outline"), picture.Outline, BookOrder::Outline);
     _colorBackgroundRenderer = StickerBookBackground::Create(_backdrops->AddChild("Color").SetActive(false),
                                                              picture.Color, BookOrder::Color, true);
     if (_levelSceneParametres->ColorFillingOnSticking())
         StickerBookBackground::Create(_backdrops->AddChild("ChapterColor"), picture.Color, BookOrder::ChapterColor)
             .Renderer()
             .Masking = MaskInteraction::VisibleInside;
+}
+
+void StickerBookPicture::MatchToSpriteBounds(SpriteRenderer& target, const SpriteRenderer& reference) {
+    const Vec2 scale = glm::abs(Vec2(target.Node().WorldScale()));
+    if (!reference.GetSprite())
+        return Logger::Error("No valid SpriteRenderers with sprites in references");
+    if (std::min(scale.x, scale.y) < 1e-6f)
+        return Logger::Error("Target scale has zero component; cannot compute size");
+    target.Size = reference.Bounds().Size() / scale + FrameMargin;
+}
+
+float StickerBookPicture::Remap(float value, float fromMin, float fromMax, float toMin, float toMax) {
+    if (fromMax == fromMin)
+        throw std::invalid_argument("Source range has zero width (fromMax == fromMin).");
+    return LerpUnclamped(toMin, toMax, (value - fromMin) / (fromMax - fromMin));
 }
 
 StickerBookPicture::Slots StickerBookPicture::CreatePictures(CoreContainer& core,
@@ -98,7 +118,7 @@ void StickerBookPicture::SetupStickerPicture(StickerPicture& slot, bool placed) 
     if (!_stickerBookContainer->Setup().EnableStickersIndex || slot.IndexPanel)
         return;
     // On the slot, so that it appears and hides with it.
-    slot.IndexPanel = slot.Node().AddChild("Index").Add<StickerIndexPanel>();
+    slot.AddStickerIndexPanel(slot.Node().AddChild("Index").Add<StickerIndexPanel>());
     slot.IndexPanel->SetIndex(slot.Index + 1, Node().ToWorld(slot.Art().IndexPoint),
                               _stickerBookContainer->NumbersFontSize());
 }
@@ -228,7 +248,7 @@ void StickerBookPicture::RefillActiveWindow() {
             return;
         _activeBatch.insert(index);
         SetupStickerPicture(*slot, false);
-        PopIn(*slot, 0.35f, Ease::OutBack);
+        PopIn(*slot, BatchAppearDuration, Curve{{0, 0}, {0.64f, BatchAppearPeak, Ease::OutCubic}, {1, 1}});
     }
 }
 

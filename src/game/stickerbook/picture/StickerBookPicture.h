@@ -5,6 +5,10 @@
 
 #include "game/stickerbook/picture/StickerPicture.h"
 
+namespace engine {
+class SpriteRenderer;
+}
+
 namespace game {
 
 class LevelSceneParametres;
@@ -22,6 +26,7 @@ public:
     const Slots& StickersPicture() const { return _stickerPictures; }
     const Slots& AdditionalPictures() const { return _additionalPictures; }
     StickerBookBackground& BackgroundRenderer() const { return *_colorBackgroundRenderer; }
+    StickerBookBackground& OutlineRenderer() const { return *_outlineBackgroundRenderer; }
     SpriteRatio GetSpriteRatio() const { return _spriteRatio; }
 
     /// Placed stickers finished, and the rest empty and numbered.
@@ -41,6 +46,11 @@ public:
     void PreEventState();
     void ShowStickersEventAnimation(float progress);
     void ShowEventAnimation();
+
+    /// Sizes a sliced sprite to frame another. When it cannot, it logs why and leaves the size alone.
+    static void MatchToSpriteBounds(SpriteRenderer& target, const SpriteRenderer& reference);
+    /// Throws std::invalid_argument when the source range is empty.
+    static float Remap(float value, float fromMin, float fromMax, float toMin, float toMax);
 
 private:
     void CreateBackdrops(const LevelPicture& picture);
@@ -66,6 +76,7 @@ private:
     Slots _additionalPictures;
     bool _additionalShown = false;
     Ref<SceneNode> _backdrops;
+    Ref<StickerBookBackground> _outlineBackgroundRenderer;
     Ref<StickerBookBackground> _colorBackgroundRenderer;
 
     std::vector<std::vector<int>> _blockersByIndex;

@@ -40,6 +40,8 @@ public:
     void SetCompletedVisual(const Look& newMaterial);
     void SetHintVisual(bool state) const;
     void PlayCompletedFeedback() const;
+    void StickingAnimation(bool state) { IsStickingAnimation = state; }
+    void AddStickerIndexPanel(StickerIndexPanel& panel) { IndexPanel = panel; }
 
     int Index = 0;
     bool IsCompleted = false;

@@ -57,7 +57,7 @@ void GetMoreBookStickersPopup::OpenGetMoreBookStickersPopup(const StickerBookPic
 }
 
 void GetMoreBookStickersPopup::Close(Action onClose) {
-    if (_isDisableClosing || _offer->IsBusy() || !OpenedOrOpening(GetPopUpState()))
+    if (_isDisableClosing || _offer->IsPending() || !OpenedOrOpening(GetPopUpState()))
         return;
     OverlayWindow::Close(onClose);
     _stickerBookContainer->CompletedLevel(0.01f);

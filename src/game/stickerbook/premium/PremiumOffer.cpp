@@ -7,6 +7,7 @@
 #include "game/core/logging/Logger.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
+#include "game/core/save/CoreProperties.h"
 #include "game/sdk/placements/InterstitialsController.h"
 #include "game/shop/window/PurchaseButton.h"
 
@@ -19,9 +20,8 @@ void PremiumOffer::Init(CoreContainer& core) {
     _purchaseButton->Button->OnClick.Subscribe(*this, [this] { Start(*this, BuyStickers()); });
 }
 
-PremiumOffer::Form PremiumOffer::Offer(LevelSceneParametres& level, bool mayBeFree) {
-    _level = level;
-    _busy = false;
+PremiumOffer::Form PremiumOffer::Offer(const LevelSceneParametres& level, bool mayBeFree) {
+    _level = level.Id();
     const bool free = mayBeFree && _coreContainer->GameManager->LevelsProvider->CompletedUniqLevelsCount() <= 0;
     const Form form = free ? Form::Free : IsSoldInApp(level) ? Form::Purchase : Form::Video;
     _freeButton->Node().SetActive(form == Form::Free);
@@ -53,19 +53,30 @@ Routine PremiumOffer::InitPurchase() {
     _purchaseButton->SetActiveLoadingPanel(false);
 }
 
+LevelProperties& PremiumOffer::RecordOf(LevelCyclicId level) const {
+    return _coreContainer->Save().LevelProperties[level];
+}
+
+bool PremiumOffer::BeginRequest() {
+    if (IsPending() || RecordOf(_level).ActiveAdditionalStickers)
+        return false;
+    _requestedFor = _level;
+    return true;
+}
+
 void PremiumOffer::ClickRvButton() {
-    if (!std::exchange(_busy, true))
+    if (BeginRequest())
         _coreContainer->InterstitialsController->ShowAvailableRewarded(AdPlaceIds::GetMoreBookStickersPlaceId,
                                                                        {*this, &PremiumOffer::Settle});
 }
 
 void PremiumOffer::ClickFreeButton() {
-    if (!std::exchange(_busy, true))
+    if (BeginRequest())
         Settle(true);
 }
 
 Routine PremiumOffer::BuyStickers() {
-    if (!_product || std::exchange(_busy, true))
+    if (!_product || !BeginRequest())
         co_return;
     Task<bool> purchase = _coreContainer->PurchaseService->BuyProduct(
         _product->ProductId, CollectableInitiatorType::GetMoreBookStickers, true);
@@ -78,12 +89,14 @@ Routine PremiumOffer::BuyStickers() {
     Settle(bought);
 }
 
+// By now the player may have gone home, or on to another picture.
 void PremiumOffer::Settle(bool granted) {
-    _busy = granted;
-    if (!granted)
+    const auto level = std::exchange(_requestedFor, std::nullopt);
+    if (!granted || !level)
         return;
-    _level->LevelProperties.ActiveAdditionalStickers = true;
-    OnGranted.Raise();
+    RecordOf(*level).ActiveAdditionalStickers = true;
+    if (*level == _level && Node().IsActiveInHierarchy())
+        OnGranted.Raise();
 }
 
 void LayOut(PremiumOffer& offer, Ui ui) {

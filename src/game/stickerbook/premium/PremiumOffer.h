@@ -2,6 +2,7 @@
 
 #include "engine/base/Signal.h"
 #include "game/common/UiForward.h"
+#include "game/core/save/LevelProperties.h"
 #include "game/shop/catalogue/PurchaseService.h"
 
 namespace game {
@@ -17,11 +18,12 @@ public:
 
     void Init(CoreContainer& core);
     /// With `mayBeFree`, a player who has completed no level pays nothing.
-    Form Offer(LevelSceneParametres& level, bool mayBeFree);
+    Form Offer(const LevelSceneParametres& level, bool mayBeFree);
 
-    /// From a request until it has failed. The buttons are dead meanwhile.
-    bool IsBusy() const { return _busy; }
+    /// While a video or a purchase has not been answered.
+    bool IsPending() const { return _requestedFor.has_value(); }
 
+    /// Not raised for a request that is answered after its offer has left the screen.
     Signal<> OnGranted;
 
 private:
@@ -29,6 +31,9 @@ private:
 
     bool IsSoldInApp(const LevelSceneParametres& level) const;
     Routine InitPurchase();
+    /// False while one is pending, and once the stickers are the player's.
+    bool BeginRequest();
+    LevelProperties& RecordOf(LevelCyclicId level) const;
     void ClickRvButton();
     void ClickFreeButton();
     Routine BuyStickers();
@@ -39,10 +44,10 @@ private:
     Ref<PurchaseButton> _purchaseButton;
 
     Ref<CoreContainer> _coreContainer;
-    Ref<LevelSceneParametres> _level;
+    LevelCyclicId _level;
+    std::optional<LevelCyclicId> _requestedFor;
     std::optional<RecognizedProduct> _product;
     RoutineHandle _lookUp;
-    bool _busy = false;
 };
 
 } // namespace game

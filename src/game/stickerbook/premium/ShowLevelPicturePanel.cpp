@@ -17,7 +17,7 @@ void ShowLevelPicturePanel::Init(CoreContainer& core, StickerBookContainerBase& 
     _stickerBookContainer = book;
     _exitButton->OnClick.Subscribe(*this, &ShowLevelPicturePanel::ClosePanel);
     _offer->Init(core);
-    _offer->OnGranted.Subscribe(*this, &ShowLevelPicturePanel::RecieveReward);
+    _offer->OnGranted.Subscribe(*this, [this] { StartRoutine(RecieveReward()); });
 }
 
 void ShowLevelPicturePanel::OpenPanel(LevelSceneParametres& level, GameManager::EnterSceneSettings exitState,
@@ -28,6 +28,7 @@ void ShowLevelPicturePanel::OpenPanel(LevelSceneParametres& level, GameManager::
     Node().SetActive(true);
 
     const bool offers = level.Level->IsHaveAdditionalStickers() && level.AdditionalStickerInPicture.empty() &&
+                        !level.LevelProperties.ActiveAdditionalStickers &&
                         std::ssize(level.StickerInPicture) >= level.UniqueStickersOnLevelCount;
     _premiumStickersPanel->SetActive(offers);
     if (offers)
@@ -37,10 +38,13 @@ void ShowLevelPicturePanel::OpenPanel(LevelSceneParametres& level, GameManager::
 }
 
 void ShowLevelPicturePanel::ClosePanel() {
-    Leave([this] { _gameManager->BackToGame(_backButtonExitState); });
+    if (!_offer->IsPending())
+        Leave([this] { _gameManager->BackToGame(_backButtonExitState); });
 }
 
-void ShowLevelPicturePanel::RecieveReward() {
+Routine ShowLevelPicturePanel::RecieveReward() {
+    while (_gameManager->UIHolder->LoadingController->IsLoading())
+        co_await NextFrame();
     Leave([this] {
         StickerBookContainerBase& book = *_stickerBookContainer;
         book.OpenStickerBook(BookStateType::StickingAdditionalStickers, book.CurrentLevel());
@@ -49,14 +53,14 @@ void ShowLevelPicturePanel::RecieveReward() {
 }
 
 void ShowLevelPicturePanel::Leave(std::function<void()> next) {
-    _gameManager->UIHolder->LoadingController->StartLoading({*this, [this, next] {
-                                                                 if (!Node().IsActiveInHierarchy())
-                                                                     return;
-                                                                 Node().SetActive(false);
-                                                                 next();
-                                                                 _gameManager->UIHolder->MenuPanel->SetActiveMenuPanel(
-                                                                     true);
-                                                             }});
+    const auto whileCovered = [this, next] {
+        if (!Node().IsActiveInHierarchy())
+            return;
+        Node().SetActive(false);
+        next();
+        _gameManager->UIHolder->MenuPanel->SetActiveMenuPanel(true);
+    };
+    _gameManager->UIHolder->LoadingController->StartLoading({*this, whileCovered});
 }
 
 } // namespace game

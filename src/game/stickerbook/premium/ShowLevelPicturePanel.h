@@ -17,7 +17,7 @@ private:
     friend void LayOut(ShowLevelPicturePanel& panel, Ui ui);
 
     void ClosePanel();
-    void RecieveReward();
+    Routine RecieveReward();
     /// Hides the panel behind the curtain, and goes on there.
     void Leave(std::function<void()> next);
 

@@ -98,7 +98,7 @@ void DragPictureStickersHandler::CreatePlaceSticker(PlacedStickerUI& tile) {
     const Vec2 size = slot.Art().Colored.Size();
     _carried = {.Tile = tile,
                 .Copy = copy,
-                .UiScale = RectOf(tile).Width() * unitsPerPixel / std::max({size.x, size.y, 1e-4f}),
+                .UiScale = StartScaleFactor * RectOf(tile).Width() * unitsPerPixel / std::max({size.x, size.y, 1e-4f}),
                 .EndScale = copy.LocalScale().x * _scaleFactor,
                 .StartLocalPosY = copy.LocalPosition().y,
                 .Grip = Input::PointerPosition() - tilePoint,
@@ -134,7 +134,10 @@ void DragPictureStickersHandler::MoveCopy() {
         const bool slides = _stickerBookContainer->Setup().EnableDragStickerFingerOffset;
         const float share =
             slides ? static_cast<float>(Time::Now() - _carried.StartTime) / FingerOffsetTransitionDuration : 0.0f;
-        copy.SetPosition(AtSpawnDepth(finger + Lerp(-_carried.Grip, FingerOffsetPx, share)));
+        const Vec3 target = AtSpawnDepth(finger + Lerp(-_carried.Grip, FingerOffsetPx, share));
+        copy.SetPosition(FollowSmoothTimeDirect > 0 ? SmoothDamp(copy.Position(), target, _followVelocity,
+                                                                 FollowSmoothTimeDirect, Time::Delta())
+                                                    : target);
     }
     _carried.FitScale();
 }
@@ -206,7 +209,7 @@ Routine DragPictureStickersHandler::RollDown(Ref<StickerPicture> slot) {
     auto& label = _stickerBookContainer->StickerBookHolderTransform->AddChild("Label").Add<StickyLabelController>();
     label.SetSticker(slot->Art().Colored, slot->StickerVisual().Node(), slot->Art().Flip, BookOrder::Label);
     Haptic::LightTenderImpact();
-    slot->IsStickingAnimation = true;
+    slot->StickingAnimation(true);
     const auto placement = _placements.insert(_placements.end(), {label.Node(), slot->Node().Position()});
 
     co_await Seconds(StickyLabelController::Duration);
@@ -216,7 +219,7 @@ Routine DragPictureStickersHandler::RollDown(Ref<StickerPicture> slot) {
     _placements.erase(placement);
     if (slot) {
         slot->SetFinishedVisual();
-        slot->IsStickingAnimation = false;
+        slot->StickingAnimation(false);
         slot->PlayCompletedFeedback();
     }
     Haptic::Success();

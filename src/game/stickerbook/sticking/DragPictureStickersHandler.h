@@ -40,6 +40,10 @@ public:
     bool AllowDrag = false;
     /// An accepted sticker glides onto its slot before it counts.
     bool IsFinalMoveSticker = false;
+    /// A lifted sticker's size over its tile's.
+    float StartScaleFactor = 1;
+    /// Seconds by which it trails a bare finger.
+    float FollowSmoothTimeDirect = 0;
 
     void Update() override;
 
