@@ -86,6 +86,25 @@ protected:
     drive::Driver Driver;
 };
 
+TEST_F(BoardItemsTest, ARewardStillInTheAirAtASaveIsKeptAndComesOnce) {
+    Begin(2);
+    const auto launch = [&] {
+        Game().UIHolder->ItemVisualSpawner->CreateItemsVisual(Resource::EnergyLootBox, 1, {}, {});
+        Driver.Wait(0.3);
+    };
+
+    launch();
+    ASSERT_TRUE(Board().GetAllLootBox().empty());
+    Relaunch();
+    EXPECT_EQ(Board().GetAllLootBox().size(), 1u);
+
+    Driver.Wait(1);
+    launch();
+    Driver.Away(1);
+    Driver.Wait(5);
+    EXPECT_EQ(Board().GetAllLootBox().size(), 2u);
+}
+
 TEST_F(BoardItemsTest, ALootBoxCountsDownAcrossRelaunchesIsSkippedAndItsRewardsAreCollected) {
     Begin(2);
     Game().UIHolder->ItemVisualSpawner->CreateItemsVisual(Resource::EnergyLootBox, 1, {}, {});
