@@ -2,6 +2,7 @@
 
 #include "drive/Driver.h"
 #include "drive/Staging.h"
+#include "game/board/menu/DeliveryMenuPictureLevelPanel.h"
 #include "game/board/menu/MenuPanelUI.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/core/roots/CoreContainer.h"
@@ -36,6 +37,7 @@ TEST(MenuTest, ItOpensAtTheLastCompletedLevelScrollsWithAScreenfulAliveAndLeadsB
 
     driver.Press("Delivery");
     EXPECT_FALSE(driver.See().Shows("Level 1"));
+    EXPECT_FALSE(menu.FindAllInChildren<DeliveryMenuPictureLevelPanel>().empty());
     driver.Press("Classic");
     driver.Wait(1);
     EXPECT_TRUE(driver.See().Button("Level Pirates"));

@@ -120,5 +120,19 @@ const Tour BookStates("BookStates", [](Gallery& gallery) {
     gallery.Shoot("ShowIncompletePicture");
 });
 
+const Tour EventBook("EventBook", [](Gallery& gallery) {
+    Driver& driver = gallery.Play("none");
+    GameManager& game = *Core().GameManager;
+    const LevelCyclicId id{LevelId::WitchDelivery, 0};
+    game.LevelsProvider->GetSpecialLevelWrap(id);
+    driver.Native().Ads.Fill = false;
+    game.OpenStickerBookEvent(game.LevelsProvider->GetSpecialSceneParameters(id), BookStateType::StickingStickers);
+    gallery.Shoot("MapRoll", 1.3);
+    gallery.Shoot("EventSweep", 1.2);
+    driver.Wait(1);
+    StickSome(driver, 2);
+    gallery.Shoot("StickerEventContainer", 2);
+});
+
 } // namespace
 } // namespace gallery
