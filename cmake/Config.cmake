@@ -5,10 +5,11 @@ set(configOut ${STICKLEBACK_SHARE_DIR}/config)
 
 stickleback_program(stickleback-config tools/config engine)
 
-add_custom_command(OUTPUT ${configOut}/default.json
+add_custom_command(OUTPUT ${configOut}/default.json ${configOut}/prices.json
     COMMAND ${CMAKE_COMMAND} -E copy ${configSource}/default.json ${configOut}/default.json
-    DEPENDS ${configSource}/default.json
-    COMMENT "Packaging the configuration")
+    COMMAND ${CMAKE_COMMAND} -E copy ${configSource}/prices.json ${configOut}/prices.json
+    DEPENDS ${configSource}/default.json ${configSource}/prices.json
+    COMMENT "Packaging the configuration and the store's prices")
 
 # The remote document `name`.json, from the overlays that follow the name.
 function(stickleback_remote_document name)
@@ -21,4 +22,4 @@ endfunction()
 
 stickleback_remote_document(everything-on ads everything-on)
 stickleback_remote_document(variants ads everything-on variants)
-add_custom_target(config ALL DEPENDS ${configOut}/everything-on.json ${configOut}/variants.json)
+add_custom_target(config ALL DEPENDS ${configOut}/everything-on.json ${configOut}/variants.json ${configOut}/prices.json)

@@ -32,7 +32,8 @@ GameHost::GameHost(const Options& options, Clock& clock, Device& device)
     : _options(options), _clock(clock), _device(device), _nativeSettings(ChooseNativeSettings(options)),
       _content(options.ShareFolder.empty() ? ContentLibrary::DefaultFolder().string() : options.ShareFolder,
                options.BundlesFolder),
-      _folder(options.DataFolder), _preferences(_folder), _native(_nativeSettings, options.Remote, _folder, clock) {}
+      _folder(options.DataFolder), _preferences(_folder), _native(_nativeSettings, options.Remote, _folder, clock),
+      _prices(StorePriceList::Read(_nativeSettings.PriceList, _content)) {}
 
 GameHost::~GameHost() {
     _native.AwaitCallbacks();
@@ -45,6 +46,7 @@ void GameHost::Launch(Vec2i screen, std::uint64_t seed, std::optional<Applicatio
     Provide<DataFolder>(_folder);
     Provide<Preferences>(_preferences);
     Provide<NativeBridge>(_native);
+    Provide<game::NativeStore>(_prices);
     Screen::Resize(std::round(Screen::Width * screen.y / screen.x), _options.Notch ? NotchHeight : 0,
                    _options.Notch ? HomeBarHeight : 0);
     Chance().Seed(seed);

@@ -11,6 +11,7 @@
 #include "engine/storage/Preferences.h"
 #include "host/Options.h"
 #include "host/native/NativeStandIn.h"
+#include "host/native/StorePriceList.h"
 
 namespace host {
 
@@ -37,6 +38,7 @@ public:
 
     engine::Engine& Loop() { return _engine; }
     NativeStandIn& Native() { return _native; }
+    StorePriceList& Prices() { return _prices; }
     const engine::DataFolder& Folder() const { return _folder; }
 
 private:
@@ -50,6 +52,7 @@ private:
     engine::DataFolder _folder;
     engine::Preferences _preferences;
     NativeStandIn _native;
+    StorePriceList _prices;
     /// Last, so that the scenes are gone before anything that they use.
     engine::Engine _engine;
     bool _inBackground = false;

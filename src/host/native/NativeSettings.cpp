@@ -37,6 +37,7 @@ void NativeSettings::Describe(JsonFields& fields) {
     fields("gdprApplicable", GdprApplicable);
     fields("bannerHeight", BannerHeight);
     fields("messages", Messages);
+    fields("priceList", PriceList);
     fields("throwing", Throwing);
 }
 

@@ -35,6 +35,8 @@ struct NativeSettings {
     float BannerHeight = 0;
     /// Localised texts by key.
     std::map<std::string, std::string> Messages;
+    /// The store's prices and whether it is ready, as a file; empty for the packaged list.
+    std::string PriceList;
     /// Native methods that fail, for trying how the game copes.
     std::vector<std::string> Throwing;
 

@@ -1,6 +1,10 @@
 #include "game/core/config/Store.h"
 
+#include <fmt/format.h>
+
+#include "engine/json/JsonError.h"
 #include "engine/json/JsonMapping.h"
+#include "game/core/logging/Logger.h"
 
 namespace game {
 
@@ -73,7 +77,18 @@ void Offers::Describe(JsonFields& fields) {
 }
 
 void Store::Describe(JsonFields& fields) {
-    fields("products", Products);
+    if (!fields.IsReading())
+        fields("products", Products);
+    // One product that cannot be read is left out, so that the shop still opens with the others.
+    for (std::size_t index = 0;
+         const Json& product : fields.ReadOnly<Json::Array>("products").value_or(Json::Array())) {
+        try {
+            Products.push_back(FromJson<Product>(product));
+        } catch (const JsonError& error) {
+            Logger::Error(fmt::format("[Store]: product {} of the configuration is left out: {}", index, error.what()));
+        }
+        ++index;
+    }
     fields("offers", Offers);
 }
 

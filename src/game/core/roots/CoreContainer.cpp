@@ -62,8 +62,7 @@ void CoreContainer::OnCreate() {
     _context = TransitiveContextLinks::Instance();
     _localActivityService = MakeOwned<LocalActivityService>(Save(), GetLoggerService());
     _localActivityService->Initialize();
-    // TODO(shop): start the catalogue's initialisation, which ends by initialising PurchaseService.
-    PurchaseService->Init(ConfigParams().Store.Products);
+    PurchaseService->StartCatalogue(*this);
 }
 
 void CoreContainer::OnStart() {

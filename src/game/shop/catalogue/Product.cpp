@@ -1,5 +1,7 @@
 #include "game/shop/catalogue/Product.h"
 
+#include <algorithm>
+
 #include "engine/json/JsonMapping.h"
 
 namespace game {
@@ -19,6 +21,16 @@ void Feature::Describe(JsonFields& fields) {
     fields("value", Value);
 }
 
+const std::optional<NativeStoreEntry>& Product::Native() const {
+    if (!NativeCached && FindNativeFunc)
+        NativeCached = FindNativeFunc(ProductIdAndroid);
+    return NativeCached;
+}
+
+bool Product::HasTag(ProductTag tag) const {
+    return Tags && std::ranges::find(*Tags, tag) != Tags->end();
+}
+
 void Product::Describe(JsonFields& fields) {
     fields("productIdIos", ProductIdIos);
     fields("productIdAndroid", ProductIdAndroid);
@@ -27,6 +39,12 @@ void Product::Describe(JsonFields& fields) {
     fields("tags", Tags);
     fields("requirements", Requirements);
     fields("features", Features);
+}
+
+void LeveledProduct::Describe(JsonFields& fields) {
+    fields("type", Type);
+    fields("level", Level);
+    fields("isAllLevels", IsAllLevels);
 }
 
 } // namespace game

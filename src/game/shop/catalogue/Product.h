@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/base/EnumNames.h"
 #include "engine/json/JsonForward.h"
 #include "game/Prelude.h"
+#include "game/shop/catalogue/NativeStore.h"
 
 namespace game {
 
@@ -29,6 +31,12 @@ NAMED_ENUM(RequirementType, std::int32_t, Session, Level, StartDate, EndDate, St
 NAMED_ENUM(FeatureType, std::int32_t, MostPopular, BestOffer, LimitedOffer, ProfitRate, DiscountRate, CustomValue,
            ShowDuration, Duration, SetIndex, Count, ItemCount, BuffAmount, MaxBuyerCount);
 
+/// A record that carries its setting as text, which `ValuesExtensions::As` reads.
+template <class T>
+concept IValueProvider = requires(const T& provider) {
+    { provider.Value } -> std::convertible_to<const std::optional<std::string>&>;
+};
+
 /// One thing that a product or a reward grants: a type such as "hard", and its count as text.
 struct Content {
     std::string Type{};
@@ -45,6 +53,7 @@ struct Requirement {
     void Describe(JsonFields& fields);
 };
 
+/// Carried along with a product; nothing weighs it.
 struct Feature {
     FeatureType Type{};
     std::optional<std::string> Value{};
@@ -54,6 +63,8 @@ struct Feature {
 
 /// One entry of the shop's catalogue, as configured.
 struct Product {
+    using FindNative = std::function<std::optional<NativeStoreEntry>(const std::string& productId)>;
+
     std::string ProductIdIos{};
     std::string ProductIdAndroid{};
     bool Active = false;
@@ -62,7 +73,26 @@ struct Product {
     std::optional<std::vector<Requirement>> Requirements{};
     std::optional<std::vector<Feature>> Features{};
 
+    /// The store's entry once known, and how to ask for it; neither is saved.
+    mutable std::optional<NativeStoreEntry> NativeCached{};
+    FindNative FindNativeFunc{};
+
+    /// The identity of every lookup, of the purchase history and of a rewarded card's placement.
     const std::string& ProductId() const { return ProductIdAndroid; }
+    /// Asks the store until it knows the product, and then remembers its answer.
+    const std::optional<NativeStoreEntry>& Native() const;
+    bool HasTag(ProductTag tag) const;
+
+    void Describe(JsonFields& fields);
+};
+
+NAMED_ENUM(LeveledProductType, std::uint8_t, None = 0, StorageManagers = 10, AdventureWorkers = 20);
+
+/// A product that is bought for some levels of a feature.
+struct LeveledProduct {
+    LeveledProductType Type{};
+    int Level = 0;
+    bool IsAllLevels = false;
 
     void Describe(JsonFields& fields);
 };

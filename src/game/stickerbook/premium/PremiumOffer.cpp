@@ -48,7 +48,7 @@ Routine PremiumOffer::InitPurchase() {
     _product = _coreContainer->PurchaseService->GetProductByTag(ProductTag::PremiumStickers);
     if (!_product)
         Logger::ErrorBy(*this, "No product has the tag PremiumStickers");
-    _purchaseButton->SetText(_product ? _product->Price : "Not available");
+    _purchaseButton->SetText(_product ? _product->Price() : "Not available");
     _purchaseButton->Button->SetInteractable(_product.has_value());
     _purchaseButton->SetActiveLoadingPanel(false);
 }
@@ -79,7 +79,7 @@ Routine PremiumOffer::BuyStickers() {
     if (!_product || !BeginRequest())
         co_return;
     Task<bool> purchase = _coreContainer->PurchaseService->BuyProduct(
-        _product->ProductId, CollectableInitiatorType::GetMoreBookStickers, true);
+        _product->ProductId(), CollectableInitiatorType::GetMoreBookStickers, true);
     bool bought = false;
     try {
         bought = co_await purchase;
