@@ -17,11 +17,14 @@ std::vector<moves::Move> Repertoire() {
         // A feature's own windows and screens come here, before they are simply closed.
         WorkTheBook,
         AnswerItemPopup,
+        AnswerDeliveryPopup,
         CloseWindow,
         // Then what it has on the board.
+        UseDelivery(),
         MergePair,
         UseItems(),
         UseCards(),
+        AwaitDelivery,
     };
 }
 

@@ -47,6 +47,7 @@ void RelaunchWithSave(Driver& driver, const std::function<void(game::CorePropert
 void RelaunchWithLevelsCompleted(Driver& driver, int count, const std::function<void(game::CoreProperties&)>& edit) {
     RelaunchWithSave(driver, [&](game::CoreProperties& save) {
         save.GameField = {.StoneBeenShowed = true};
+        save.TutorialsProperties.DeliveryPopupTutorial = 1;
         for (auto* booster :
              {&save.PowerBoosterProperties, &save.AutoMergeBoosterProperties, &save.TimeSkipBoosterProperties})
             booster->BoosterShowedSteps = game::BoosterSteps::Used;

@@ -18,8 +18,8 @@ game::CoreContainer& Core();
 /// Starts the game again from its present save as `edit` leaves it, and waits until it is ready.
 void RelaunchWithSave(Driver& driver, const std::function<void(game::CoreProperties& save)>& edit);
 
-/// Starts the game again with the first `count` levels of the play order completed, the board empty, and stones and
-/// boosters already explained, after which `edit` may change more.
+/// Starts the game again with the first `count` levels of the play order completed, the board empty, and stones,
+/// boosters and the delivery event already explained, after which `edit` may change more.
 void RelaunchWithLevelsCompleted(Driver& driver, int count,
                                  const std::function<void(game::CoreProperties& save)>& edit = {});
 

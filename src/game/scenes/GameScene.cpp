@@ -86,6 +86,7 @@ void BuildGameScene(SceneNode& root) {
     BuildBoardItems(scene);
     BuildLevels(scene);
     BuildStickerBooks(scene);
+    BuildEvents(scene);
 }
 
 } // namespace game

@@ -43,5 +43,6 @@ void BuildBoard(GameScene& scene);
 void BuildBoardItems(GameScene& scene);
 void BuildLevels(GameScene& scene);
 void BuildStickerBooks(GameScene& scene);
+void BuildEvents(GameScene& scene);
 
 } // namespace game

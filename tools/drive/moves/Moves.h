@@ -40,4 +40,12 @@ bool AnswerItemPopup(Driver& driver, const View& view);
 /// Every few turns taps the next item that has a use, or starts a booster.
 Move UseItems();
 
+// The delivery event.
+/// Takes an arrived pack, doubled by a video when there is one.
+bool AnswerDeliveryPopup(Driver& driver, const View& view);
+/// Sends a key, opens a pack, skips a journey for free, and takes the level's card to the book.
+Move UseDelivery();
+/// Waits out a pack's journey that only gems could skip.
+bool AwaitDelivery(Driver& driver, const View& view);
+
 } // namespace drive::moves

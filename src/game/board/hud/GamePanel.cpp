@@ -14,10 +14,14 @@
 #include "game/common/notices/TextNotification.h"
 #include "game/common/tutorial/TutorialGameFinger.h"
 #include "game/core/config/Params.h"
+#include "game/core/logging/Logger.h"
 #include "game/core/payout/ItemVisual.h"
 #include "game/core/payout/ItemVisualSpawner.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
+#include "game/events/BaseEventController.h"
+#include "game/events/GameEventManager.h"
+#include "game/events/delivery/DeliveryEventButton.h"
 
 namespace game {
 namespace {
@@ -76,7 +80,7 @@ void GamePanel::ShowCards(bool ofEvent) const {
     Node().SetActive(true);
     DefaultCardPanel->SetActive(!ofEvent);
     EventCardPanel->Node().SetActive(ofEvent);
-    // TODO(events): show DeliveryEventButton only with the default cards.
+    DeliveryEventButton->Holder().SetActive(!ofEvent);
 }
 
 SceneNode& GamePanel::ButtonTrashTransform() const {
@@ -136,16 +140,34 @@ void GamePanel::CreateStickerSpriteDrop(const Sticker& sticker) {
     icon.ItemDropEffectAndScale(ScreenPointOf(*found), FlightBurstRadius, {**found, land});
 }
 
-void GamePanel::CreateEventStickerSpriteDrop(const Sticker&) {
-    // TODO(events): with the sticker's event running, fly to its CompleteStickerPosition and count the landing on its
-    // card; log "CreateEventStickerSpriteDrop" when it has none.
+void GamePanel::CreateEventStickerSpriteDrop(const Sticker& sticker) {
+    const Ref<BaseEventController> event =
+        _coreContainer->GameManager->GameEventManager->GetEvent(sticker.Id().ParentEvent);
+    if (!event) {
+        Logger::ErrorBy(*this, "CreateEventStickerSpriteDrop");
+        return;
+    }
+    const Ref<LevelCardView> card = event->TryGetLevelCardView();
+    const auto land = [card](ItemVisual&) {
+        if (card)
+            card->StickerArrivalCompleted();
+    };
+    ItemVisual& icon = _coreContainer->GameManager->UIHolder->ItemVisualSpawner->CreateStickerItemVisual(sticker);
+    const Vec2 target =
+        _coreContainer->GameManager->UIHolder->ItemVisualSpawner->WorldToScreenPoint(event->CompleteStickerPosition());
+    icon.ItemDropEffectAndScale(target, FlightBurstRadius, {*event, land});
 }
 
 void GamePanel::CreateKeyStickerDrop(const Sticker& sticker) {
     ItemVisualSpawner& spawner = *_coreContainer->GameManager->UIHolder->ItemVisualSpawner;
-    // TODO(events): DeliveryEventButton->UpdateKey() once it has landed.
     spawner.CreateItemsVisual(ItemResourceType::KeySticker, 1, spawner.WorldToScreenPoint(sticker.Position()),
-                              CollectableInitiatorType::KeyStickerCompleted);
+                              CollectableInitiatorType::KeyStickerCompleted,
+                              {*this,
+                               [this] {
+                                   if (DeliveryEventButton->IsShowed())
+                                       DeliveryEventButton->UpdateKey();
+                               }},
+                              ScreenPointOf(*DeliveryEventButton));
 }
 
 void GamePanel::CreatePuzzleStickerDrop(const Sticker&) {

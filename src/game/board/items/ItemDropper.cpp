@@ -12,6 +12,7 @@
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/save/CoreProperties.h"
+#include "game/events/GameEventManager.h"
 
 namespace game {
 namespace {
@@ -55,8 +56,8 @@ void ItemDropper::ConfigItemSpawner(const Sticker& merged) {
         if (!_core->GameManager->BoostersManager->GetBoosterController(ItemTypeHelper::ToItemResourceType(type))
                  ->IsEnableBooster())
             ignoreList.push_back(type);
-    // TODO(events): only while no delivery event runs.
-    ignoreList.push_back(ItemType::KeySticker);
+    if (!_core->GameManager->GameEventManager->GetRunningDelivery())
+        ignoreList.push_back(ItemType::KeySticker);
 
     const bool hasBubble = _core->GameManager->ItemManager->FieldObjectHolder->CountOf(ItemType::Bubble) > 0;
     Advance(_items, merged, ignoreList, _items.Setup.DontSpawnMoreChanOneBubble && hasBubble);

@@ -20,6 +20,8 @@
 #include "game/core/roots/GameManager.h"
 #include "game/core/save/CoreProperties.h"
 #include "game/core/stats/StatsService.h"
+#include "game/events/GameEventManager.h"
+#include "game/events/delivery/BaseDeliveryMapEventController.h"
 #include "game/sdk/YebKit.h"
 #include "game/sdk/analytics/YebKitTrack.h"
 #include "game/sdk/placements/InterstitialsController.h"
@@ -72,7 +74,7 @@ void ItemManager::OnStickerMerged(Sticker& sticker) {
     if (counts) {
         _gameManager->RopeManager->OnMerge();
 
-        // TODO(events): GameEventManager->OnMerge();
+        _gameManager->GameEventManager->OnMerge();
 
         if (!_coreContainer->ConfigParams().StoneSetup.OnlyCompleteCanBreakStone)
             _gameManager->StoneItemManager->OnMerge(sticker.Position());
@@ -109,7 +111,7 @@ void ItemManager::DevTestCreateRandomBubbleSticker() {
 
 void ItemManager::StickerCompleted(Sticker& sticker) {
     if (Counts(sticker)) {
-        // TODO(events): GameEventManager->OnMerge();
+        _gameManager->GameEventManager->OnMerge();
 
         _gameManager->RopeManager->OnMerge();
         _gameManager->StoneItemManager->OnMerge(sticker.Position());
@@ -124,7 +126,7 @@ void ItemManager::StickerCompleted(Sticker& sticker) {
         RecalculateRuntimeData();
         _coreContainer->InterstitialsController->MergeSticker();
     }
-    // TODO(events): GameEventManager->OnStickerComplete(sticker.Id());
+    _gameManager->GameEventManager->OnStickerComplete(sticker.Id());
     OnStickerCompletedEvent.Raise(sticker);
     OnStickerMergedEvent.Raise(sticker);
 }
@@ -167,7 +169,11 @@ bool ItemManager::CollectLevelSticker(Sticker& sticker) {
         YebKit::showRateAppPopup();
         panel.UpdateSafeArea();
     }
-    // TODO(events): for a delivery event's sticker, the running delivery event's OnKeyStickerBlackVisualMerged().
+    // The second kind's button turns for the stickers of either kind.
+    const EventName origin = sticker.Id().ParentEvent;
+    const Ref<BaseEventController> delivery = _gameManager->GameEventManager->GetEvent(EventName::DeliveryMapEventV2);
+    if (delivery && (origin == EventName::DeliveryMapEvent || origin == EventName::DeliveryMapEventV2))
+        static_cast<BaseDeliveryMapEventController&>(*delivery).OnKeyStickerBlackVisualMerged();
     return true;
 }
 

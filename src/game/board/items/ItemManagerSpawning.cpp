@@ -21,6 +21,8 @@
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/save/CoreProperties.h"
+#include "game/events/GameEventManager.h"
+#include "game/events/delivery/BaseDeliveryMapEventController.h"
 #include "game/sdk/YebKit.h"
 
 namespace game {
@@ -260,7 +262,9 @@ PositionProperties ItemManager::Trusted(const PositionProperties& position) cons
 }
 
 std::optional<int> ItemManager::KeyStickerStepsCount() const {
-    // TODO(events): first the running delivery event's KeyStickerDropStepsCount, when it is above 0.
+    if (const Ref<BaseDeliveryMapEventController> delivery = _gameManager->GameEventManager->GetRunningDelivery())
+        if (const std::optional<int> steps = delivery->KeyStickerDropStepsCount(); steps > 0)
+            return steps;
     const std::vector<EventConfig>& events = _coreContainer->ConfigParams().EventsSetup.Events;
     for (const EventName name : {EventName::DeliveryMapEventV2, EventName::DeliveryMapEvent}) {
         const auto row = std::ranges::find_if(

@@ -3,6 +3,9 @@
 #include "game/board/visuals/CarriedOverlay.h"
 #include "game/common/Haptic.h"
 #include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
+#include "game/events/GameEventManager.h"
+#include "game/events/delivery/BaseDeliveryMapEventController.h"
 
 namespace game {
 namespace {
@@ -77,8 +80,12 @@ bool Sticker::ShouldCompleteAfterUpgrade() const {
         return true;
     if (Id().StickerType != StickerType::KeySticker)
         return false;
-    // TODO(events): without a count of its own, the running delivery event's KeyStickerDropStepsCount when above 0.
-    return _keyStickerMergeStepsCount && _currentSpriteIndex >= *_keyStickerMergeStepsCount;
+    std::optional<int> steps = _keyStickerMergeStepsCount;
+    if (!steps)
+        if (const auto delivery = _coreContainer->GameManager->GameEventManager->GetRunningDelivery())
+            if (const std::optional<int> eventSteps = delivery->KeyStickerDropStepsCount(); eventSteps > 0)
+                steps = eventSteps;
+    return steps && _currentSpriteIndex >= *steps;
 }
 
 void Sticker::DestroySticker() {

@@ -6,6 +6,7 @@
 #include "game/core/getmore/EnergyPopups.h"
 #include "game/core/getmore/SupplyPopups.h"
 #include "game/core/roots/CoreContainer.h"
+#include "game/events/delivery/DeliveryEventRewardPopup.h"
 
 namespace game {
 
@@ -16,7 +17,9 @@ void PopupManager::Init(CoreContainer& core) {
         Register(popup, core);
     Register(StoneStickerInfoPopup, core);
 
-    // TODO(events): Register DeliveryEventRewardPopup, EventBattlePassUI and the two tutorial popups.
+    Register(DeliveryEventRewardPopup, core);
+    // TODO(events): Register EventBattlePassUI and SceneEventTutorialPopup.
+    Register(DeliveryTutorialPopup);
 
     Register(GetMoreEnergyPanel, core);
     Register(GetMoreEventEnergyPanel, core);

@@ -31,6 +31,7 @@
 #include "game/core/screens/StickerBookState.h"
 #include "game/core/startup/SceneIndex.h"
 #include "game/core/stats/StatsService.h"
+#include "game/events/GameEventManager.h"
 #include "game/sdk/analytics/YebKitTrack.h"
 #include "game/stickerbook/book/StickerBookContainerBase.h"
 
@@ -87,7 +88,7 @@ void GameManager::InitServices(CoreContainer& core) {
 void GameManager::InitBoard(CoreContainer& core) {
     BordersController->Init(core);
 
-    // TODO(events): GameEventManager->PreloadLevels(core);
+    GameEventManager->PreloadLevels(core);
 
     ItemManager->Init(core);
 
@@ -109,7 +110,8 @@ void GameManager::InitFeatures(CoreContainer& core) {
 
     // TODO(devtools): DevKeyboardsCheats->Init(core);
 
-    // TODO(events): GameEventManager->Init(core); QuestsLauncher->Init(core, core.Save().QuestProperties);
+    GameEventManager->Init(core);
+    // TODO(events): QuestsLauncher->Init(core, core.Save().QuestProperties);
 
     BlinkController->Init(core);
 

@@ -32,6 +32,12 @@ EventProperty& EventsProperties::GetActiveOrCreate(EventName type) {
     return active ? *active : Events.emplace_back(EventProperty{type, nextIteration});
 }
 
+EventProperty* EventsProperties::FindActive(EventName type) {
+    const auto found = std::ranges::find_if(
+        Events, [type](const EventProperty& run) { return run.EventName == type && !run.Finished; });
+    return found == Events.end() ? nullptr : &*found;
+}
+
 void EventsProperties::Describe(JsonFields& fields) {
     fields("events", Events);
 }

@@ -35,6 +35,8 @@ struct EventsProperties {
 
     /// The event's first unfinished run, or else its next one; any other unfinished run of it is marked finished.
     EventProperty& GetActiveOrCreate(EventName type);
+    /// The event's first unfinished run; null when it has none.
+    EventProperty* FindActive(EventName type);
 
     void Describe(JsonFields& fields);
 };

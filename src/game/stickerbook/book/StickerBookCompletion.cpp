@@ -7,6 +7,7 @@
 #include "game/common/Haptic.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/core/roots/CoreContainer.h"
+#include "game/events/GameEventManager.h"
 #include "game/sdk/YebKit.h"
 #include "game/sdk/placements/InterstitialsController.h"
 #include "game/stickerbook/book/StickerBookContainerBase.h"
@@ -20,6 +21,7 @@
 
 // The ends of a chapter, a picture and a level. Each is a fixed timeline that closes with the completed panel or the
 // play button.
+
 namespace game {
 namespace {
 
@@ -71,7 +73,7 @@ void StickerBookContainerBase::CompletedLevel(float delayCameraMove) {
 
 void StickerBookContainerBase::CompletedChapter() {
     BeginEnding();
-    // TODO(events): Game().GameEventManager->OnCompletedChapterOrLevel(CurrentLevel());
+    Game().GameEventManager->OnCompletedChapterOrLevel(CurrentLevel());
     CompleteChapterMark();
     CurrentLevel().NextChapter();
     StartRoutine(CompletedStickerBookChapter());

@@ -1,6 +1,8 @@
 #include "engine/base/Time.h"
 #include "game/board/levels/LevelSceneParametres.h"
 #include "game/core/logging/Logger.h"
+#include "game/core/roots/GameManager.h"
+#include "game/events/GameEventManager.h"
 #include "game/stickerbook/book/MapRollController.h"
 #include "game/stickerbook/book/StickerBookContainer.h"
 #include "game/stickerbook/picture/StickerBookPicture.h"
@@ -31,7 +33,11 @@ Routine StickerEventContainer::Sweep() {
 
 bool StickerEventContainer::StickerPlaced(int stickerIndex) {
     const bool counted = StickerBookContainerBase::StickerPlaced(stickerIndex);
-    // TODO(events): when it counted, tell GameEventManager->OnStickSticker of the level's regular sticker.
+    if (counted)
+        Game().GameEventManager->OnStickSticker({.StickerType = StickerType::Regular,
+                                                 .Id = CurrentLevel().Id(),
+                                                 .StickerIndex = stickerIndex,
+                                                 .ParentEvent = CurrentLevel().Level->ParentEvent});
     return counted;
 }
 

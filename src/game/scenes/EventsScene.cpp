@@ -1,0 +1,45 @@
+#include "game/board/hud/GamePanel.h"
+#include "game/common/windows/PopupManager.h"
+#include "game/events/GameEventManager.h"
+#include "game/events/delivery/BaseDeliveryMapEventController.h"
+#include "game/events/delivery/DeliveryEventButton.h"
+#include "game/events/delivery/DeliveryEventRewardPopup.h"
+#include "game/scenes/GameScene.h"
+
+namespace game {
+namespace {
+
+template <class Controller>
+Controller& AddController(GameEventManager& manager) {
+    Controller& controller = manager.Node().AddChild(TypeName(typeid(Controller))).template Add<Controller>();
+    manager.CurrentEvents.push_back(controller);
+    return controller;
+}
+
+void BuildDelivery(GameScene& scene, GameEventManager& manager) {
+    // The screens show the holder, and the event its button inside, so a switched-off event stays hidden.
+    const Ui holder = scene.RightButtons.Add(
+        kit::Stack().Name("DeliveryHolder").Size(DeliveryEventButton::Width, DeliveryEventButton::Height));
+    DeliveryEventButton& button = holder.Place<DeliveryEventButton>();
+    button.Node().SetActive(false);
+    scene.Holder.GamePanel->DeliveryEventButton = button;
+    // The kinds share the button, so the second kind, the one that the packaged configuration runs, comes last.
+    for (BaseDeliveryMapEventController* controller :
+         {static_cast<BaseDeliveryMapEventController*>(&AddController<DeliveryMapEventController>(manager)),
+          static_cast<BaseDeliveryMapEventController*>(&AddController<DeliveryMapEventV2Controller>(manager))})
+        controller->DeliveryEventButton = button;
+
+    PopupManager& popups = *scene.Holder.PopupManager;
+    popups.DeliveryEventRewardPopup = scene.Popups.Place<DeliveryEventRewardPopup>();
+    popups.DeliveryTutorialPopup = scene.Popups.Place<DeliveryTutorialPopup>();
+}
+
+} // namespace
+
+void BuildEvents(GameScene& scene) {
+    GameEventManager& manager = scene.AddManager<GameEventManager>();
+    scene.Game.GameEventManager = manager;
+    BuildDelivery(scene, manager);
+}
+
+} // namespace game

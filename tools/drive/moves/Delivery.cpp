@@ -1,0 +1,45 @@
+#include "drive/moves/Moves.h"
+
+namespace drive::moves {
+namespace {
+
+constexpr double PauseSeconds = 0.5;
+/// Longer than any journey of a pack.
+constexpr double JourneySeconds = 2 * 3600;
+
+} // namespace
+
+bool AnswerDeliveryPopup(Driver& driver, const View& view) {
+    if (!view.HasWindow("DeliveryEventRewardPopup"))
+        return false;
+    // Doubling is worth a video.
+    driver.Press(view.Button("Video") ? "Video" : "Collect");
+    driver.Wait(PauseSeconds);
+    return true;
+}
+
+Move UseDelivery() {
+    // A pack on its way is waited for only when the board has nothing left to do.
+    return [](Driver& driver, const View& view) {
+        if (!view.Windows.empty())
+            return false;
+        for (const char* name : {"Delivery action", "Free skip", "Delivery card"}) {
+            if (const SeenButton* button = view.Button(name); button && button->Enabled) {
+                driver.Press(name);
+                driver.Wait(PauseSeconds);
+                return true;
+            }
+        }
+        return false;
+    };
+}
+
+bool AwaitDelivery(Driver& driver, const View& view) {
+    if (!view.Windows.empty() || !view.Button("Skip"))
+        return false;
+    driver.Away(JourneySeconds);
+    driver.Wait(PauseSeconds);
+    return true;
+}
+
+} // namespace drive::moves

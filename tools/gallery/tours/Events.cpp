@@ -1,0 +1,51 @@
+#include "drive/Staging.h"
+#include "gallery/Gallery.h"
+#include "game/core/resources/ItemResourceManager.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
+#include "game/core/save/CoreProperties.h"
+#include "game/events/GameEventManager.h"
+#include "game/events/delivery/BaseDeliveryMapEventController.h"
+#include "game/events/delivery/DeliveryEventButton.h"
+
+namespace gallery {
+namespace {
+
+using namespace game;
+
+BaseDeliveryMapEventController& Delivery() {
+    return *drive::Core().GameManager->GameEventManager->GetRunningDelivery();
+}
+
+const Tour DeliveryTour("Delivery", [](Gallery& gallery) {
+    drive::Driver& driver = gallery.Play();
+    drive::RelaunchWithLevelsCompleted(driver, 2);
+    gallery.Shoot("DeliveryLocked", 1);
+
+    drive::RelaunchWithLevelsCompleted(
+        driver, 3, [](CoreProperties& save) { save.TutorialsProperties.DeliveryPopupTutorial = 0; });
+    gallery.Shoot("DeliveryTutorialPopup", 1);
+    driver.Press("Got it");
+    gallery.Shoot("DeliveryCollecting", 1);
+    driver.Press("Delivery event");
+    gallery.Shoot("DeliveryFlipped", 1);
+
+    Delivery().KeyStickerItemResource().AddTotalAmount(2, CollectableInitiatorType::Cheats);
+    Delivery().DeliveryEventButton->UpdateState();
+    gallery.Shoot("DeliverySend", 1);
+    driver.Press("Delivery action");
+    gallery.Shoot("DeliveryFreeSkip", 1);
+    driver.Press("Free skip");
+    gallery.Shoot("DeliveryOpen", 1);
+    driver.Press("Delivery action");
+    gallery.Shoot("DeliveryEventRewardPopup", 1);
+    driver.Press("Collect");
+    gallery.Shoot("DeliveryPack", 3);
+
+    Delivery().DeliveryEventProperties().CountSendPackStickers = 5;
+    driver.Press("Delivery action");
+    gallery.Shoot("DeliveryPaidSkip", 1);
+});
+
+} // namespace
+} // namespace gallery
