@@ -57,6 +57,7 @@ void LayOut(DeliveryEventButton& button, Ui ui) {
         Animated(Motif::Pulse, {Width, ActionHeight},
                  SmallButton(button._smallButton, Theme::Green, Label(button._smallButtonText, "SEND", Theme::Green))
                      .Name("Delivery action"))
+            .Bind(button._smallButtonPanel)
             .Then([&button](SceneNode& node) {
                 button._smallButtonAnimation = node.FindChild("Motion")->Get<Attention>();
             });
