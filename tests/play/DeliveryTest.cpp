@@ -2,6 +2,8 @@
 
 #include "drive/Bot.h"
 #include "drive/Staging.h"
+#include "engine/base/Global.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "game/board/cards/LevelCardView.h"
 #include "game/board/hud/GamePanel.h"
@@ -11,6 +13,7 @@
 #include "game/board/levels/LevelSceneParametres.h"
 #include "game/board/levels/LevelsProvider.h"
 #include "game/common/hud/UIHolder.h"
+#include "game/common/windows/PopupManager.h"
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
@@ -18,6 +21,8 @@
 #include "game/events/GameEventManager.h"
 #include "game/events/delivery/BaseDeliveryMapEventController.h"
 #include "game/events/delivery/DeliveryEventButton.h"
+#include "game/events/delivery/DeliveryEventRewardPopup.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -39,6 +44,28 @@ public:
         Driver.Wait(1);
     }
 
+    using Edit = std::pair<EventName, std::function<void(Json& entry)>>;
+
+    /// From the next launch on, the packaged events with the entries of those events changed.
+    void Configure(std::initializer_list<Edit> edits) {
+        Driver.Ready();
+        Json setup = Json::Parse(*Service<ContentLibrary>().ReadText("config/default.json"))["eventsSetup"];
+        for (Json& entry : setup.Find("events")->AsArray())
+            for (const auto& [name, edit] : edits)
+                if (entry["eventName"].AsString() == EnumName(name))
+                    edit(entry);
+        Driver.Options().Host.Remote =
+            Files.Write("remote.json", R"({"game_settings": {"events": {"eventsSetup": )" + setup.Dump() + "}}}");
+    }
+
+    void Press(std::string_view name) {
+        Driver.Press(name);
+        Driver.Wait(0.5);
+    }
+
+    int Held(ItemResourceType type) { return (*Game().ItemResourceManager)[type].ActualCount(); }
+
+    support::TempFolder Files;
     drive::Driver Driver;
 };
 
@@ -80,6 +107,115 @@ TEST_F(DeliveryTest, TheBotPlaysEveryRunOfTheSecondKindAndARelaunchLosesNoSticke
     EXPECT_EQ(Level()->Id(), (LevelCyclicId{LevelId::ArcadeClubDelivery, 4}));
     EXPECT_GT(Save().DeliveryEventProperties.CountSendPackStickers, 8);
     EXPECT_FALSE(Driver.Events("ad_rewarded_delivery_double_reward").empty() && Driver.Calls("showRewarded").empty());
+}
+
+TEST_F(DeliveryTest, AKeySendsAPackThatIsSkippedOpenedAndPaidOnceOrDoubled) {
+    Begin(3, [](CoreProperties& save) {
+        save.ItemResourceCounts[ItemResourceType::KeySticker] = 3;
+        // A count from a damaged save reads as none sent.
+        save.DeliveryEventProperties.CountSendPackStickers = -5;
+    });
+    EXPECT_EQ(Button().State(), StateDeliveryButton::WaitStartTimer);
+    const int gems = Held(ItemResourceType::Hard);
+
+    // Only the first journey is skipped for free, and the count of keys follows each send.
+    Press("Delivery action");
+    EXPECT_EQ(Button().State(), StateDeliveryButton::WaitingTimer);
+    EXPECT_EQ(Keys(), 2);
+    EXPECT_TRUE(Driver.See().Shows("2"));
+    Press("Free skip");
+    EXPECT_TRUE(Driver.See().Shows("OPEN"));
+    Press("Delivery action");
+    ASSERT_TRUE(Driver.See().HasWindow("DeliveryEventRewardPopup"));
+    // Closing twice pays once.
+    DeliveryEventRewardPopup& popup = *Game().UIHolder->PopupManager->DeliveryEventRewardPopup;
+    const int energy = Held(ItemResourceType::Energy);
+    popup.Close();
+    popup.Close();
+    Driver.Wait(2);
+    EXPECT_EQ(Held(ItemResourceType::Energy), energy + 10);
+    EXPECT_FALSE(Level()->BaseStickersOnField.empty());
+
+    // The second journey, of 3600 seconds, costs gems; its pack holds 5 gems, which a video doubles.
+    Press("Delivery action");
+    EXPECT_EQ(Keys(), 1);
+    EXPECT_FALSE(Driver.See().Button("Free skip"));
+    EXPECT_EQ(Button().SkipPrice(), 35);
+    Press("Skip");
+    EXPECT_EQ(Held(ItemResourceType::Hard), gems - 35);
+    Press("Delivery action");
+    Press("Video");
+    EXPECT_FALSE(popup.Node().IsActiveSelf());
+    EXPECT_TRUE(Driver.WaitUntil([&] { return Held(ItemResourceType::Hard) == gems - 35 + 10; }));
+    Driver.Wait(1);
+    EXPECT_EQ(Held(ItemResourceType::Hard), gems - 35 + 10);
+    EXPECT_EQ(Save().DeliveryEventProperties.CountSendPackStickers, 2);
+}
+
+TEST_F(DeliveryTest, AStickerOfAnEarlierPackThatWasThrownAwayComesBack) {
+    Begin(3, [](CoreProperties& save) {
+        save.ItemResourceCounts[ItemResourceType::KeySticker] = 1;
+        save.DeliveryEventProperties.CountSendPackStickers = 0;
+    });
+    // Every chapter but the first done and merged, and the first one's sticker gone.
+    LevelSceneParametres& level = *Level();
+    while (level.EventChapterController().CurrentChapter() + 1 < std::ssize(level.EventChapterController().Chapters))
+        level.NextChapter();
+    for (int index = 1; index < level.UniqueStickersOnLevelCount; ++index)
+        level.OnStickerCompleted({StickerType::Regular, level.Id(), index, 0, EventName::DeliveryMapEventV2});
+    Game().ItemManager->RecalculateRuntimeData();
+    ASSERT_FALSE(level.CompletedStickers().Contains(0));
+
+    Press("Delivery action");
+    Press("Free skip");
+    Press("Delivery action");
+    Press("Collect");
+    Driver.Wait(2);
+    EXPECT_GT(level.BaseStickersOnField[0], 0);
+}
+
+TEST_F(DeliveryTest, TheLockedButtonCountsTheLevelsThatAreMissing) {
+    Begin(2);
+    EXPECT_TRUE(Driver.See().Shows("Levels to unlock 1"));
+    EXPECT_EQ(Game().GameEventManager->GetRunningDelivery(), nullptr);
+}
+
+TEST_F(DeliveryTest, AnEventWhoseLevelCannotBeBuiltIsLoggedAndLeftOff) {
+    Configure(
+        {{EventName::DeliveryMapEventV2, [](Json& entry) { entry.Set("linkedLevels", Json::Array{Json("Ocean")}); }}});
+    Begin(3);
+    EXPECT_EQ(Game().GameEventManager->GetRunningDelivery(), nullptr);
+    EXPECT_FALSE(Driver.See().Button("Delivery event"));
+    drive::PlayLevels(Driver, 1);
+}
+
+TEST_F(DeliveryTest, ARunThatRanOutOfAnEventThatDoesNotRepeatIsClosedOnceForGood) {
+    Configure({{EventName::DeliveryMapEventV2, [](Json& entry) {
+                    entry.Set("eventDuration", 60);
+                    entry.Set("repeat", false);
+                }}});
+    Begin(3);
+    ASSERT_TRUE(Delivery().InProgress());
+    Driver.Away(120);
+    for (int load = 0; load < 2; ++load) {
+        Driver.Relaunch();
+        Driver.Ready();
+        ASSERT_EQ(Save().EventsProperties.Events.size(), 1u);
+        EXPECT_TRUE(Save().EventsProperties.Events.front().Finished);
+        EXPECT_EQ(Game().GameEventManager->GetRunningDelivery(), nullptr);
+        EXPECT_FALSE(Driver.See().Button("Delivery event"));
+    }
+}
+
+TEST_F(DeliveryTest, TheFirstKindCollectsAndSticksItsLevelOnePackAtATime) {
+    Configure({{EventName::DeliveryMapEventV2, [](Json& entry) { entry.Set("enable", false); }},
+               {EventName::DeliveryMapEvent, [](Json& entry) { entry.Set("enable", true); }}});
+    Begin(3);
+    ASSERT_EQ(Delivery().EventName(), EventName::DeliveryMapEvent);
+    const auto firstChapter = [] { return Delivery().Level()->EventChapterController().CurrentChapter() > 0; };
+    drive::PlayUntil(Driver, [&](const drive::View&) { return firstChapter(); });
+    EXPECT_EQ(Button().State(), StateDeliveryButton::StartCollectingKey);
+    EXPECT_FALSE(Save().DeliveryEventProperties.IsCollectingStickers);
 }
 
 } // namespace

@@ -87,7 +87,7 @@ void LevelsProvider::BuildDeliveryCatalogue(const EventConfig& event) {
 
 // Each run of the event plays the next of its levels, so a level's loop is the run in which its turn comes.
 int LevelsProvider::DeliveryLoopOf(LevelId level, const EventConfig& event) const {
-    const int iteration = _save->EventsProperties.GetActiveOrCreate(event.EventName).Iteration;
+    const int iteration = _save->EventsProperties.CurrentIteration(event.EventName);
     if (const auto completed = _preloader->CompletedLevelLoop.find(level);
         completed != _preloader->CompletedLevelLoop.end())
         return completed->second;

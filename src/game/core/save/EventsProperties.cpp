@@ -38,6 +38,18 @@ EventProperty* EventsProperties::FindActive(EventName type) {
     return found == Events.end() ? nullptr : &*found;
 }
 
+int EventsProperties::CurrentIteration(EventName type) const {
+    int next = 0;
+    for (const EventProperty& run : Events) {
+        if (run.EventName != type)
+            continue;
+        if (!run.Finished)
+            return run.Iteration;
+        next = SaturatingAdd(run.Iteration, 1);
+    }
+    return next;
+}
+
 void EventsProperties::Describe(JsonFields& fields) {
     fields("events", Events);
 }

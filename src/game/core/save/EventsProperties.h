@@ -37,6 +37,8 @@ struct EventsProperties {
     EventProperty& GetActiveOrCreate(EventName type);
     /// The event's first unfinished run; null when it has none.
     EventProperty* FindActive(EventName type);
+    /// The iteration of that run, or else of the run that would come next; it adds no run.
+    int CurrentIteration(EventName type) const;
 
     void Describe(JsonFields& fields);
 };

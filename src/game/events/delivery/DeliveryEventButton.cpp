@@ -72,11 +72,16 @@ bool DeliveryEventButton::IsDeliveryEventV2() const {
 }
 
 int DeliveryEventButton::SkipPrice() const {
-    const std::optional<float> left = _sendTimer ? _sendTimer->GetRemainingSeconds() : std::nullopt;
-    if (!left || _sendTimer->GetCurrentState() != WaitActivityWrapState::InProgress)
+    const bool running = _sendTimer && _sendTimer->GetCurrentState() == WaitActivityWrapState::InProgress;
+    return SkipPriceFor(running ? _sendTimer->GetRemainingSeconds() : std::nullopt,
+                        _deliveryEventConfig->HardSkipTimerMultiplier);
+}
+
+int DeliveryEventButton::SkipPriceFor(std::optional<float> secondsLeft, float multiplier) {
+    if (!secondsLeft)
         return 1;
-    const float price = *left / HundredSeconds * _deliveryEventConfig->HardSkipTimerMultiplier;
-    // Not NaN-safe by comparison alone: a NaN multiplier costs the least.
+    const float price = *secondsLeft / HundredSeconds * multiplier;
+    // Written so that NaN, from the configuration, costs the least.
     if (!(price >= 1))
         return 1;
     return price >= GreatestPrice ? std::numeric_limits<int>::max() : static_cast<int>(price);

@@ -56,6 +56,8 @@ public:
     }
     /// Hard currency for skipping the rest of the journey.
     int SkipPrice() const;
+    /// A gem a hundred seconds, times the multiplier; at least 1, and 1 while no journey runs.
+    static int SkipPriceFor(std::optional<float> secondsLeft, float multiplier);
     /// The node that the screens show and hide; the event hides the button inside it.
     SceneNode& Holder() const { return *Node().Parent(); }
 
