@@ -14,6 +14,8 @@
 #include "game/board/items/Sticker.h"
 #include "game/board/levels/LevelsProvider.h"
 #include "game/board/rewards/LootBox.h"
+#include "game/board/rewards/RewardedVideoItem.h"
+#include "game/board/ropes/LockedSticker.h"
 #include "game/board/ropes/RopeController.h"
 #include "game/board/stones/StoneItem.h"
 #include "game/common/hud/UIHolder.h"
@@ -202,6 +204,30 @@ TEST_F(BoardItemsTest, BubblesAreFreedByGemsOrAVideoOrExpire) {
     EXPECT_EQ(Board().CountOf(ItemType::LootBoxHard), 0);
 }
 
+TEST_F(BoardItemsTest, AVideoFreesABubbleOnceAndPaysNothingForAnItemThatWentMeanwhile) {
+    Begin(2, [](CoreProperties& save) {
+        const StickerId energy{.StickerType = StickerType::Energy, .StickerSpriteIndex = 3};
+        save.GameField.BubblesInField = {{{ItemType::EnergySticker, energy, 2}, {-3, Floor, 0}}};
+    });
+    const Ref<Bubble> bubble = Board().GetAllBubbles().at(0);
+    Tap(bubble);
+    Driver.Press("Video");
+    Driver.Press("Video");
+    EXPECT_TRUE(Driver.WaitUntil([&] { return !bubble; }, 30));
+    EXPECT_EQ(Board().CountOf(ItemType::EnergySticker), 1) << "freed, not expired";
+    EXPECT_EQ(Driver.Events("unlock_bubble").size(), 1u);
+
+    const int gems = Held(Resource::Hard);
+    const Ref<FieldObject> item = Items().SpawnRVItem({Resource::Hard, 5, 60}, PositionProperties(3, Floor, 0));
+    Driver.Wait(1);
+    Tap(item);
+    Driver.Press("Video");
+    item->DestroyFieldObject();
+    Driver.Wait(10);
+    EXPECT_EQ(Held(Resource::Hard), gems);
+    EXPECT_TRUE(Driver.See().Windows.empty());
+}
+
 TEST_F(BoardItemsTest, AVideoItemPaysItsAmountAfterARelaunch) {
     Begin(2);
     Items().SpawnRVItem({Resource::Hard, 5, 60}, PositionProperties(0, Floor, 0));
@@ -233,6 +259,35 @@ TEST_F(BoardItemsTest, ASphereCascadesAndGivesInputBackEvenWhenATargetVanishes) 
     for (const Ref<Sticker>& sticker : Board().GetAllStickers())
         left.push_back(sticker->Id());
     EXPECT_THAT(left, testing::UnorderedElementsAre(Of(0, 2), Of(0), Of(1)));
+}
+
+// Stickers of no level all share one level and index, without being copies of each other.
+TEST_F(BoardItemsTest, ACompletionClearsOnlyTheCopiesOfALevelSticker) {
+    Begin(2);
+    const StickerId key{.StickerType = StickerType::KeySticker, .StickerSpriteIndex = 4};
+    const StickerId lastOfIndex0 = Of(0, Level().GetCurrentStickerSteps(0) - 1);
+    for (const StickerId& completing : {key, lastOfIndex0}) {
+        const Ref<Sticker> gems = Put({.StickerType = StickerType::Hard}, -4);
+        const Ref<FieldObject> bubble = Items().SpawnItem({.Type = ItemType::EnergySticker, .IsBubble = true});
+        const Ref<Sticker> copy = Put(Of(0), 4);
+        drive::Core().DragGameHandler->MergeStickers(*Put(completing, 0), *Put(completing, 0));
+        Driver.Wait(0.5);
+        EXPECT_TRUE(gems && bubble) << fmt::format("{}", completing.StickerType);
+        EXPECT_EQ(static_cast<bool>(copy), completing.StickerType != StickerType::Regular)
+            << fmt::format("{}", completing.StickerType);
+        for (const Ref<FieldObject>& each : Board().AllFieldObjects())
+            each->DestroyFieldObject();
+        Driver.Wait(0.5);
+    }
+}
+
+TEST_F(BoardItemsTest, EveryKindOfLootBoxOnARopeIsGivenAsABox) {
+    Begin(2);
+    for (const auto& kind : LootBox::Kinds()) {
+        Game().LockedStickerManager->SpawnLockedSticker(kind.Box, PositionProperties(0, 3, 0), 0).Unlock();
+        Driver.Wait(0.1);
+        EXPECT_EQ(Board().CountOf(kind.Box), 1) << fmt::format("{}", kind.Box);
+    }
 }
 
 TEST_F(BoardItemsTest, ThePowerBoosterIsIntroducedAndGivesFifteenHigherStickersAcrossARelaunch) {

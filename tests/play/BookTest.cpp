@@ -176,6 +176,27 @@ TEST_F(Book, BoostersAreIntroducedSoldAndUsedOneAtATime) {
     EXPECT_TRUE(Opened().CurrentLevel().LevelProperties.CompletedPicture);
 }
 
+TEST_F(Book, ABoosterPurchaseThatCouldGiveNothingCostsNothing) {
+    const std::pair<const char*, Json> faults[] = {{"buyAmount", 0}, {"itemResourceType", "none"}};
+    for (const auto& [member, value] : faults) {
+        Json boosters = Json::Parse(
+            *Service<ContentLibrary>().ReadText("config/default.json"))["bookStickingSetup"]["bookBoosters"];
+        Json& hint = boosters.AsArray().at(0);
+        hint.Set("startAmount", 0);
+        hint.Set(member, value);
+        Configure({{"bookBoosters", boosters}});
+        Open(1);
+        ItemResource& hints = (*drive::Core().GameManager->ItemResourceManager)[ItemResourceType::Hint];
+        hints.AddTotalAmount(-hints.ActualCount(), {});
+        const int gems = Gems();
+        Press("Hint");
+        Press("Buy");
+        EXPECT_EQ(Gems(), gems) << member;
+        EXPECT_EQ(Count(ItemResourceType::Hint), 0) << member;
+        StartAfresh();
+    }
+}
+
 TEST_F(Book, BatchesShowAFewSlotsAndNeverHideTheOneWithinReach) {
     Configure({{"batchStickerActivation", true}});
     Open(1);

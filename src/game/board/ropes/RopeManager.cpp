@@ -84,6 +84,8 @@ void RopeManager::OnMerge() {
     if (rope.MergesNeed() > 0)
         return;
     rope.Unlock();
+    rope.UpdateText("");
+    rope.Activate(false);
     _ropes.erase(_ropes.begin());
     Board().RemoveFieldObject(*rope.FieldObject);
     ActivateCurrent();

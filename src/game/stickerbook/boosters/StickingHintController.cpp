@@ -149,11 +149,12 @@ void StickingHintController::HandleInfoPopupClosed(const Booster& booster) {
     TryShowNextUnlockPopup();
 }
 
+// A purchase that could give nothing takes nothing.
 void StickingHintController::PurchaseBooster(const Booster& booster) {
     ItemResource& gems = (*_core->GameManager->ItemResourceManager)[ItemResourceType::Hard];
     const int price = std::max(booster.Setup->BuyHardPrice, 0);
     const bool affordable = gems.ActualCount() >= price;
-    if (affordable && Held(booster)) {
+    if (affordable && Held(booster) && booster.Setup->BuyAmount >= 1) {
         gems.AddTotalAmount(-price, Initiator);
         AddBooster(booster, booster.Setup->BuyAmount);
     }

@@ -84,12 +84,17 @@ void StickerBookCompletedPanel::AddCell(Sprite icon, int amount) {
     _rewardItemViews.push_back(cell);
 }
 
+// One request at a time: a second press while the first is unanswered would pay twice.
 void StickerBookCompletedPanel::VideoRewardClicked() {
-    _container->InterstitialsController->ShowAvailableRewarded(
-        AdPlaceIds::RewardedCompletedStickerbookPlaceId, {*this, [this](bool rewarded) {
-                                                              if (rewarded && _videoRewardButton->Node().IsActiveSelf())
-                                                                  OnVideoRewarded();
-                                                          }});
+    if (std::exchange(_isVideoPending, true))
+        return;
+    const auto answer = [this](bool rewarded) {
+        _isVideoPending = false;
+        if (rewarded && _videoRewardButton->Node().IsActiveSelf())
+            OnVideoRewarded();
+    };
+    _container->InterstitialsController->ShowAvailableRewarded(AdPlaceIds::RewardedCompletedStickerbookPlaceId,
+                                                               {*this, answer});
 }
 
 void StickerBookCompletedPanel::OnVideoRewarded() {

@@ -47,6 +47,7 @@ private:
     int _rewardCount = 0;
     int _videoRewardCount = 0;
     int _paid = 0;
+    bool _isVideoPending = false;
 };
 
 } // namespace game
