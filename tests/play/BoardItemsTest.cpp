@@ -447,8 +447,11 @@ TEST_F(BoardItemsTest, TheBotFinishesARopeLevelAmongAllTheItemsAndBoosters) {
     for (const ItemType type : {ItemType::LootBoxHard, ItemType::ColorSphere})
         Items().SpawnItem({.Type = type, .IsBubble = true});
     drive::PlayUntil(Driver, [](const drive::View&) { return Level().AllStickersAreMerged(); });
-    for (const char* event : {"unlock_bubble", "use_item", "end_tap_loot_box", "use_booster"})
-        EXPECT_FALSE(Driver.Events(event).empty()) << event;
+    // What the level left over stays on the board for the next ones.
+    constexpr std::array Uses = {"unlock_bubble", "use_item", "end_tap_loot_box", "use_booster"};
+    drive::PlayUntil(Driver, [this, &Uses](const drive::View&) {
+        return std::ranges::none_of(Uses, [this](const char* event) { return Driver.Events(event).empty(); });
+    });
 }
 
 TEST_F(BoardItemsTest, ALevelCanStillBeFinishedAfterAMonkeyHasUsedEverything) {

@@ -28,6 +28,8 @@ constexpr float ImpulseStrength = 5;
 constexpr float LeastLength = 1e-5f;
 /// The collider ignores smaller moves, which would keep waking what lies on it.
 constexpr float ColliderTolerance = 0.02f;
+/// World units in a step. A rope that moves less sleeps until something touches it.
+constexpr float RestingMotion = 1e-4f;
 
 Vec2 DirectionOf(Vec2 span, float length) {
     return length > LeastLength ? span / length : Vec2();
@@ -52,6 +54,7 @@ void Rope2D::InitializeRope() {
     for (int step = 0; step < WarmupSteps; ++step)
         Simulate(MaxDeltaTime);
     _previousPositions = _currentPositions;
+    _isResting = false;
     UpdateRenderers();
     UpdateCollider();
 
@@ -62,11 +65,19 @@ void Rope2D::InitializeRope() {
 }
 
 void Rope2D::Update() {
-    if (!_isHung || Time::Delta() <= 0)
+    if (!_isHung || _isResting || Time::Delta() <= 0)
         return;
     Simulate(std::min(Time::Delta(), MaxDeltaTime));
     UpdateRenderers();
     UpdateCollider();
+    _isResting = !_isBroken && IsStill();
+}
+
+bool Rope2D::IsStill() const {
+    for (int k = 1; k < SegmentCount; ++k)
+        if (glm::distance(_currentPositions[k], _previousPositions[k]) >= RestingMotion)
+            return false;
+    return true;
 }
 
 void Rope2D::Simulate(float seconds) {
@@ -129,6 +140,7 @@ void Rope2D::Kick(const Contact& contact, float power) {
         return;
     const Vec2 chord = _endAnchor - _startAnchor;
     const float squaredLength = glm::dot(chord, chord);
+    _isResting = false;
     for (const Vec2& point : contact.Points()) {
         const float along = squaredLength > 0 ? Clamp01(glm::dot(chord, point - _startAnchor) / squaredLength) : 0;
         _collisionAccels[RoundToInt(along * SegmentCount)] +=
@@ -143,6 +155,7 @@ Vec2 Rope2D::GetRopePosition(float t) const {
 }
 
 void Rope2D::ApplyImpulse(Vec3 position) {
+    _isResting = false;
     for (int k = 1; k < SegmentCount; ++k) {
         const Vec2 away = _currentPositions[k] - Vec2(position);
         if (const float distance = glm::length(away); distance <= ImpulseRadius)
@@ -153,6 +166,7 @@ void Rope2D::ApplyImpulse(Vec3 position) {
 
 void Rope2D::Break() {
     _isBroken = true;
+    _isResting = false;
     _wholeLR->SetEnabled(false);
     _collider->SetEnabled(false);
     UpdateRenderers();

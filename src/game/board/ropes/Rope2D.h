@@ -41,6 +41,7 @@ private:
     using Points = std::array<Vec2, SegmentCount + 1>;
 
     void Simulate(float seconds);
+    bool IsStill() const;
     void ApplyConstraints();
     void UpdateRenderers() const;
     void UpdateCollider();
@@ -61,6 +62,8 @@ private:
     Points _colliderPoints;
     std::array<float, SegmentCount + 1> _collisionAccels{};
     bool _isHung = false;
+    /// Costs nothing until it is touched again.
+    bool _isResting = false;
     bool _isBroken = false;
 };
 
