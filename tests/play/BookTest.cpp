@@ -7,6 +7,7 @@
 #include "engine/base/Global.h"
 #include "engine/content/ContentLibrary.h"
 #include "game/board/levels/LevelSceneParametres.h"
+#include "game/common/tutorial/TutorialFinger.h"
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/stickerbook/book/StickerBookContainerBase.h"
@@ -69,6 +70,10 @@ protected:
     }
     static int Gems() { return Count(ItemResourceType::Hard); }
     static StickerBookContainerBase& Opened() { return *drive::Core().GameManager->GetActualStickerBook(); }
+    static std::ptrdiff_t HandsShown() {
+        return std::ranges::count_if(Opened().StickingPanelUI->Node().FindAllInChildren<TutorialFinger>(),
+                                     [](const auto& hand) { return hand->Node().IsActiveInHierarchy(); });
+    }
 
     int Players = 0;
     support::TempFolder Files;
@@ -85,6 +90,7 @@ TEST_F(Book, AMissFliesBackAndTheLastStickerLeadsThroughTheVideoBonusToTheNextBo
 
     Stick(1);
     EXPECT_TRUE(Player.See().Shows("PLACED 1/12"));
+    EXPECT_EQ(HandsShown(), 1) << "The tutorial keeps pointing at the stickers";
     EXPECT_EQ(Gems(), gems);
     Player.Wait(1.5);
     EXPECT_EQ(Gems(), gems + 1);

@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/motion/ClipPlayer.h"
+#include "game/common/hud/SafeArea.h"
 #include "game/common/kit/Kit.h"
 #include "game/common/tutorial/TutorialFinger.h"
 #include "game/stickerbook/book/StickerBookContainerBase.h"
@@ -17,8 +18,10 @@ constexpr float IdleSeconds = 1.5f;
 } // namespace
 
 void StickerBookTutorial::StartTutorial(StickingPanelUI& panel) {
-    if (!std::exchange(_stickerUI, panel))
-        _tutorialDragAndMove->SetActive(panel.Book().CountPlacedStickers() == 0);
+    if (std::exchange(_stickerUI, panel))
+        return;
+    _tutorialDragAndMove->SetActive(panel.Book().CountPlacedStickers() == 0);
+    _tutorialButtonFinger->Node().SetActive(true);
 }
 
 void StickerBookTutorial::Update() {
@@ -60,6 +63,8 @@ void StickerBookTutorial::StopTutorialAnimation() {
 
 void LayOut(StickerBookTutorial& tutorial, Ui ui) {
     using namespace kit;
+    /// From the bottom left of the safe area, where the panel's first tile lies.
+    constexpr Vec2 FirstStickerOfPanel{135, 205};
     Ref<SceneNode> hand;
     Ref<ClipPlayer> sway;
     ui.Become(Stack(Stack(Notice("Drag to look around").At(Anchor::Center, {0, 620}), Hand(false).Bind(hand))
@@ -67,6 +72,11 @@ void LayOut(StickerBookTutorial& tutorial, Ui ui) {
                         .Hidden()
                         .Add<ClipPlayer>(sway)
                         .Bind(tutorial._tutorialDragAndMove),
+                    Stack(Part<TutorialFinger>(tutorial._tutorialButtonFinger)
+                              .At(Anchor::BottomLeft, FirstStickerOfPanel)
+                              .Hidden())
+                        .Stretch()
+                        .Add<SafeArea>(),
                     Part<TutorialFinger>(tutorial._tutorialDragFinger).Hidden())
                   .Stretch());
     sway->PlayOnEnable = true;

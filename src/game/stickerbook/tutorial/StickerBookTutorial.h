@@ -9,6 +9,7 @@ class StickingPanelUI;
 class TutorialFinger;
 
 /// Teaches the first picture: first that it can be moved, then, whenever the player leaves it alone, how to stick.
+/// A second hand keeps pointing at the stickers throughout.
 class StickerBookTutorial final : public Component {
 public:
     /// Only the first call does anything.
@@ -25,7 +26,9 @@ private:
     void StopTutorialAnimation();
 
     Ref<TutorialFinger> _tutorialDragFinger;
-    /// The first stage's hint, with a hand of its own.
+    /// Taps on the first sticker of the panel for as long as the tutorial lasts.
+    Ref<TutorialFinger> _tutorialButtonFinger;
+    /// The first stage's hint.
     Ref<SceneNode> _tutorialDragAndMove;
     Ref<StickingPanelUI> _stickerUI;
     RoutineHandle _coroutine;
