@@ -2,12 +2,15 @@
 
 #include "drive/Driver.h"
 #include "drive/Staging.h"
+#include "game/board/items/ItemManager.h"
+#include "game/board/levels/LevelSceneParametres.h"
 #include "game/board/menu/DeliveryMenuPictureLevelPanel.h"
 #include "game/board/menu/MenuPanelUI.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/save/CoreProperties.h"
+#include "game/stickerbook/book/StickerBookContainerBase.h"
 
 namespace {
 
@@ -46,6 +49,57 @@ TEST(MenuTest, ItOpensAtTheLastCompletedLevelScrollsWithAScreenfulAliveAndLeadsB
     driver.Wait(2);
     view = driver.See();
     EXPECT_TRUE(view.Button("Card Adventure") && view.Button("Home"));
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+TEST(MenuTest, AShownDeliveryLevelOpensItsBookAndLeadsBackToTheMenu) {
+    drive::Driver driver;
+    drive::RelaunchWithLevelsCompleted(driver, 3, [](CoreProperties& save) {
+        const LevelCyclicId arcade{LevelId::ArcadeClubDelivery, 0};
+        save.LevelProperties[arcade] = {.Id = arcade, .IsLevelShowed = true, .CompletedStickers = {0, 1}};
+    });
+    driver.Press("Home");
+    driver.Wait(1);
+    driver.Press("Delivery");
+    driver.Wait(2);
+    drive::View view = driver.See();
+    ASSERT_TRUE(view.Button("Level ArcadeClubDelivery") && view.Button("Level ArcadeClubDelivery")->Enabled);
+    EXPECT_TRUE(view.Shows("2 / 10"));
+    EXPECT_FALSE(view.Button("Level SeamstressDelivery")->Enabled) << "never shown in its event";
+
+    driver.Press("Level ArcadeClubDelivery");
+    driver.Wait(4);
+    EXPECT_EQ(driver.See().Screen, "StickingEvent");
+    const auto& book = *drive::Core().GameManager->GetActualStickerBook();
+    EXPECT_EQ(book.BookState(), BookStateType::ShowIncompleteSticking);
+    EXPECT_EQ(book.CurrentLevel().Id().Id, LevelId::ArcadeClubDelivery);
+
+    driver.Press("Home");
+    driver.Wait(2);
+    EXPECT_EQ(driver.See().Screen, "Menu");
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+// A level played in chapters is played alone: the one before it is played first, and none after it meanwhile.
+TEST(MenuTest, AChapterLevelWaitsForTheLevelBeforeItAndLocksThoseAfterIt) {
+    drive::Driver driver{{.Host = {.Remote = "none"}}};
+    drive::RelaunchWithLevelsCompleted(driver, 84);
+    driver.Wait(2);
+    drive::View view = driver.See();
+    EXPECT_TRUE(view.Button("Card Library") && view.Button("Card ChapterCoast"));
+    driver.Press("Card ChapterCoast");
+    driver.Wait(0.3);
+    EXPECT_TRUE(driver.See().Shows("Complete more sticker books to unlock"));
+    EXPECT_EQ(drive::Core().GameManager->ItemManager->FieldObjectHolder->CountFieldObjects(), 0);
+
+    drive::RelaunchWithLevelsCompleted(driver, 85);
+    driver.Wait(2);
+    view = driver.See();
+    EXPECT_TRUE(view.Button("Card ChapterCoast") && view.Shows("Chapter 1"));
+    EXPECT_FALSE(view.Button("Card ChapterMuseum"));
+    driver.Press("Card ChapterCoast");
+    driver.Wait(0.3);
+    EXPECT_GT(drive::Core().GameManager->ItemManager->FieldObjectHolder->CountFieldObjects(), 0);
     EXPECT_EQ(driver.Errors(), 0);
 }
 
