@@ -1,6 +1,7 @@
 #include "drive/Staging.h"
 #include "drive/moves/Moves.h"
 #include "gallery/Gallery.h"
+#include "game/board/levels/ChapterController.h"
 #include "game/board/levels/LevelSceneParametres.h"
 #include "game/board/levels/LevelsProvider.h"
 #include "game/core/roots/CoreContainer.h"
@@ -118,6 +119,21 @@ const Tour BookStates("BookStates", [](Gallery& gallery) {
     gallery.Shoot("ShowIncompleteSticking");
     OpenBook(driver, BookStateType::ShowIncompletePicture);
     gallery.Shoot("ShowIncompletePicture");
+});
+
+// The first level played in chapters, with its first chapter merged.
+const Tour ChapterBook("ChapterBook", [](Gallery& gallery) {
+    constexpr int LevelsBeforeTheFirstChapters = 85;
+    Driver& driver = gallery.Play("none");
+    RelaunchWithLevelsCompleted(driver, LevelsBeforeTheFirstChapters);
+    LevelSceneParametres& level = *Core().GameManager->LevelsProvider->CurrentLevel();
+    for (int index = 0; index <= level.GetChapterController().GetCurrentChapterLastIndex(); ++index)
+        level.LevelProperties.CompletedStickers.Add(index);
+    gallery.Shoot("ChapterCard", 1);
+    OpenBook(driver, BookStateType::StickingStickers);
+    ClaimBoosters(driver);
+    StickSome(driver, 2);
+    gallery.Shoot("ChapterBook", 2);
 });
 
 const Tour EventBook("EventBook", [](Gallery& gallery) {

@@ -150,7 +150,7 @@ void StickerBookContainerBase::NewSetupCameraBounds() {
 }
 
 void StickerBookContainerBase::SetupChapters() {
-    _chapterProgress->SetupChapters(CurrentLevel().GetChapterController());
+    _chapterProgress->SetupChapters(CurrentLevel().GetChapterController(), CurrentLevel().Level->SdfLevelSpriteChapter);
 }
 
 void StickerBookContainerBase::SetupStickingScene(std::optional<int> lastIndex) {

@@ -14,15 +14,17 @@ void ChapterProgress::Hide() {
     Node().SetActive(false);
 }
 
-void ChapterProgress::SetupChapters(const ChapterController& chapters) {
+void ChapterProgress::SetupChapters(const ChapterController& chapters, std::span<const Sprite> icons) {
     Hide();
     if (!chapters.HasChapters())
         return;
     Node().SetActive(true);
     for (int chapter = 0; chapter < std::ssize(chapters.Chapters); ++chapter) {
-        _chapters.push_back(Ui(*_chapterParent).Place<ChapterItem>());
+        const ChapterItem& item = *_chapters.emplace_back(Ui(*_chapterParent).Place<ChapterItem>());
+        item.Show(chapter < std::ssize(icons) ? icons[chapter] : Sprite(), chapter + 1,
+                  chapter > chapters.CurrentChapter());
         if (chapter < chapters.CurrentChapter())
-            _chapters.back()->Complete();
+            item.Complete();
     }
     RebuildLayout(_chapterParent);
     _fillBg->StretchBetweenWorldPoints(_chapters.front()->Node().Position(), _chapters.back()->Node().Position());
@@ -40,8 +42,8 @@ void LayOut(ChapterProgress& bar, Ui ui) {
         Stack(
             Stack(Picture("ui/pill").Tint(Theme::Groove).Height(24).Set<AutoLayoutStretch>(stretches).Bind(bar._fillBg),
                   Row().Gap(110).Bind(bar._chapterParent))
-                .Height(100)
-                .Dock(Anchor::Top, {0, 212}))
+                .Height(112)
+                .Dock(Anchor::Top, {0, 200}))
             .Stretch()
             .Hidden()
             .Add<SafeArea>());

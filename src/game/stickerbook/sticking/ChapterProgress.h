@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
 #include <vector>
+
+#include "engine/render/Sprite.h"
 
 #include "game/common/UiForward.h"
 
@@ -13,7 +16,8 @@ class ChapterItem;
 /// The bar of a level's chapters. It shows only for a level that has some.
 class ChapterProgress final : public Component {
 public:
-    void SetupChapters(const ChapterController& chapters);
+    /// With an icon for each chapter, as far as there are icons.
+    void SetupChapters(const ChapterController& chapters, std::span<const Sprite> icons);
     void CompleteCurrentChapter(const ChapterController& chapters) const;
     void Hide();
 
