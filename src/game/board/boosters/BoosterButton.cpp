@@ -63,8 +63,12 @@ void PowerBoosterButton::UpdateState() {
     _glow->SetActive(running);
     _plusPanel->SetActive(!running && held.ActualCount() <= 0);
     _heldPanel->SetActive(!running && held.ActualCount() > 0);
-    _heldText->SetText(std::to_string(held.VisualCount()));
+    UpdateCountText();
     Update();
+}
+
+void PowerBoosterButton::UpdateCountText() const {
+    _heldText->SetText(std::to_string(_controller->GetItemResource().VisualCount()));
 }
 
 void PowerBoosterButton::UpdateTutorialFinger() {

@@ -61,6 +61,8 @@ private:
 
     void PowerBoostButton();
     void UpdateCountTextAndAnimation();
+    /// The count that is held.
+    void UpdateCountText() const;
 
     Ref<Button> _boostButton;
     Ref<Image> _buttonImage;

@@ -21,7 +21,8 @@ void BoosterInfoPopup::Init(CoreContainer& core) {
 
 void BoosterInfoPopup::ClickedButton() {
     const GameManager& game = *_core->GameManager;
-    game.BoostersManager->GetBoosterController(ItemResourceType)->BoosterShowed();
+    if (const Ref<IBoosterController> controller = game.BoostersManager->GetBoosterController(ItemResourceType))
+        controller->BoosterShowed();
 
     // The gift flies to a button that has only now been given its place.
     const BoosterButtonsManager& buttons = *game.UIHolder->BoosterButtonsManager;

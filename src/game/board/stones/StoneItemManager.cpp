@@ -56,9 +56,9 @@ void StoneItemManager::Restore(const StoneProperties& saved) {
 
 void StoneItemManager::BreakSurplus() {
     const int most = std::max(_coreContainer->ConfigParams().StoneSetup.MaxStonesOnField, 0);
-    for (const Ref<StoneItem>& stone : _stones | std::views::drop(most))
+    for (const Ref<StoneItem>& stone : Board().GetAllStones() | std::views::drop(most))
         stone->Break();
-    RemoveCompleted();
+    RemoveCompletedExternal();
 }
 
 StoneItem& StoneItemManager::SpawnStone(const Sprite& sprite, const StickerId& stickerId,
@@ -120,9 +120,17 @@ Routine StoneItemManager::ExplosionRoutine(Vec3 center) {
     ring->Node().SetActive(false);
 }
 
-// The stone goes first, or its level would count the sticker twice.
 void StoneItemManager::RemoveCompleted() {
-    for (const Ref<StoneItem>& stone : _stones) {
+    Release(_stones);
+}
+
+void StoneItemManager::RemoveCompletedExternal() {
+    Release(Board().GetAllStones());
+}
+
+// The stone goes first, or its level would count the sticker twice.
+void StoneItemManager::Release(const std::vector<Ref<StoneItem>>& stones) {
+    for (const Ref<StoneItem>& stone : stones) {
         if (!stone || !stone->Completed())
             continue;
         stone->DestroySelf();

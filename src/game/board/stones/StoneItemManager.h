@@ -27,7 +27,10 @@ public:
                           float size, int startStep);
     /// Starts a wave, if there is a stone.
     void OnMerge(Vec3 mergePosition);
+    /// Frees those broken by the waves.
     void RemoveCompleted();
+    /// Frees every broken stone on the board, however it was broken.
+    void RemoveCompletedExternal();
     void InfoShowed() const;
     /// The length of a wave.
     void SetValue(float seconds) { _duration = seconds; }
@@ -39,6 +42,7 @@ private:
     FieldObjectHolder& Board() const;
     void Restore(const StoneProperties& saved);
     void BreakSurplus();
+    void Release(const std::vector<Ref<StoneItem>>& stones);
     void OfferInfo() const;
     void Save();
     SpriteRenderer& CreateExplosionSprite(Vec3 position);
