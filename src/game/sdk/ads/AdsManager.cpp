@@ -1,5 +1,6 @@
 #include "game/sdk/ads/AdsManager.h"
 
+#include "engine/base/Global.h"
 #include "engine/platform/Device.h"
 #include "game/sdk/YebKit.h"
 #include "game/sdk/ads/YebKitInterstitialCirclePopup.h"
@@ -145,19 +146,21 @@ void AdsManager::OnRewardInsteadInterstitialUiStart(int type, int duration, cons
     const auto state = static_cast<PKRiiUiState>(type);
     if (state == PKRiiUiState::SkipNotification) {
         YebKitRiiPopup::HideIfExists();
-        YebKitRiiNotification::GetSkipInstance().Show({.Type = static_cast<int>(PKRiiRewardType::Skip)});
+        YebKitRiiNotification::GetSkipInstance().Show(
+            RCRiiRewardItemDTO{.Type = static_cast<int>(PKRiiRewardType::Skip)}, RiiUiConfig().skip_notif);
         return InvokeRiiCloseCallback();
     }
-    const auto reward = PKUtils::TryDeserializeJson<RCRiiRewardItemDTO>(rewardData);
+    const auto reward = RCRiiRewardItemDTO::Parse(rewardData);
     if (!reward)
         HandleError("Failed to parse RII UI reward data.", rewardData);
-    YebKitRiiPopup::GetInstance().Show(reward.value_or(RCRiiRewardItemDTO()), duration, state == PKRiiUiState::Full,
+    YebKitRiiPopup::GetInstance().Show(reward.value_or(RCRiiRewardItemDTO()), static_cast<float>(duration),
+                                       state == PKRiiUiState::Full, RiiUiConfig(),
                                        {*this, &AdsManager::OnRiiPopupStateChanged});
 }
 
 void AdsManager::OnRewardInsteadInterstitialReceived(const std::string& rewardData) {
     using enum PKRiiRewardType;
-    const auto reward = PKUtils::TryDeserializeJson<RCRiiRewardItemDTO>(rewardData);
+    const auto reward = RCRiiRewardItemDTO::Parse(rewardData);
     if (!reward)
         return HandleError("Failed to parse RII reward data.", rewardData);
     if (const PKRiiRewardType type = reward->RewardType(); type == Soft || type == Hard || type == Custom) {
@@ -166,7 +169,11 @@ void AdsManager::OnRewardInsteadInterstitialReceived(const std::string& rewardDa
         CrossPromoService::Hide();
         PKBridgeManager::HideInPlay();
     }
-    YebKitRiiNotification::GetInstance().Show(*reward);
+    YebKitRiiNotification::GetInstance().Show(*reward, RiiUiConfig().notif);
+}
+
+RCRiiUiConfigDTO AdsManager::RiiUiConfig() {
+    return YebKit::remoteConfig().game_settings.RiiUiConfig();
 }
 
 void AdsManager::InvokeRiiCloseCallback() {

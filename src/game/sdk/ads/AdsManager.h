@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/base/Callback.h"
-#include "game/sdk/rii/PKRiiTypes.h"
+#include "game/sdk/rii/RiiConfig.h"
 
 namespace game {
 
@@ -45,6 +45,8 @@ private:
     };
 
     bool IsShowPending() const;
+    /// The current "rii_config_ui".
+    static RCRiiUiConfigDTO RiiUiConfig();
 
     /// Set for as long as that kind of show is pending, even when there is nobody to call.
     std::optional<Action> _interstitialCloseCallback;

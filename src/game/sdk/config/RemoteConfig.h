@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/sdk/config/YebKitGameConfig.h"
+#include "game/sdk/rii/RiiConfig.h"
 
 namespace game {
 
@@ -80,6 +81,9 @@ struct RCRuntimeDTO {
 struct RCYebKitGameSettingsDTO : YebKitGameConfig {
     /// The look of the reward-instead-of-interstitial popups, as JSON.
     std::string rii_config_ui;
+
+    /// Read anew at every call, so that each flow sees the current text.
+    RCRiiUiConfigDTO RiiUiConfig() const { return RCRiiUiConfigDTO::Parse(rii_config_ui); }
 
     void Describe(JsonFields& fields);
 };

@@ -1,18 +1,34 @@
 #pragma once
 
-#include "engine/base/Global.h"
-#include "game/sdk/rii/PKRiiTypes.h"
+#include "game/sdk/rii/RiiDynamicLayoutBuilder.h"
 
 namespace game {
 
-/// Tells the player of a reward, or of an interstitial that was skipped.
-// TODO(sdk-promo): it never shows. Show also needs its layout from "rii_config_ui".
-class YebKitRiiNotification {
-public:
-    static YebKitRiiNotification& GetInstance() { return Global<YebKitRiiNotification>(); }
-    static YebKitRiiNotification& GetSkipInstance() { return GetInstance(); }
+class Ui;
 
-    void Show(const RCRiiRewardItemDTO& /*reward*/) {}
+/// Tells of a reward that came, or of an interstitial that was skipped, for a few seconds of real time.
+class YebKitRiiNotification final : public Component {
+public:
+    static constexpr float DefaultDuration = 2.0f;
+
+    static YebKitRiiNotification& GetInstance();
+    static YebKitRiiNotification& GetSkipInstance();
+
+    Ref<SceneNode> root;
+    Ref<RiiDynamicLayoutBuilder> dynamicLayoutBuilder;
+
+    /// Again while it shows: it stays for the whole time from then.
+    void Show(const std::optional<RCRiiRewardItemDTO>& reward, const RCRiiUiCustomizationDTO& layout);
+    PKRiiRewardType LastRewardType() const { return _rewardType; }
+
+private:
+    Routine HideLater(Ref<SceneNode> shown);
+
+    RoutineHandle _hideCoroutine;
+    PKRiiRewardType _rewardType = PKRiiRewardType::Empty;
 };
+
+void LayOutRewardNotification(YebKitRiiNotification& notification, Ui ui);
+void LayOutSkipNotification(YebKitRiiNotification& notification, Ui ui);
 
 } // namespace game

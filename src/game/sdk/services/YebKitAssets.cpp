@@ -5,6 +5,8 @@
 #include "game/sdk/account/YebKitAuthButton.h"
 #include "game/sdk/ads/YebKitInterstitialCirclePopup.h"
 #include "game/sdk/debug/YebKitDebugMenu.h"
+#include "game/sdk/rii/YebKitRiiNotification.h"
+#include "game/sdk/rii/YebKitRiiPopup.h"
 #include "game/sdk/services/PKUtils.h"
 
 namespace game {
@@ -61,11 +63,23 @@ T& BuildOverGame(SceneNode& node) {
     return Build<T>(node);
 }
 
+template <void (*LayOutNotification)(YebKitRiiNotification&, Ui)>
+YebKitRiiNotification& BuildNotification(SceneNode& node) {
+    Scenes::KeepAcrossLoads(node);
+    PKUtils::SetupCanvas(&Canvas::Overlay(node));
+    YebKitRiiNotification& notification = node.Add<YebKitRiiNotification>();
+    LayOutNotification(notification, node);
+    return notification;
+}
+
 } // namespace
 
 YebKitAssets::YebKitAssets()
     : InterstitialPopup("[YebKitInterstitialCirclePopup]", &BuildOverGame<YebKitInterstitialCirclePopup>),
       DebugMenu("[YebKitDebugMenu]", &BuildOverGame<YebKitDebugMenu>),
+      RiiPopup("[YebKitRiiPopup]", &BuildOverGame<YebKitRiiPopup>),
+      RiiNotification("[YebKitRiiNotification]", &BuildNotification<&LayOutRewardNotification>),
+      RiiSkipNotification("[YebKitRiiSkipNotification]", &BuildNotification<&LayOutSkipNotification>),
       AuthButton("YebKitAuthButton", &Build<YebKitAuthButton>) {}
 
 const YebKitAssets& YebKitAssets::Instance() {

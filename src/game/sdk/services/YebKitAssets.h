@@ -8,6 +8,8 @@ namespace game {
 class YebKitAuthButton;
 class YebKitDebugMenu;
 class YebKitInterstitialCirclePopup;
+class YebKitRiiNotification;
+class YebKitRiiPopup;
 
 /// The templates of the layer's own interface.
 struct YebKitAssets {
@@ -18,6 +20,9 @@ struct YebKitAssets {
     /// These have a canvas of their own, and are kept across scene loads.
     Template<YebKitInterstitialCirclePopup> InterstitialPopup;
     Template<YebKitDebugMenu> DebugMenu;
+    Template<YebKitRiiPopup> RiiPopup;
+    Template<YebKitRiiNotification> RiiNotification;
+    Template<YebKitRiiNotification> RiiSkipNotification;
     /// For a canvas of the game's.
     Template<YebKitAuthButton> AuthButton;
 };
