@@ -11,7 +11,7 @@
 #include "game/sdk/bridge/YebKitBridgeCallbacks.h"
 #include "game/sdk/config/RemoteConfigManager.h"
 #include "game/sdk/debug/DebugService.h"
-#include "game/sdk/promo/CrossPromoService.h"
+#include "game/sdk/promo/CrossPromo.h"
 #include "game/sdk/services/FrameRateService.h"
 #include "game/sdk/services/LocalizationService.h"
 #include "game/sdk/services/PKUtils.h"

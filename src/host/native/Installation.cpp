@@ -36,6 +36,9 @@ void Installation::Describe(JsonFields& fields) {
     fields("consentGiven", ConsentGiven);
     fields("ratePageShown", RatePageShown);
     fields("loggedIn", LoggedIn);
+    fields("skipsLeft", SkipsLeft);
+    fields("noAdsUntil", NoAdsUntil);
+    fields("noBannerUntil", NoBannerUntil);
 }
 
 } // namespace host

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/DateTime.h"
 #include "engine/json/JsonForward.h"
 #include "engine/storage/DataFolder.h"
 
@@ -15,6 +16,10 @@ struct Installation {
     bool ConsentGiven = true;
     bool RatePageShown = false;
     bool LoggedIn = false;
+    /// Rewards that the player earned instead of an interstitial.
+    int SkipsLeft = 0;
+    engine::DateTime NoAdsUntil;
+    engine::DateTime NoBannerUntil;
 
     /// A new one when the file is missing or damaged. Neither throws.
     static Installation Load(const engine::DataFolder& folder);

@@ -26,12 +26,41 @@ void AdSettings::Describe(JsonFields& fields) {
     fields("rewardedSeconds", RewardedSeconds);
 }
 
+void RiiReward::Describe(JsonFields& fields) {
+    fields("type", Type);
+    fields("amount", Amount);
+    fields("duration", Duration);
+    fields("localization_code", LocalizationCode);
+}
+
+std::vector<RiiReward> RiiSettings::DefaultRewards() {
+    constexpr int TenMinutes = 600;
+    return {{.Type = 2, .Amount = 1, .LocalizationCode = "rii_skip_reward"},
+            {.Type = 4, .Duration = TenMinutes, .LocalizationCode = "rii_no_ads_reward"},
+            {.Type = 3, .Duration = TenMinutes, .LocalizationCode = "rii_no_banner_reward"}};
+}
+
+void RiiSettings::Describe(JsonFields& fields) {
+    fields("enabled", Enabled);
+    fields("seconds", Seconds);
+    fields("full", Full);
+    fields("rewards", Rewards);
+}
+
+void InPlaySettings::Describe(JsonFields& fields) {
+    fields("fill", Fill);
+    fields("revenue", Revenue);
+    fields("force", Force);
+}
+
 void NativeSettings::Describe(JsonFields& fields) {
     fields("appKey", Deployment.AppKey);
     DescribeHost(fields, "configHost", Deployment.ConfigHost);
     DescribeHost(fields, "liveHost", Deployment.LiveHost);
     DescribeHost(fields, "promoHost", Deployment.PromoHost);
     fields("ads", Ads);
+    fields("rii", Rii);
+    fields("inPlay", InPlay);
     fields("stepSeconds", StepSeconds);
     fields("downloadSeconds", DownloadSeconds);
     fields("gdprApplicable", GdprApplicable);

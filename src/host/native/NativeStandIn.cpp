@@ -5,7 +5,9 @@
 #include "engine/base/Global.h"
 #include "engine/base/Guid.h"
 #include "engine/base/Numeric.h"
+#include "engine/base/Screen.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonMapping.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/SceneNode.h"
 #include "host/native/NativeViews.h"
@@ -24,6 +26,13 @@ constexpr int RemoteConfigState = 3;
 constexpr int DoneState = 7;
 /// How long an ad stays when the settings say that it is closed early.
 constexpr double EarlyCloseSeconds = 1;
+
+/// The native library's own texts, for the rewards that it offers by itself. The settings' messages come first.
+const std::map<std::string, std::string> OwnMessages = {
+    {"rii_skip_reward", "Skip your next ad break"},
+    {"rii_no_ads_reward", "No ad breaks for {duration_m} minutes"},
+    {"rii_no_banner_reward", "No banner for {duration_m} minutes"},
+};
 
 const char* NameOf(AdKind kind) {
     return kind == AdKind::Rewarded ? "rewarded" : "interstitial";
@@ -56,6 +65,7 @@ NativeStandIn::NativeStandIn(NativeSettings settings, std::string remote, const 
     AnswerStartUp();
     AnswerDevice();
     AnswerAds();
+    AnswerInPlay();
     AnswerPages();
     AnswerAccount();
     AnswerLocalization();
@@ -196,23 +206,108 @@ void NativeStandIn::AnswerAds() {
     Answer({"showInterstitial"}, [this](const Arguments& given) { return ShowAd(Interstitial, given.At(0)); });
     Answer({"showRewarded"}, [this](const Arguments& given) { return ShowAd(Rewarded, given.At(0)); });
     Answer({"getStartInterstitialTimeout"}, [this] { return _pacing.StartTimeout(); });
-    Answer({"getBackgroundBannerSize"}, [this] { return _settings.BannerHeight; });
-    Answer({"showBanner"}, [this] {
-        if (_settings.BannerHeight > 0)
+    const auto bannerHeight = [this] { return _clock.UtcNow() < _installation.NoBannerUntil ? 0 : _settings.BannerHeight; };
+    Answer({"getBackgroundBannerSize"}, bannerHeight);
+    Answer({"showBanner"}, [this, bannerHeight] {
+        if (bannerHeight() > 0)
             Notify("onBannerShown");
     });
-    Answer({"showRewardInsteadInterstitial", "isInPlayAvailable", "showInPlay"}, false);
-    Answer({"getBestLoadedInPlayAd"}, "");
+    Answer({"showRewardInsteadInterstitial"}, [this](const Arguments& given) { return ShowAd(Interstitial, given.At(0)); });
+    Answer({"handleRewardInsteadInterstitialAction"}, [this](const Arguments& given) { AnswerRii(given.At<int>(0)); });
 }
 
 bool NativeStandIn::IsAdAvailable(AdKind kind, const std::string& place, int inSeconds) {
-    return _initState == DoneState && _settings.Ads.Fill && !_ad && _pacing.Ask(kind, place, Now() + inSeconds);
+    const bool removed = kind == AdKind::Interstitial && _clock.UtcNow() < _installation.NoAdsUntil;
+    return _initState == DoneState && _settings.Ads.Fill && !_ad && !_rii && !removed &&
+           _pacing.Ask(kind, place, Now() + inSeconds);
 }
 
 bool NativeStandIn::ShowAd(AdKind kind, const std::string& place) {
     if (_settings.Ads.Refuse || !IsAdAvailable(kind, place, 0))
         return false;
+    if (kind == AdKind::Interstitial && OfferInstead(place))
+        return true;
     _ad = Ad{kind, place};
+    return true;
+}
+
+bool NativeStandIn::OfferInstead(const std::string& place) {
+    constexpr int SkipNotification = 2;
+    if (_installation.SkipsLeft > 0) {
+        --_installation.SkipsLeft;
+        _installation.Save(_folder);
+        _pacing.OnClosed(AdKind::Interstitial, place, Now());
+        Notify("onRewardInsteadInterstitialUiStart", {SkipNotification, 0, std::string()});
+        Notify("onInterstitialClosed");
+        return true;
+    }
+    const RiiSettings& rii = _settings.Rii;
+    if (!rii.Enabled || rii.Rewards.empty())
+        return false;
+    const RiiReward& reward = rii.Rewards[static_cast<std::size_t>(_riiOffers++) % rii.Rewards.size()];
+    _rii = RiiFlow{place, reward};
+    Notify("onRewardInsteadInterstitialUiStart", {rii.Full ? 1 : 0, std::max(rii.Seconds, 0), ToJsonText(reward)});
+    return true;
+}
+
+// Only the first decisive answer of a flow counts: the popup goes on counting down after "not now", and its end then
+// changes nothing.
+void NativeStandIn::AnswerRii(int action) {
+    constexpr int Rewarded = 0;
+    constexpr int Interstitial = 1;
+    constexpr int Timeout = 2;
+    if (!_rii || _rii->Decided || _ad)
+        return;
+    if (action == Rewarded)
+        _ad = Ad{AdKind::Rewarded, _rii->Place, _rii->Reward};
+    else if (action == Interstitial || action == Timeout)
+        _ad = Ad{AdKind::Interstitial, _rii->Place};
+    _rii->Decided = _ad.has_value();
+}
+
+void NativeStandIn::Honour(const RiiReward& reward) {
+    constexpr int Skip = 2;
+    constexpr int RemoveBanner = 3;
+    constexpr int RemoveAd = 4;
+    const DateTime until = _clock.UtcNow() + TimeSpan::FromSeconds(std::max(reward.Duration, 0));
+    if (reward.Type == Skip)
+        _installation.SkipsLeft = SaturatingAdd(_installation.SkipsLeft, std::max(reward.Amount, 1));
+    else if (reward.Type == RemoveAd)
+        _installation.NoAdsUntil = std::max(_installation.NoAdsUntil, until);
+    else if (reward.Type == RemoveBanner)
+        _installation.NoBannerUntil = std::max(_installation.NoBannerUntil, until);
+    _installation.Save(_folder);
+}
+
+void NativeStandIn::AnswerInPlay() {
+    Answer({"isInPlayAvailable"}, [this] { return _initState == DoneState && _settings.InPlay.Fill; });
+    Answer({"getBestLoadedInPlayAd"}, [this] {
+        const InPlaySettings& inPlay = _settings.InPlay;
+        if (!inPlay.Fill)
+            return std::string();
+        return Json(Json::Object{{"revenue", inPlay.Revenue},
+                                 {"force", inPlay.Force},
+                                 {"ad_info", Json::Object{{"network", Name}, {"format", "inplay"}}}})
+            .Dump();
+    });
+    Answer({"showInPlay"}, [this](const Arguments& given) {
+        return ShowInPlay({given.At<float>(0), given.At<float>(1)}, {given.At<float>(2), given.At<float>(3)});
+    });
+    Answer({"hideInPlay"}, [this] {
+        if (_inPlayTile)
+            _inPlayTile->Destroy();
+    });
+}
+
+// The game gives the centre and the size in points, from the top left of the screen.
+bool NativeStandIn::ShowInPlay(Vec2 centre, Vec2 size) {
+    if (_initState != DoneState || !_settings.InPlay.Fill || size.x <= 0 || size.y <= 0)
+        return false;
+    constexpr float BaselineDpi = 160;
+    const float pixelsPerPoint = Screen::Dpi / BaselineDpi;
+    if (_inPlayTile)
+        _inPlayTile->Destroy();
+    _inPlayTile = ShowInPlayTile(centre * pixelsPerPoint, size * pixelsPerPoint);
     return true;
 }
 
@@ -241,8 +336,16 @@ void NativeStandIn::CloseAd(bool watched) {
     const Ad ad = *std::exchange(_ad, std::nullopt);
     if (ad.Card)
         ad.Card->Node().Destroy();
-    _pacing.OnClosed(ad.Kind, ad.Place, Now());
-    if (ad.Kind == AdKind::Rewarded)
+    _pacing.OnClosed(ad.Instead ? AdKind::Interstitial : ad.Kind, ad.Place, Now());
+    if (_rii && _rii->Decided)
+        _rii.reset();
+    if (ad.Instead) {
+        if (watched) {
+            Notify("onRewardInsteadInterstitialReceived", {ToJsonText(*ad.Instead)});
+            Honour(*ad.Instead);
+        }
+        Notify("onInterstitialClosed");
+    } else if (ad.Kind == AdKind::Rewarded)
         Notify("onRewardedClosed", {watched});
     else
         Notify("onInterstitialClosed");
@@ -288,12 +391,18 @@ void NativeStandIn::AnswerLocalization() {
     Answer({"changeLanguage", "overrideSystemLanguage"}, [this](const Arguments& given) {
         _language = given.At(0).empty() ? Service<Device>().Language : given.At(0);
     });
-    Answer({"hasLocalizedMessage"},
-           [this](const Arguments& given) { return _settings.Messages.contains(given.At(0)); });
+    Answer({"hasLocalizedMessage"}, [this](const Arguments& given) { return Message(given.At(0)) != nullptr; });
     Answer({"getLocalizedString", "getLocalizedTuple"}, [this](const Arguments& given) {
-        const auto message = _settings.Messages.find(given.At(0));
-        return message != _settings.Messages.end() ? message->second : given.At(0);
+        const std::string* message = Message(given.At(0));
+        return message ? *message : given.At(0);
     });
+}
+
+const std::string* NativeStandIn::Message(const std::string& key) const {
+    for (const auto* messages : {&_settings.Messages, &OwnMessages})
+        if (const auto found = messages->find(key); found != messages->end())
+            return &found->second;
+    return nullptr;
 }
 
 } // namespace host

@@ -45,9 +45,18 @@ private:
     struct Ad {
         AdKind Kind;
         std::string Place;
+        /// A rewarded ad that the player chose instead of an interstitial, and what it earns.
+        std::optional<RiiReward> Instead{};
         double SecondsShown = 0;
         bool Skipped = false;
         engine::Ref<AdCard> Card{};
+    };
+
+    /// An interstitial that is waiting for the player's answer to the offer of a reward.
+    struct RiiFlow {
+        std::string Place;
+        RiiReward Reward;
+        bool Decided = false;
     };
 
     template <class Method>
@@ -55,6 +64,7 @@ private:
     void AnswerStartUp();
     void AnswerDevice();
     void AnswerAds();
+    void AnswerInPlay();
     void AnswerPages();
     void AnswerAccount();
     void AnswerLocalization();
@@ -69,6 +79,13 @@ private:
     void OpenAd();
     void AdvanceAd(double seconds);
     void CloseAd(bool watched);
+    /// Instead of showing an accepted interstitial: a skip that was earned, or the offer of a reward.
+    bool OfferInstead(const std::string& place);
+    void AnswerRii(int action);
+    void Honour(const RiiReward& reward);
+    bool ShowInPlay(engine::Vec2 centre, engine::Vec2 size);
+    /// Null when there is no such text.
+    const std::string* Message(const std::string& key) const;
 
     NativeSettings _settings;
     const engine::DataFolder& _folder;
@@ -86,6 +103,9 @@ private:
     std::int64_t _configTimestamp = 0;
     std::string _language;
     std::optional<Ad> _ad;
+    std::optional<RiiFlow> _rii;
+    int _riiOffers = 0;
+    engine::Ref<engine::SceneNode> _inPlayTile;
     bool _lockstep = false;
     CallbackThread _callbacks;
 };

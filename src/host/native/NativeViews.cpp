@@ -14,6 +14,7 @@ using namespace game::kit;
 namespace {
 
 /// Above all that the game and the SDK layer show.
+constexpr int InPlayOrder = 29999;
 constexpr int NoticeOrder = 30000;
 constexpr int CardOrder = 30001;
 constexpr float NoticeSeconds = 3.5f;
@@ -66,6 +67,18 @@ void AdCard::ShowProgress(double secondsLeft, double seconds) {
     _progress->SetValue(static_cast<float>(1 - secondsLeft / seconds));
     _countdown->SetText(
         fmt::format("{} in {}", _close ? "Your reward comes" : "Back to the game", CeilToInt(secondsLeft)));
+}
+
+Ref<SceneNode> ShowInPlayTile(Vec2 centre, Vec2 size) {
+    SceneNode& tile = NewOverlay("InPlayTile", InPlayOrder);
+    tile.Add<CanvasGroup>().BlocksTouches = false;
+    const float iconSize = std::min(size.x, size.y) * 0.5f;
+    Ui(tile).Add(Card(Theme::Yellow)
+                     .Size(size.x, size.y)
+                     .Pin(Anchor::TopLeft, {centre.x - size.x / 2, -(centre.y - size.y / 2)})
+                     .Align(Anchor::Center)
+                     .With(Icon("icons/video", iconSize), Heading("Ad", Theme::CaptionText)));
+    return tile;
 }
 
 void ShowNotice(std::string title, std::string text) {

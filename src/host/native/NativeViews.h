@@ -32,6 +32,10 @@ private:
     engine::Ref<engine::Button> _close;
 };
 
+/// The ad that the native side draws over a rectangle of the game, given in logical pixels from the top left. It takes
+/// no touches.
+engine::Ref<engine::SceneNode> ShowInPlayTile(engine::Vec2 centre, engine::Vec2 size);
+
 /// Shows a small notice for a few seconds, in place of a page that the native side would open. It takes no touches.
 void ShowNotice(std::string title, std::string text);
 

@@ -5,7 +5,7 @@
 #include "game/sdk/YebKit.h"
 #include "game/sdk/ads/YebKitInterstitialCirclePopup.h"
 #include "game/sdk/config/RemoteConfigManager.h"
-#include "game/sdk/promo/CrossPromoService.h"
+#include "game/sdk/promo/CrossPromo.h"
 #include "game/sdk/rii/YebKitRiiNotification.h"
 #include "game/sdk/rii/YebKitRiiPopup.h"
 #include "game/sdk/services/PKUtils.h"
@@ -166,7 +166,7 @@ void AdsManager::OnRewardInsteadInterstitialReceived(const std::string& rewardDa
     if (const PKRiiRewardType type = reward->RewardType(); type == Soft || type == Hard || type == Custom) {
         YebKit::config().adRewardReceived.Raise({type, reward->Amount, reward->Duration, reward->LocalizationCode});
     } else if (type == RemoveAd) {
-        CrossPromoService::Hide();
+        CrossPromoService::Instance().Hide();
         PKBridgeManager::HideInPlay();
     }
     YebKitRiiNotification::GetInstance().Show(*reward, RiiUiConfig().notif);

@@ -14,6 +14,11 @@ struct DeploymentSettings {
     std::string ConfigHost;
     std::string LiveHost;
     std::string PromoHost;
+    /// The application's package identifier, as the stores know it.
+    std::string PackageName = "games.stickleback";
+    /// A promoted app's page is one of these followed by its store id.
+    std::string GoogleStorePage = "https://play.google.com/store/apps/details?id=";
+    std::string AmazonStorePage = "https://www.amazon.com/gp/mas/dl/android?p=";
 };
 
 } // namespace game

@@ -81,10 +81,11 @@ Element ImageBlock(std::string name, Art art, float size) {
 Element TimerBlock(std::string name, std::string code, float width) {
     constexpr float Height = 64;
     return Stack(Picture("ui/pill").Name("Background").Tint(Theme::Groove).Stretch(),
+                 Icon("icons/clock", Height + 12).At(Anchor::Left, {Height / 2, 0}),
                  Picture("ui/pill").Name("Line").Tint(Theme::Blue.Face).Stretch({6}).Set<Image>([](Image& line) {
                      line.Fill = {.Method = FillMethod::Horizontal};
                  }),
-                 Heading("", Theme::BodyText).Name("Seconds").Stretch({Theme::SmallGap, 0}))
+                 Heading("", Theme::BodyText).Name("Seconds").Stretch({Height, 0, Theme::SmallGap, 0}))
         .Name(std::move(name))
         .Size(width, Height)
         .Then([code](SceneNode& node) {
@@ -130,10 +131,10 @@ void LayOut(YebKitRiiPopup& popup, Ui ui) {
                   .With(Row(TextBlock("Title", "Skip the ad break?", Theme::OnPaper(Theme::TitleText),
                                       "rii_popup_title"))
                             .Name("Title"),
-                        Well().Name("Reward").Height(RewardIconSize + 2 * Theme::Gap).With(
-                            Row(RewardIconBlock("Icon", RewardIconSize),
-                                RewardTextBlock("Amount", Theme::OnPaper(Theme::HugeText), "{localization}"))
-                                .Name("Blocks")),
+                        Row(RewardIconBlock("Icon", RewardIconSize),
+                            RewardTextBlock("Amount", Wrapping(Theme::OnPaper(Theme::TitleText)), "{localization}")
+                                .FillWidth())
+                            .Name("Reward"),
                         Row(TextBlock("Offer", "Watch a short video instead, and keep this gift.",
                                       Wrapping(Theme::OnPaper(Theme::BodyText)), "rii_popup_offer")
                                 .FillWidth())

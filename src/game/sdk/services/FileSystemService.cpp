@@ -11,17 +11,20 @@ constexpr std::string_view Tag = "[FileSystemService]";
 
 } // namespace
 
-void FileSystemService::SaveFile(std::string_view content) {
+// The folder writes a temporary file and renames it, so a file that is there is whole.
+bool FileSystemService::SaveFile(std::string_view content) {
     try {
         const std::lock_guard lock(_lockObject);
         Service<DataFolder>().Write(_filePath, content);
+        return true;
     } catch (const StorageError& failure) {
         PKUtils::HandleError(fmt::format("{}[SaveFile] exception: {}", Tag, failure.what()));
+        return false;
     }
 }
 
-void FileSystemService::SaveData(const Json& data) {
-    SaveFile(data.Dump());
+bool FileSystemService::SaveData(const Json& data) {
+    return SaveFile(data.Dump());
 }
 
 std::optional<std::string> FileSystemService::ReadFile() {

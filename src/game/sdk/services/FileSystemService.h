@@ -15,9 +15,9 @@ class FileSystemService {
 public:
     explicit FileSystemService(std::string fileName) : _filePath(std::move(fileName)) {}
 
-    /// Text or any other bytes.
-    void SaveFile(std::string_view content);
-    void SaveData(const Json& data);
+    /// Text or any other bytes, whole or not at all. False, after a report, when they could not be written.
+    bool SaveFile(std::string_view content);
+    bool SaveData(const Json& data);
     std::optional<std::string> ReadFile();
     void DeleteFile();
     bool IsFileExist() const;

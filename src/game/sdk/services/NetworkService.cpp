@@ -57,12 +57,18 @@ Future<Result> GetAsString(std::string url, double timeout, Answer callback) {
     return Send({"GetAsString"}, {url}, timeout, callback);
 }
 
-Future<Result> GetAsByteArray(std::string url, double timeout, Answer callback) {
-    return Send({"GetAsByteArray"}, {url}, timeout, callback);
+Future<Result> GetAsStringWithoutRedirects(std::string url, double timeout) {
+    return Send({"GetAsString"}, {.Url = url, .FollowRedirects = false}, timeout);
 }
 
-Future<Result> Post(std::string url, double timeout, std::string json, Answer callback) {
-    return Send({"Post"}, {url, HttpMethod::Post, json, JsonType}, timeout, callback);
+Future<Result> GetAsByteArray(std::string url, double timeout, Answer callback, std::size_t maxBytes) {
+    return Send({"GetAsByteArray"}, {.Url = url, .MaxBytes = maxBytes}, timeout, callback);
+}
+
+Future<Result> Post(std::string url, double timeout, std::string json, Answer callback, std::size_t maxBytes) {
+    return Send({"Post"},
+                {.Url = url, .Method = HttpMethod::Post, .Body = json, .ContentType = JsonType, .MaxBytes = maxBytes},
+                timeout, callback);
 }
 
 void Post(std::string url, double timeout, const Form& form, Callback<int, const std::string&> callback) {

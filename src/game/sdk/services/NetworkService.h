@@ -25,9 +25,16 @@ struct Result {
 using Answer = Callback<const std::string&, const std::string&>;
 using Form = std::vector<std::pair<std::string, std::string>>;
 
+/// A longer answer fails the request.
+inline constexpr std::size_t DefaultMaxBytes = 64 << 20;
+
 Future<Result> GetAsString(std::string url, double timeout, Answer callback = {});
-Future<Result> GetAsByteArray(std::string url, double timeout, Answer callback = {});
-Future<Result> Post(std::string url, double timeout, std::string json, Answer callback = {});
+/// Answers with the redirect itself, not where it leads.
+Future<Result> GetAsStringWithoutRedirects(std::string url, double timeout);
+Future<Result> GetAsByteArray(std::string url, double timeout, Answer callback = {},
+                              std::size_t maxBytes = DefaultMaxBytes);
+Future<Result> Post(std::string url, double timeout, std::string json, Answer callback = {},
+                    std::size_t maxBytes = DefaultMaxBytes);
 /// Answers with the status and the body.
 void Post(std::string url, double timeout, const Form& form, Callback<int, const std::string&> callback);
 Future<Result> PostWithHeaders(std::string url, std::string body, double timeout);

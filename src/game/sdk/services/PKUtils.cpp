@@ -75,11 +75,13 @@ std::string PKUtils::GetRemoteConfigCachePath(const std::string& appKey, const s
     return Service<DataFolder>().Root() + "/yebkit_" + appKey + "_" + version;
 }
 
-void PKUtils::SaveFile(const std::string& path, std::string_view content) {
+bool PKUtils::SaveFile(const std::string& path, std::string_view content) {
     try {
         Service<DataFolder>().Write(path, content);
+        return true;
     } catch (const StorageError& failure) {
         HandleError(fmt::format("[PKUtils][SaveFile] error: {}", failure.what()));
+        return false;
     }
 }
 

@@ -31,8 +31,8 @@ Routine FetchServerTimestamp(Callback<bool, std::int64_t> onTimestampReceived);
 std::string ReadResource(const std::string& path);
 std::string GetScriptingDefineSymbols();
 std::string GetRemoteConfigCachePath(const std::string& appKey, const std::string& version);
-/// In the data folder, creating any folder on the way. A failure is reported.
-void SaveFile(const std::string& path, std::string_view content);
+/// In the data folder, creating any folder on the way, whole or not at all. A failure is reported, and false.
+bool SaveFile(const std::string& path, std::string_view content);
 
 void SetupCanvas(Canvas* canvas);
 /// Runs `action` if the SDK is initialised, and otherwise logs an error.

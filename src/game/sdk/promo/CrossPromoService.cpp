@@ -1,0 +1,402 @@
+#include "game/sdk/promo/CrossPromoService.h"
+
+#include "engine/base/Global.h"
+#include "engine/base/Random.h"
+#include "engine/json/JsonMapping.h"
+#include "engine/net/Url.h"
+#include "engine/storage/DataFolder.h"
+#include "game/sdk/YebKit.h"
+#include "game/sdk/bridge/PKBridgeManager.h"
+#include "game/sdk/config/DeploymentSettings.h"
+#include "game/sdk/services/FileSystemService.h"
+#include "game/sdk/services/NetworkService.h"
+#include "game/sdk/services/PKUtils.h"
+#include "game/sdk/services/YebKitDebug.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view Tag = "[CrossPromo]";
+constexpr std::string_view CachedPrefix = "crosspromo_";
+constexpr std::string_view CachedVideo = ".mp4";
+constexpr std::string_view TemporaryPrefix = "yebpromo_";
+constexpr double RequestTimeoutSeconds = 3;
+constexpr double CreativeTimeoutSeconds = 3;
+constexpr double ImpressionTimeoutSeconds = 5;
+constexpr double ClickTimeoutSeconds = 5;
+/// The answer lists a few lines; a creative is a short video.
+constexpr std::size_t MaxAnswerBytes = 1 << 20;
+constexpr std::size_t MaxCreativeBytes = 32 << 20;
+constexpr int ClickIdLength = 10;
+constexpr std::string_view ClickIdCharacters = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr int SdkVersion = 1;
+constexpr int CacheBusterMin = 100000000;
+constexpr int CacheBusterMax = 900000000;
+
+std::string Query(std::initializer_list<std::pair<std::string_view, std::string>> values) {
+    std::string query;
+    for (const auto& [key, value] : values)
+        query += fmt::format("{}{}={}", query.empty() ? "?" : "&", key, EscapeForUrl(value));
+    return query;
+}
+
+/// The external ids in the order in which lines first name them.
+std::vector<std::string> DistinctIds(const std::vector<CrossPromoResponseLine>& lines) {
+    std::vector<std::string> ids;
+    for (const CrossPromoResponseLine& line : lines)
+        if (std::ranges::count(ids, line.external_id) == 0)
+            ids.push_back(line.external_id);
+    return ids;
+}
+
+bool FileExists(const CrossPromoResponseLine& line) {
+    return line.HasUsableId() && FileSystemService(line.GetLocalName()).IsFileExist();
+}
+
+std::string StorePage(const std::string& storeId) {
+    const DeploymentSettings& deployment = Global<DeploymentSettings>();
+    switch (PKUtils::GetPKStore()) {
+    case PKStore::Google: return deployment.GoogleStorePage + EscapeForUrl(storeId);
+    case PKStore::Amazon: return deployment.AmazonStorePage + EscapeForUrl(storeId);
+    }
+    return "";
+}
+
+} // namespace
+
+CrossPromoService& CrossPromoService::Instance() {
+    return Global<CrossPromoService>();
+}
+
+std::string CrossPromoService::RequestAddress() {
+    const DeploymentSettings& deployment = Global<DeploymentSettings>();
+    if (deployment.PromoHost.empty())
+        return "";
+    const RuntimeInfo info = YebKit::runtimeInfo();
+    return deployment.PromoHost + "/promo/v1" +
+           Query({{"bundle", deployment.PackageName},
+                  {"os", "android"},
+                  {"idfa", info.idfa},
+                  {"device_id", info.idfv},
+                  {"lang", info.language},
+                  {"yebkit", std::to_string(SdkVersion)},
+                  {"_", std::to_string(Chance().Range(CacheBusterMin, CacheBusterMax))},
+                  {"memory", std::to_string(PKBridgeManager::GetTotalMemory())},
+                  {"device_os", info.deviceOs},
+                  {"device_name", info.deviceModel}});
+}
+
+void CrossPromoService::Init() {
+    if (std::exchange(_wasInitialized, true)) {
+        YebKitDebug::Log(fmt::format("{} init was started earlier.", Tag));
+        return;
+    }
+    Start(Process(), Begin());
+}
+
+Routine CrossPromoService::Begin() {
+    RemoveTemporaryFiles();
+    const std::string address = RequestAddress();
+    if (address.empty())
+        co_return;
+    YebKitDebug::Log("Getting cross promo config from " + address);
+    _cachedExternalIds = ListCachedIds();
+    const std::string body = _cachedExternalIds.empty() ? "" : ToJsonText(_cachedExternalIds);
+    const NetworkService::Result answer =
+        co_await NetworkService::Post(address, RequestTimeoutSeconds, body, {}, MaxAnswerBytes);
+    if (!answer.Error.empty() || answer.Text.empty())
+        co_return;
+    co_await ProcessAnswer(answer.Text);
+    _isInitialized = true;
+}
+
+Task<void> CrossPromoService::ProcessAnswer(std::string answer) {
+    try {
+        const Json document = Json::Parse(answer);
+        _lines = document.IsNull() ? std::vector<CrossPromoResponseLine>()
+                                   : FromJson<CrossPromoResponse>(document).lines;
+        const std::string ids = document.IsNull() ? "null" : ToJsonText(DistinctIds(_lines));
+        YebKit::trackEvent("cross_config", ids);
+        YebKitDebug::Log("Cross config: - " + ids);
+    } catch (const JsonError& error) {
+        HandleError(fmt::format("Error parsing response. Message: {}, Data Size: {}", error.what(), answer.size()));
+        co_return;
+    }
+    PurgeStaleCreatives();
+    co_await DownloadCreatives();
+    CheckAppInstalledAndCachedCreatives();
+}
+
+void CrossPromoService::RemoveTemporaryFiles() {
+    try {
+        const DataFolder& folder = Service<DataFolder>();
+        for (const std::string& name : folder.List())
+            if (name.starts_with(TemporaryPrefix))
+                folder.Delete(name);
+    } catch (const StorageError& error) {
+        HandleError(fmt::format("Removing creatives from cache exception {}, ", error.what()));
+    }
+}
+
+std::vector<std::string> CrossPromoService::ListCachedIds() const {
+    std::vector<std::string> ids;
+    try {
+        for (const std::string& name : Service<DataFolder>().List())
+            if (name.starts_with(CachedPrefix) && name.ends_with(CachedVideo) &&
+                name.size() > CachedPrefix.size() + CachedVideo.size())
+                ids.push_back(name.substr(CachedPrefix.size(), name.size() - CachedPrefix.size() - CachedVideo.size()));
+    } catch (const StorageError& error) {
+        HandleError(fmt::format("Removing creatives from cache exception {}, ", error.what()));
+    }
+    return ids;
+}
+
+void CrossPromoService::PurgeStaleCreatives() {
+    if (_lines.empty() || _cachedExternalIds.empty())
+        return;
+    try {
+        for (const std::string& id : _cachedExternalIds)
+            if (std::ranges::none_of(_lines, [&id](const CrossPromoResponseLine& line) { return line.external_id == id; }))
+                Service<DataFolder>().Delete(fmt::format("{}{}{}", CachedPrefix, id, CachedVideo));
+    } catch (const StorageError& error) {
+        HandleError(fmt::format("Removing creatives from cache exception {}, ", error.what()));
+    }
+}
+
+Task<void> CrossPromoService::DownloadCreatives() {
+    if (_lines.empty()) {
+        YebKitDebug::LogWarning("[CrossPromo][DownloadCrossPromoCreatives] lines is empty");
+        co_return;
+    }
+    std::map<std::string, std::string> downloaded;
+    std::vector<std::string> order;
+    for (const std::string& id : DistinctIds(_lines)) {
+        // Copied, since the lines stay as they are but the loop waits.
+        const CrossPromoResponseLine line =
+            *std::ranges::find(_lines, id, [](const CrossPromoResponseLine& each) { return each.external_id; });
+        if (line.WasInstalled) {
+            YebKitDebug::Log(fmt::format("app_title: {} with {} already installed.", line.app_title, id));
+            continue;
+        }
+        if (!line.HasUsableId()) {
+            YebKitDebug::LogError(fmt::format("Download error: {}. (external_id: {}, creative_url: {}).", false, id,
+                                              line.creative_url));
+            continue;
+        }
+        if (FileExists(line))
+            continue;
+        const NetworkService::Result result =
+            co_await NetworkService::GetAsByteArray(line.creative_url, CreativeTimeoutSeconds, {}, MaxCreativeBytes);
+        if (result.Error.empty() && !result.Text.empty()) {
+            if (FileSystemService(line.GetLocalName()).SaveFile(result.Text)) {
+                downloaded[id] = line.app_title;
+                order.push_back(id);
+            } else {
+                HandleError(fmt::format("[DownloadCrossPromoCreatives] Error saving file. Line: {}, Exception: {}",
+                                        line.creative_url, "it could not be written"));
+            }
+        } else {
+            YebKitDebug::LogError(fmt::format("Download error: {}. (external_id: {}, creative_url: {}).",
+                                              result.Error.empty() ? "False" : "True", id, line.creative_url));
+        }
+    }
+    SendMapEvent("cross_downloaded", downloaded, "No downloaded cross promo creatives", "Download creatives", order);
+}
+
+void CrossPromoService::CheckAppInstalledAndCachedCreatives() {
+    if (_lines.empty()) {
+        YebKitDebug::LogWarning("[CrossPromo][CheckAppInstalledAndCachedCreatives] Cross promo lines are empty.");
+        return;
+    }
+    std::map<std::string, std::string> installedApps;
+    std::map<std::string, std::string> cachedCreatives;
+    std::vector<std::string> order = DistinctIds(_lines);
+    for (const std::string& id : order) {
+        std::vector<CrossPromoResponseLine*> group;
+        std::vector<std::string> titles;
+        for (CrossPromoResponseLine& line : _lines)
+            if (line.external_id == id) {
+                group.push_back(&line);
+                if (!line.app_title.empty())
+                    titles.push_back(line.app_title);
+            }
+        const std::string name = fmt::format("{}", fmt::join(titles, ", "));
+        const bool installed = std::ranges::any_of(group, [](const CrossPromoResponseLine* line) {
+            return !line->app_scheme.empty() && PKBridgeManager::IsAppInstalled(line->app_scheme);
+        });
+        const bool cached = std::ranges::any_of(group, [](const CrossPromoResponseLine* line) { return FileExists(*line); });
+        for (CrossPromoResponseLine* line : group) {
+            line->WasInstalled = line->WasInstalled || installed;
+            line->WasLoaded = line->WasLoaded || cached;
+        }
+        if (installed)
+            installedApps[id] = name;
+        if (cached)
+            cachedCreatives[id] = name;
+    }
+    SendMapEvent("cross_installed", installedApps, "No installed apps", "Installed apps", order);
+    SendMapEvent("cross_cached", cachedCreatives, "No cached creatives", "Cached creatives", order);
+}
+
+void CrossPromoService::SendMapEvent(const std::string& name, const std::map<std::string, std::string>& map,
+                                     const std::string& emptyMessage, const std::string& logWord,
+                                     const std::vector<std::string>& order) {
+    try {
+        std::string extra = emptyMessage;
+        if (!map.empty()) {
+            Json::Object members;
+            for (const std::string& id : order)
+                if (const auto found = map.find(id); found != map.end())
+                    members.emplace_back(id, Json(found->second));
+            extra = Json(std::move(members)).Dump();
+            YebKitDebug::Log(fmt::format("{} {}: - {}", Tag, logWord, extra));
+        } else {
+            YebKitDebug::Log(emptyMessage);
+        }
+        YebKit::trackEvent(name, extra);
+    } catch (const std::exception& error) {
+        HandleError(fmt::format("[TrackEvent]:{}] exception: {}", name, error.what()));
+    }
+}
+
+bool CrossPromoService::IsAvailable() {
+    const CrossPromoService& service = Instance();
+    return service._isInitialized && !service._lines.empty() &&
+           std::ranges::any_of(service._lines, &CrossPromoResponseLine::IsReady);
+}
+
+const CrossPromoResponseLine* CrossPromoService::GetNextReadyLine() const {
+    if (!IsAvailable())
+        return nullptr;
+    const int count = static_cast<int>(_lines.size());
+    for (int step = 1; step <= count; ++step) {
+        const int index = ((_currentLine < 0 ? -1 : _currentLine) + step) % count;
+        if (_lines[index].IsReady())
+            return &_lines[index];
+    }
+    return nullptr;
+}
+
+void CrossPromoService::Show(Ref<SceneNode> boxObject, Ref<Button> tapArea, Ref<VideoPlayer> videoPlayer,
+                             const CrossPromoResponseLine* line) {
+    if (!_isInitialized) {
+        YebKitDebug::LogWarning(fmt::format("{} service not initialized.", Tag));
+        return;
+    }
+    if (!boxObject || !tapArea || !videoPlayer) {
+        YebKitDebug::LogError("[CrossPromo][Show] Invalid arguments.");
+        return;
+    }
+    _box = boxObject;
+    _crossPromoButton = tapArea;
+    _videoPlayer = videoPlayer;
+    if (!IsAvailable())
+        return;
+    try {
+        _skadData.clear();
+        line = line ? line : GetNextReadyLine();
+        if (!line)
+            return;
+        if (line < _lines.data() || line >= _lines.data() + _lines.size()) {
+            YebKitDebug::LogWarning("[CrossPromo][Show] Cross promo line not found.");
+            return;
+        }
+        _currentLine = static_cast<int>(line - _lines.data());
+        videoPlayer->Stop();
+        videoPlayer->IsLooping = false;
+        videoPlayer->SetSource(Service<DataFolder>().PathOf(line->GetLocalName()));
+        _isClickProcessing = false;
+        tapArea->OnClick.Clear();
+        tapArea->OnClick.Subscribe(Process(), [this] { Click(); });
+        boxObject->SetActive(true);
+
+        const SceneNode& playerNode = videoPlayer->Node();
+        if (playerNode.IsActiveInHierarchy() && playerNode.IsActiveSelf() && videoPlayer->IsEnabled()) {
+            YebKit::trackEvent("cross_show", line->app_title, line->external_id);
+            YebKitDebug::Log(fmt::format("{} Show: {} - {}", Tag, line->app_title, line->external_id));
+            if (line->hasCatalog)
+                PKBridgeManager::TrackYebCatalogueOffer("crosspromo");
+            Start(Process(), TrackImpression(line->impression_url));
+            videoPlayer->Play();
+            return;
+        }
+        std::string reasons;
+        if (!playerNode.IsActiveInHierarchy())
+            reasons += "The video player's object is not active in the scene; ";
+        if (!playerNode.IsActiveSelf())
+            reasons += "The video player's object is switched off; ";
+        if (!videoPlayer->IsEnabled())
+            reasons += "Component is disabled; ";
+        YebKitDebug::LogError("[CrossPromo][Show] Cannot Play VideoPlayer. Reason: " + reasons);
+        YebKit::trackEvent("cross_error", "Show failed. " + reasons);
+    } catch (const std::exception& error) {
+        const std::string id = _currentLine >= 0 ? _lines[_currentLine].external_id : "";
+        HandleError(fmt::format("[Show] Message: {}, stacktrace: ", error.what()), id);
+    }
+}
+
+Routine CrossPromoService::TrackImpression(std::string url) {
+    const NetworkService::Result result = co_await NetworkService::GetAsString(url, ImpressionTimeoutSeconds);
+    if (!result.Error.empty()) {
+        YebKitDebug::Log(fmt::format("{} TrackImpression NetworkError: {}", Tag, result.Error));
+        co_return;
+    }
+    _skadData = result.Text;
+    if (!_skadData.empty())
+        YebKitDebug::Log(fmt::format("{}: {}", Tag, _skadData));
+}
+
+void CrossPromoService::Click() {
+    if (!_box || !_box->IsActiveSelf() || _isClickProcessing || _lines.empty())
+        return;
+    if (_currentLine < 0 || _currentLine >= static_cast<int>(_lines.size()))
+        return;
+    const CrossPromoResponseLine line = _lines[_currentLine];
+    _isClickProcessing = true;
+    YebKit::trackEvent("cross_click", line.app_title, line.external_id);
+    if (line.hasCatalog) {
+        PKBridgeManager::ShowYebCatalogue("crosspromo", line.catalogParams);
+        _isClickProcessing = false;
+        return;
+    }
+    Start(Process(), FollowClick(line));
+}
+
+Routine CrossPromoService::FollowClick(CrossPromoResponseLine line) {
+    std::string clickId;
+    for (int i = 0; i < ClickIdLength; ++i)
+        clickId += ClickIdCharacters[Chance().Range(0, static_cast<int>(ClickIdCharacters.size()))];
+    YebKit::trackEvent("cross_click_id", clickId, line.external_id);
+    co_await NetworkService::GetAsStringWithoutRedirects(line.click_url + "&click_id=" + clickId, ClickTimeoutSeconds);
+    if (!line.result_url.empty())
+        PKBridgeManager::OpenCustomUrl(line.result_url);
+    else if (const std::string page = StorePage(line.app_store_id); !page.empty())
+        PKBridgeManager::OpenCustomUrl(page);
+    _isClickProcessing = false;
+}
+
+void CrossPromoService::Hide() {
+    if (_crossPromoButton)
+        _crossPromoButton->OnClick.Clear();
+    if (_videoPlayer)
+        _videoPlayer->Stop();
+    if (_box)
+        _box->SetActive(false);
+    _box = nullptr;
+    _crossPromoButton = nullptr;
+    _videoPlayer = nullptr;
+}
+
+void CrossPromoService::OnVideoPlayerError(VideoPlayer& /*player*/, const std::string& message) {
+    YebKitDebug::LogError("[CrossPromo][OnVideoPlayerError] VideoPlayer error: " + message);
+    if (_box)
+        _box->SetActive(false);
+    YebKit::trackEvent("cross_error", message);
+}
+
+void CrossPromoService::HandleError(const std::string& message, const std::string& extra) {
+    YebKitDebug::LogError(fmt::format("{}{}", Tag, message));
+    YebKit::trackEvent("pk_nimbe_exception", message, extra);
+}
+
+} // namespace game
