@@ -17,6 +17,9 @@ bool IsPlainPath(std::string_view path) {
 
 } // namespace
 
+VideoPlayer::VideoPlayer() = default;
+VideoPlayer::~VideoPlayer() = default;
+
 void VideoPlayer::SetSource(std::string path) {
     Stop();
     _source = std::move(path);

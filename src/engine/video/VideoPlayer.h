@@ -20,6 +20,9 @@ class VideoDecoder;
 /// by the first Play of the process. Time is real time, so a video goes on while the game stands still.
 class VideoPlayer final : public Component {
 public:
+    VideoPlayer();
+    ~VideoPlayer() override;
+
     /// A path to a file. An address of any kind, "file:" included, is refused when playing.
     const std::string& Source() const { return _source; }
     /// Stops what is playing.

@@ -32,6 +32,7 @@ const std::map<std::string, std::string> OwnMessages = {
     {"rii_skip_reward", "Skip your next ad break"},
     {"rii_no_ads_reward", "No ad breaks for {duration_m} minutes"},
     {"rii_no_banner_reward", "No banner for {duration_m} minutes"},
+    {"rii_popup_timer", "Ad break in"},
 };
 
 const char* NameOf(AdKind kind) {

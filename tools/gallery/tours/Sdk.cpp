@@ -1,4 +1,5 @@
 #include "drive/TempFolder.h"
+#include "host/native/NativeSettings.h"
 #include "gallery/Gallery.h"
 #include "game/sdk/YebKit.h"
 
@@ -28,6 +29,40 @@ const Tour Sdk("Sdk", [](Gallery& gallery) {
 
     YebKit::OpenSupportPage();
     gallery.Shoot("YebKitDebugMenu");
+});
+
+// The native side offers a reward instead of an interstitial, first as the popup and then as the icon; the first
+// reward is a skip, which the next interstitial uses up.
+const Tour Rii("Rii", [](Gallery& gallery) {
+    const drive::TempFolder folder;
+    const std::string unpaced = R"("ads_places": [{"place": "any time", "group": "unpaced"}],
+        "ads_groups": [{"group": "unpaced"}])";
+    drive::Driver& driver = gallery.Play(folder.Write("remote.json", "{" + unpaced + "}"));
+    driver.WaitUntil(YebKit::isInitialized);
+    driver.Native().Rii = {.Enabled = true, .Full = true};
+
+    YebKit::showInterstitial("any time", {});
+    gallery.Shoot("YebKitRiiPopup");
+    driver.Press("Watch");
+    driver.Wait(5.5);
+    gallery.Shoot("YebKitRiiNotification", 0.4);
+    driver.Wait(3);
+    YebKit::showInterstitial("any time", {});
+    gallery.Shoot("YebKitRiiSkipNotification", 0.4);
+    driver.Wait(3);
+
+    driver.Native().Rii.Full = false;
+    YebKit::showInterstitial("any time", {});
+    gallery.Shoot("YebKitRiiPopup-Icon");
+    driver.Wait(10);
+
+    // The sample look of the remote configuration.
+    drive::Driver& remote = gallery.Play("variants");
+    remote.WaitUntil(YebKit::isInitialized);
+    remote.Native().Rii = {.Enabled = true, .Full = true};
+    remote.Away(200);
+    YebKit::showInterstitial("ad_interstitial_regular", {});
+    gallery.Shoot("YebKitRiiPopup-Remote");
 });
 
 } // namespace

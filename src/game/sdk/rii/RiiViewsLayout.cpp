@@ -81,10 +81,10 @@ Element ImageBlock(std::string name, Art art, float size) {
 Element TimerBlock(std::string name, std::string code, float width) {
     constexpr float Height = 64;
     return Stack(Picture("ui/pill").Name("Background").Tint(Theme::Groove).Stretch(),
-                 Icon("icons/clock", Height + 12).At(Anchor::Left, {Height / 2, 0}),
                  Picture("ui/pill").Name("Line").Tint(Theme::Blue.Face).Stretch({6}).Set<Image>([](Image& line) {
                      line.Fill = {.Method = FillMethod::Horizontal};
                  }),
+                 Icon("icons/clock", Height + 12).At(Anchor::Left, {Height / 2, 0}),
                  Heading("", Theme::BodyText).Name("Seconds").Stretch({Height, 0, Theme::SmallGap, 0}))
         .Name(std::move(name))
         .Size(width, Height)

@@ -5,6 +5,7 @@
 #include "game/sdk/account/YebKitAuthButton.h"
 #include "game/sdk/ads/YebKitInterstitialCirclePopup.h"
 #include "game/sdk/debug/YebKitDebugMenu.h"
+#include "game/sdk/promo/CrossPromo.h"
 #include "game/sdk/rii/YebKitRiiNotification.h"
 #include "game/sdk/rii/YebKitRiiPopup.h"
 #include "game/sdk/services/PKUtils.h"
@@ -47,6 +48,26 @@ void LayOut(YebKitAuthButton& control, Ui ui) {
                   .Size(Theme::ButtonWidth, Theme::ButtonHeight));
 }
 
+void LayOut(CrossPromo& box, Ui ui) {
+    constexpr float Side = 440;
+    constexpr float Rim = 18;
+    const Element screen = Stack(Picture(Sprite::White()).Name("Backing").Tint(Theme::Ink).Stretch(),
+                                 Element("Video").Stretch().Add<Image>().Add(Slot<VideoPlayer>(box.videoPlayer)),
+                                 Column(Icon({"icons/video", box.inPlayImage}, 150),
+                                        Heading({"Ad", box.inPlayText}, Theme::CaptionText))
+                                     .Name("InPlay")
+                                     .Gap(Theme::SmallGap)
+                                     .Stretch())
+                               .Name("Screen")
+                               .Stretch({Rim, Rim, Rim, Rim + Theme::Lip});
+    ui.Become(Stack(Stack(Picture("ui/tile").Name("Frame").Stretch(), screen,
+                          Element("Tap").Stretch().Add(Slot<Button>(box.promoButton)))
+                        .Name("Box")
+                        .Stretch()
+                        .Bind(Slot<RectTransform>(box.promoRect)))
+                  .Size(Side));
+}
+
 namespace {
 
 template <class T>
@@ -80,7 +101,7 @@ YebKitAssets::YebKitAssets()
       RiiPopup("[YebKitRiiPopup]", &BuildOverGame<YebKitRiiPopup>),
       RiiNotification("[YebKitRiiNotification]", &BuildNotification<&LayOutRewardNotification>),
       RiiSkipNotification("[YebKitRiiSkipNotification]", &BuildNotification<&LayOutSkipNotification>),
-      AuthButton("YebKitAuthButton", &Build<YebKitAuthButton>) {}
+      AuthButton("YebKitAuthButton", &Build<YebKitAuthButton>), PromoBox("PromoBox", &Build<CrossPromo>) {}
 
 const YebKitAssets& YebKitAssets::Instance() {
     return Global<YebKitAssets>();

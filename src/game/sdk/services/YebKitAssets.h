@@ -5,6 +5,7 @@
 
 namespace game {
 
+class CrossPromo;
 class YebKitAuthButton;
 class YebKitDebugMenu;
 class YebKitInterstitialCirclePopup;
@@ -25,6 +26,8 @@ struct YebKitAssets {
     Template<YebKitRiiNotification> RiiSkipNotification;
     /// For a canvas of the game's.
     Template<YebKitAuthButton> AuthButton;
+    /// A promo box, which nothing in the game places.
+    Template<CrossPromo> PromoBox;
 };
 
 } // namespace game
