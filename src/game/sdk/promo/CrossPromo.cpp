@@ -10,6 +10,7 @@ namespace game {
 namespace {
 
 constexpr std::string_view Tag = "[PKPromo]";
+constexpr std::string_view ResizerTag = "[PromoBoxResizer]";
 
 /// A remote refresh time in seconds: below 2 it is 1.
 int RefreshSeconds(int value) {
@@ -45,6 +46,7 @@ void CrossPromo::Init() {
 }
 
 void CrossPromo::OnStart() {
+    _rootCanvas = Node().FindInParents<Canvas>();
     if (promoRect)
         promoRect->Node().SetActive(false);
 }
@@ -158,7 +160,8 @@ bool CrossPromo::TryInPlay() {
         inPlayImage->Node().SetActive(true);
     if (inPlayText)
         inPlayText->Node().SetActive(true);
-    return inPlay.TryShow(promoRect ? &*promoRect : nullptr, inPlayImage ? &*inPlayImage : nullptr, nullptr);
+    return inPlay.TryShow(promoRect ? &*promoRect : nullptr, inPlayImage ? &*inPlayImage : nullptr,
+                         _rootCanvas ? &*_rootCanvas : nullptr);
 }
 
 void CrossPromo::HideContents() {
@@ -188,6 +191,7 @@ void PromoBoxResizer::Recalculate() {
     const Vec2 current = glm::floor(rect->Size() + 0.25f);
     status = fmt::format("Ref {}×{} ({}) | need ≥ {} px | current {}×{} px | {}", refRes.x, refRes.y, refSource, needed,
                          current.x, current.y, current.x < needed || current.y < needed ? "TOO SMALL" : "OK");
+    YebKitDebug::Log(fmt::format("{} {}", ResizerTag, status));
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/sdk/promo/CrossPromoService.h"
@@ -42,6 +43,8 @@ private:
     Routine Refresh(int seconds);
     void OnVideoEnded();
 
+    /// Passed to in-play, which has no use for it.
+    Ref<Canvas> _rootCanvas;
     RoutineHandle _refreshCoroutine;
     bool _isCrossPromoShown = false;
     bool _listening = false;

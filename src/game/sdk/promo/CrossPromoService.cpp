@@ -16,7 +16,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view Tag = "[CrossPromo]";
 constexpr std::string_view CachedPrefix = "crosspromo_";
 constexpr std::string_view CachedVideo = ".mp4";
 constexpr std::string_view TemporaryPrefix = "yebpromo_";
@@ -88,7 +87,7 @@ std::string CrossPromoService::RequestAddress() {
 
 void CrossPromoService::Init() {
     if (std::exchange(_wasInitialized, true)) {
-        YebKitDebug::Log(fmt::format("{} init was started earlier.", Tag));
+        YebKitDebug::Log("[CrossPromo] init was started earlier.");
         return;
     }
     Start(Process(), Begin());
@@ -124,7 +123,11 @@ Task<void> CrossPromoService::ProcessAnswer(std::string answer) {
     }
     PurgeStaleCreatives();
     co_await DownloadCreatives();
-    CheckAppInstalledAndCachedCreatives();
+    try {
+        CheckAppInstalledAndCachedCreatives();
+    } catch (const std::exception& error) {
+        HandleError(fmt::format("[CheckAppInstalledAndCachedCreatives] Exception: {}", error.what()));
+    }
 }
 
 void CrossPromoService::RemoveTemporaryFiles() {
@@ -249,7 +252,7 @@ void CrossPromoService::SendMapEvent(const std::string& name, const std::map<std
                 if (const auto found = map.find(id); found != map.end())
                     members.emplace_back(id, Json(found->second));
             extra = Json(std::move(members)).Dump();
-            YebKitDebug::Log(fmt::format("{} {}: - {}", Tag, logWord, extra));
+            YebKitDebug::Log(fmt::format("[CrossPromo] {}: - {}", logWord, extra));
         } else {
             YebKitDebug::Log(emptyMessage);
         }
@@ -280,7 +283,7 @@ const CrossPromoResponseLine* CrossPromoService::GetNextReadyLine() const {
 void CrossPromoService::Show(Ref<SceneNode> boxObject, Ref<Button> tapArea, Ref<VideoPlayer> videoPlayer,
                              const CrossPromoResponseLine* line) {
     if (!_isInitialized) {
-        YebKitDebug::LogWarning(fmt::format("{} service not initialized.", Tag));
+        YebKitDebug::LogWarning("[CrossPromo] service not initialized.");
         return;
     }
     if (!boxObject || !tapArea || !videoPlayer) {
@@ -313,7 +316,7 @@ void CrossPromoService::Show(Ref<SceneNode> boxObject, Ref<Button> tapArea, Ref<
         const SceneNode& playerNode = videoPlayer->Node();
         if (playerNode.IsActiveInHierarchy() && playerNode.IsActiveSelf() && videoPlayer->IsEnabled()) {
             YebKit::trackEvent("cross_show", line->app_title, line->external_id);
-            YebKitDebug::Log(fmt::format("{} Show: {} - {}", Tag, line->app_title, line->external_id));
+            YebKitDebug::Log(fmt::format("[CrossPromo] Show: {} - {}", line->app_title, line->external_id));
             if (line->hasCatalog)
                 PKBridgeManager::TrackYebCatalogueOffer("crosspromo");
             Start(Process(), TrackImpression(line->impression_url));
@@ -338,12 +341,12 @@ void CrossPromoService::Show(Ref<SceneNode> boxObject, Ref<Button> tapArea, Ref<
 Routine CrossPromoService::TrackImpression(std::string url) {
     const NetworkService::Result result = co_await NetworkService::GetAsString(url, ImpressionTimeoutSeconds);
     if (!result.Error.empty()) {
-        YebKitDebug::Log(fmt::format("{} TrackImpression NetworkError: {}", Tag, result.Error));
+        YebKitDebug::Log("[CrossPromo] TrackImpression NetworkError: " + result.Error);
         co_return;
     }
     _skadData = result.Text;
     if (!_skadData.empty())
-        YebKitDebug::Log(fmt::format("{}: {}", Tag, _skadData));
+        YebKitDebug::Log("[CrossPromo]: " + _skadData);
 }
 
 void CrossPromoService::Click() {
@@ -395,7 +398,7 @@ void CrossPromoService::OnVideoPlayerError(VideoPlayer& /*player*/, const std::s
 }
 
 void CrossPromoService::HandleError(const std::string& message, const std::string& extra) {
-    YebKitDebug::LogError(fmt::format("{}{}", Tag, message));
+    YebKitDebug::LogError("[CrossPromo]" + message);
     YebKit::trackEvent("pk_nimbe_exception", message, extra);
 }
 

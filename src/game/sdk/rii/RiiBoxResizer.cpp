@@ -3,11 +3,13 @@
 #include "engine/base/Numeric.h"
 #include "engine/scene/SceneNode.h"
 #include "engine/ui/RectTransform.h"
+#include "game/sdk/services/YebKitDebug.h"
 
 namespace game {
 namespace {
 
 constexpr float AspectTolerance = 0.01f;
+constexpr std::string_view Tag = "[RiiBoxResizer]";
 
 } // namespace
 
@@ -24,6 +26,7 @@ void RiiBoxResizer::Recalculate() {
                          static_cast<int>(std::nearbyint(size.x)), static_cast<int>(std::nearbyint(size.y)),
                          currentAspect, shapely ? "OK" : "WRONG",
                          size.x >= MinWidth && size.y >= MinHeight ? "SIZE OK" : "TOO SMALL");
+    YebKitDebug::Log(fmt::format("{} {}", Tag, status));
 }
 
 Vec2 RiiBoxResizer::GetTargetSize(Vec2 current) const {

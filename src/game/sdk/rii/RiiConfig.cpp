@@ -3,11 +3,11 @@
 #include "engine/base/Numeric.h"
 #include "engine/json/JsonMapping.h"
 
-namespace engine {
+namespace game {
 
-template <>
-struct JsonCodec<game::RiiVector> {
-    static game::RiiVector Read(const Json& json) {
+/// The vectors of the Rii records.
+struct RCRiiVector2JsonConverter {
+    static RiiVector Read(const Json& json) {
         if (json.IsNull())
             return {};
         if (!json.IsObject())
@@ -19,26 +19,42 @@ struct JsonCodec<game::RiiVector> {
         return {Vec2(coordinate("x"), coordinate("y"))};
     }
 
-    static Json Write(const game::RiiVector& vector, const JsonRules&) {
+    static Json Write(const RiiVector& vector) {
         if (!vector.Value)
             return {};
         return Json(Json::Object{{"x", vector.Value->x}, {"y", vector.Value->y}});
     }
 };
 
-template <>
-struct JsonCodec<game::RiiColor> {
-    static game::RiiColor Read(const Json& json) {
-        return {json.IsString() ? Color::Parse(json.AsString()) : std::nullopt};
-    }
+/// The colours of the Rii records, written as "#RRGGBBAA".
+struct RCRiiColorJsonConverter {
+    static RiiColor Read(const Json& json) { return {json.IsString() ? Color::Parse(json.AsString()) : std::nullopt}; }
 
-    static Json Write(const game::RiiColor& color, const JsonRules&) {
+    static Json Write(const RiiColor& color) {
         if (!color.Value)
             return {};
         const auto part = [](float value) { return static_cast<unsigned>(std::lround(Clamp01(value) * 255)); };
         const Color& c = *color.Value;
         return Json(fmt::format("#{:02X}{:02X}{:02X}{:02X}", part(c.R), part(c.G), part(c.B), part(c.A)));
     }
+};
+
+} // namespace game
+
+namespace engine {
+
+template <>
+struct JsonCodec<game::RiiVector> {
+    static game::RiiVector Read(const Json& json) { return game::RCRiiVector2JsonConverter::Read(json); }
+    static Json Write(const game::RiiVector& vector, const JsonRules&) {
+        return game::RCRiiVector2JsonConverter::Write(vector);
+    }
+};
+
+template <>
+struct JsonCodec<game::RiiColor> {
+    static game::RiiColor Read(const Json& json) { return game::RCRiiColorJsonConverter::Read(json); }
+    static Json Write(const game::RiiColor& color, const JsonRules&) { return game::RCRiiColorJsonConverter::Write(color); }
 };
 
 } // namespace engine
