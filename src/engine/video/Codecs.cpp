@@ -26,8 +26,7 @@ void* Open(const std::string& name) {
 Codecs Load() {
     void* const libraries[] = {
         Open(SharedName("avutil", LIBAVUTIL_VERSION_MAJOR)), Open(SharedName("avcodec", LIBAVCODEC_VERSION_MAJOR)),
-        Open(SharedName("avformat", LIBAVFORMAT_VERSION_MAJOR)),
-        Open(SharedName("swscale", LIBSWSCALE_VERSION_MAJOR))};
+        Open(SharedName("avformat", LIBAVFORMAT_VERSION_MAJOR)), Open(SharedName("swscale", LIBSWSCALE_VERSION_MAJOR))};
     const auto find = [&libraries](const char* name) {
         for (void* library : libraries)
             if (void* symbol = dlsym(library, name))

@@ -133,8 +133,8 @@ void VideoDecoder::Decode(const std::stop_token& stop) {
     session.Picture = with.av_frame_alloc();
     if (!session.Decoder || !session.Packet || !session.Picture)
         throw std::runtime_error("Out of memory");
-    Throwing{with, "The video's codec is unreadable"}(
-        with.avcodec_parameters_to_context(session.Decoder, video.codecpar));
+    Throwing{with,
+             "The video's codec is unreadable"}(with.avcodec_parameters_to_context(session.Decoder, video.codecpar));
     session.Decoder->thread_count = 1;
     Throwing{with, "The video's codec cannot be opened"}(with.avcodec_open2(session.Decoder, codec, nullptr));
     const int width = session.Decoder->width;
@@ -153,10 +153,10 @@ void VideoDecoder::Decode(const std::stop_token& stop) {
             Throwing{with, "The video is damaged"}(received);
             if (session.Picture->width != width || session.Picture->height != height)
                 throw std::runtime_error("The video changes its size");
-            session.Scaler = session.Scaler ? session.Scaler
-                                            : with.sws_getContext(width, height, session.Decoder->pix_fmt, size.x,
-                                                                  size.y, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr,
-                                                                  nullptr, nullptr);
+            session.Scaler = session.Scaler
+                                 ? session.Scaler
+                                 : with.sws_getContext(width, height, session.Decoder->pix_fmt, size.x, size.y,
+                                                       AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
             if (!session.Scaler)
                 throw std::runtime_error("The video's pixels cannot be converted");
             Frame frame{Bitmap(size)};

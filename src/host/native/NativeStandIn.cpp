@@ -207,13 +207,16 @@ void NativeStandIn::AnswerAds() {
     Answer({"showInterstitial"}, [this](const Arguments& given) { return ShowAd(Interstitial, given.At(0)); });
     Answer({"showRewarded"}, [this](const Arguments& given) { return ShowAd(Rewarded, given.At(0)); });
     Answer({"getStartInterstitialTimeout"}, [this] { return _pacing.StartTimeout(); });
-    const auto bannerHeight = [this] { return _clock.UtcNow() < _installation.NoBannerUntil ? 0 : _settings.BannerHeight; };
+    const auto bannerHeight = [this] {
+        return _clock.UtcNow() < _installation.NoBannerUntil ? 0 : _settings.BannerHeight;
+    };
     Answer({"getBackgroundBannerSize"}, bannerHeight);
     Answer({"showBanner"}, [this, bannerHeight] {
         if (bannerHeight() > 0)
             Notify("onBannerShown");
     });
-    Answer({"showRewardInsteadInterstitial"}, [this](const Arguments& given) { return ShowAd(Interstitial, given.At(0)); });
+    Answer({"showRewardInsteadInterstitial"},
+           [this](const Arguments& given) { return ShowAd(Interstitial, given.At(0)); });
     Answer({"handleRewardInsteadInterstitialAction"}, [this](const Arguments& given) { AnswerRii(given.At<int>(0)); });
 }
 

@@ -24,12 +24,13 @@ struct Shown {
 void Page(SceneNode& root, Shown& shown) {
     const Ui page = Canvas::Overlay(root.AddChild("Page")).Node();
     page.Add(Wallpaper(Theme::SkyTop, Theme::SkyBottom));
-    SceneNode& paper = page.Add(Paper()
-                                    .Width(Theme::DialogWidth)
-                                    .At(Anchor::Center)
-                                    .With(Text("More games", Theme::OnPaper(Theme::TitleText)), Element("BoxSlot").Size(440),
-                                          Caption("Sign in to keep your progress on every device."),
-                                          Element("ButtonSlot").Size(Theme::ButtonWidth, Theme::ButtonHeight)));
+    SceneNode& paper =
+        page.Add(Paper()
+                     .Width(Theme::DialogWidth)
+                     .At(Anchor::Center)
+                     .With(Text("More games", Theme::OnPaper(Theme::TitleText)), Element("BoxSlot").Size(440),
+                           Caption("Sign in to keep your progress on every device."),
+                           Element("ButtonSlot").Size(Theme::ButtonWidth, Theme::ButtonHeight)));
     const YebKitAssets& assets = YebKitAssets::Instance();
     shown.Box = assets.PromoBox.Instantiate(*paper.FindChild("BoxSlot"));
     RectOf(shown.Box->Node()).Stretch();
@@ -39,9 +40,9 @@ void Page(SceneNode& root, Shown& shown) {
 drive::Driver& Launch(Gallery& gallery, const drive::TempFolder& folder, Shown& shown, std::string_view remote,
                       std::string_view native) {
     const Application application{{[&shown](SceneNode& root) { Page(root, shown); }}, [] { YebKitApp::Init({}); }};
-    drive::Driver& driver = gallery.Launch({.Host = {.Remote = folder.Write("remote.json", remote),
-                                                      .NativeFile = folder.Write("native.json", native)},
-                                             .Application = application});
+    drive::Driver& driver = gallery.Launch(
+        {.Host = {.Remote = folder.Write("remote.json", remote), .NativeFile = folder.Write("native.json", native)},
+         .Application = application});
     driver.WaitUntil(YebKit::isInitialized);
     YebKit::DisableYebKitLogs();
     // The button asks the SDK who is signed in as soon as it exists.
@@ -67,7 +68,8 @@ const Tour Promo("Promo", [](Gallery& gallery) {
     gallery.Shoot("PromoBox", 0.5);
 
     // The native side's in-play ad, drawn where the box asks.
-    Launch(gallery, folder, shown, R"({"runtime": {"inplay_type": 1, "yeb_auth": 1}, "ads_settings": {"inplay_id": "box"}})",
+    Launch(gallery, folder, shown,
+           R"({"runtime": {"inplay_type": 1, "yeb_auth": 1}, "ads_settings": {"inplay_id": "box"}})",
            R"({"inPlay": {"fill": true}})");
     shown.Box->Show();
     gallery.Shoot("PromoBox-InPlay");

@@ -1,7 +1,7 @@
 #include "drive/TempFolder.h"
-#include "host/native/NativeSettings.h"
 #include "gallery/Gallery.h"
 #include "game/sdk/YebKit.h"
+#include "host/native/NativeSettings.h"
 
 namespace gallery {
 namespace {

@@ -128,9 +128,10 @@ void CrossPromo::SendComparison(InPlayMediationWinner winner, const CrossPromoRe
                                 const InPlayRevenueData& ad) {
     Json info = ad.ad_info.value_or(Json(Json::Object()));
     const double revenue = ad.revenue.value_or(0);
-    for (const auto& [key, value] : {std::pair{"revenue", Json(revenue)},
-                                     std::pair{"cpm", Json(revenue * InPlayMediationCalculator::RevenueToCpmMultiplier)},
-                                     std::pair{"force", Json(ad.force)}})
+    for (const auto& [key, value] :
+         {std::pair{"revenue", Json(revenue)},
+          std::pair{"cpm", Json(revenue * InPlayMediationCalculator::RevenueToCpmMultiplier)},
+          std::pair{"force", Json(ad.force)}})
         if (!info.Find(key))
             info.Set(key, value);
     YebKit::trackEvent("pk_inplay_compare", static_cast<int>(winner), ToJsonText(line), info.Dump());
@@ -161,7 +162,7 @@ bool CrossPromo::TryInPlay() {
     if (inPlayText)
         inPlayText->Node().SetActive(true);
     return inPlay.TryShow(promoRect ? &*promoRect : nullptr, inPlayImage ? &*inPlayImage : nullptr,
-                         _rootCanvas ? &*_rootCanvas : nullptr);
+                          _rootCanvas ? &*_rootCanvas : nullptr);
 }
 
 void CrossPromo::HideContents() {

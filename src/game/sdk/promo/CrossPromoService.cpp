@@ -112,8 +112,8 @@ Routine CrossPromoService::Begin() {
 Task<void> CrossPromoService::ProcessAnswer(std::string answer) {
     try {
         const Json document = Json::Parse(answer);
-        _lines = document.IsNull() ? std::vector<CrossPromoResponseLine>()
-                                   : FromJson<CrossPromoResponse>(document).lines;
+        _lines =
+            document.IsNull() ? std::vector<CrossPromoResponseLine>() : FromJson<CrossPromoResponse>(document).lines;
         const std::string ids = document.IsNull() ? "null" : ToJsonText(DistinctIds(_lines));
         YebKit::trackEvent("cross_config", ids);
         YebKitDebug::Log("Cross config: - " + ids);
@@ -159,7 +159,8 @@ void CrossPromoService::PurgeStaleCreatives() {
         return;
     try {
         for (const std::string& id : _cachedExternalIds)
-            if (std::ranges::none_of(_lines, [&id](const CrossPromoResponseLine& line) { return line.external_id == id; }))
+            if (std::ranges::none_of(_lines,
+                                     [&id](const CrossPromoResponseLine& line) { return line.external_id == id; }))
                 Service<DataFolder>().Delete(fmt::format("{}{}{}", CachedPrefix, id, CachedVideo));
     } catch (const StorageError& error) {
         HandleError(fmt::format("Removing creatives from cache exception {}, ", error.what()));
@@ -182,8 +183,8 @@ Task<void> CrossPromoService::DownloadCreatives() {
             continue;
         }
         if (!line.HasUsableId()) {
-            YebKitDebug::LogError(fmt::format("Download error: {}. (external_id: {}, creative_url: {}).", false, id,
-                                              line.creative_url));
+            YebKitDebug::LogError(
+                fmt::format("Download error: {}. (external_id: {}, creative_url: {}).", false, id, line.creative_url));
             continue;
         }
         if (FileExists(line))
@@ -227,7 +228,8 @@ void CrossPromoService::CheckAppInstalledAndCachedCreatives() {
         const bool installed = std::ranges::any_of(group, [](const CrossPromoResponseLine* line) {
             return !line->app_scheme.empty() && PKBridgeManager::IsAppInstalled(line->app_scheme);
         });
-        const bool cached = std::ranges::any_of(group, [](const CrossPromoResponseLine* line) { return FileExists(*line); });
+        const bool cached =
+            std::ranges::any_of(group, [](const CrossPromoResponseLine* line) { return FileExists(*line); });
         for (CrossPromoResponseLine* line : group) {
             line->WasInstalled = line->WasInstalled || installed;
             line->WasLoaded = line->WasLoaded || cached;

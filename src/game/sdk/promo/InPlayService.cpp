@@ -69,8 +69,8 @@ bool InPlayService::TryShow(const RectTransform* promoRect, Image* /*inPlayImage
     const float posY = std::abs(WholePoints(centre.y / density));
     const float width = WholePoints(size.x / density);
     const float height = WholePoints(size.y / density);
-    YebKitDebug::Log(fmt::format("[InPlayService] ShowInPlay called with: posX={}, posY={}, width={}, height={}",
-                                 posX, posY, width, height));
+    YebKitDebug::Log(fmt::format("[InPlayService] ShowInPlay called with: posX={}, posY={}, width={}, height={}", posX,
+                                 posY, width, height));
     return PKBridgeManager::ShowInPlay(posX, posY, width, height);
 }
 

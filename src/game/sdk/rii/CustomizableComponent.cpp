@@ -184,8 +184,8 @@ RCRiiRewardIconConfigDTO CustomizableRewardIcon::ExportConfig() const {
     const auto path = [](const Sprite& sprite) {
         return std::optional(RiiEditorAssetPathUtils::ExportResourcesPath(sprite));
     };
-    return {path(softIcon),     path(hardIcon),     path(skipIcon),    path(removeBannerIcon),
-            path(removeAdIcon), path(customIcon),   path(lootboxIcon), path(emptyIcon)};
+    return {path(softIcon),     path(hardIcon),   path(skipIcon),    path(removeBannerIcon),
+            path(removeAdIcon), path(customIcon), path(lootboxIcon), path(emptyIcon)};
 }
 
 // Timer.
@@ -264,10 +264,10 @@ RCRiiTimerConfigDTO CustomizableTimer::ExportConfig() const {
     RCRiiTimerConfigDTO record{.localization_code = localizationCode, .text_pattern = textPattern};
     if (targetText) {
         record.text_color = {targetText->GetColor()};
-        record.textElement = RCRiiButtonElementConfigDTO{
-            .text = ExportText(Get(targetText), nullptr, false, ""),
-            .transform = ExportTransform(targetText->Node().Find<RectTransform>()),
-            .is_enabled = targetText->Node().IsActiveSelf()};
+        record.textElement =
+            RCRiiButtonElementConfigDTO{.text = ExportText(Get(targetText), nullptr, false, ""),
+                                        .transform = ExportTransform(targetText->Node().Find<RectTransform>()),
+                                        .is_enabled = targetText->Node().IsActiveSelf()};
     }
     for (const auto& [image, color, element] :
          {std::tuple{Get(targetBackground), &record.background_color, &record.backgroundElement},
@@ -381,9 +381,8 @@ void CustomizableAdButton::RefreshRewardText() {
 void CustomizableAdButton::RefreshMiddleIcon() {
     if (!iconMiddle)
         return;
-    const std::vector<PKRiiRewardType>& shownFor = _iconMiddleConfig && _iconMiddleConfig->visibleFor
-                                                       ? *_iconMiddleConfig->visibleFor
-                                                       : iconMiddleVisibleFor;
+    const std::vector<PKRiiRewardType>& shownFor =
+        _iconMiddleConfig && _iconMiddleConfig->visibleFor ? *_iconMiddleConfig->visibleFor : iconMiddleVisibleFor;
     if (shownFor.empty())
         return;
     if (_iconMiddleConfig && _iconMiddleConfig->is_enabled == false) {
@@ -413,9 +412,9 @@ RCRiiButtonConfigDTO CustomizableAdButton::ExportConfig() const {
     record.text = ExportText(Get(bodyText), Get(bodyOutline), true, "");
     record.textReward = RCRiiTextConfigDTO{.text_pattern = rewardTextPattern, .patterns = rewardTextPatterns};
     if (rewardIcon)
-        record.rewardIconElement = RCRiiRewardIconElementConfigDTO{
-            rewardIcon->ExportConfig(), ExportTransform(RectOn(Get(rewardIcon))),
-            ExportBackground(rewardIcon->Node()), rewardIcon->Node().IsActiveSelf()};
+        record.rewardIconElement =
+            RCRiiRewardIconElementConfigDTO{rewardIcon->ExportConfig(), ExportTransform(RectOn(Get(rewardIcon))),
+                                            ExportBackground(rewardIcon->Node()), rewardIcon->Node().IsActiveSelf()};
     record.iconTopElement = imageElement(iconTop);
     record.iconMiddleElement = imageElement(iconMiddle);
     if (record.iconMiddleElement && !iconMiddleVisibleFor.empty())

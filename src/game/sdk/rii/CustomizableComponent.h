@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/Sprite.h"
 #include "engine/base/Callback.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

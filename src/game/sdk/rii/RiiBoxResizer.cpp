@@ -22,10 +22,10 @@ void RiiBoxResizer::Recalculate() {
     const Vec2 size = rect->Size();
     currentAspect = size.y == 0 ? 0 : size.x / size.y;
     const bool shapely = !keepAspectRatio || std::abs(currentAspect - AspectRatio) <= AspectTolerance;
-    status = fmt::format("Required ≥ {}×{} px | Current {}×{} px | Aspect {:.3f} ({}) | {}", MinWidth, MinHeight,
-                         static_cast<int>(std::nearbyint(size.x)), static_cast<int>(std::nearbyint(size.y)),
-                         currentAspect, shapely ? "OK" : "WRONG",
-                         size.x >= MinWidth && size.y >= MinHeight ? "SIZE OK" : "TOO SMALL");
+    status =
+        fmt::format("Required ≥ {}×{} px | Current {}×{} px | Aspect {:.3f} ({}) | {}", MinWidth, MinHeight,
+                    static_cast<int>(std::nearbyint(size.x)), static_cast<int>(std::nearbyint(size.y)), currentAspect,
+                    shapely ? "OK" : "WRONG", size.x >= MinWidth && size.y >= MinHeight ? "SIZE OK" : "TOO SMALL");
     YebKitDebug::Log(fmt::format("{} {}", Tag, status));
 }
 

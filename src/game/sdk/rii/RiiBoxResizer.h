@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/Prelude.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+#include "game/Prelude.h"
 
 namespace game {
 

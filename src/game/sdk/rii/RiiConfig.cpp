@@ -54,7 +54,9 @@ struct JsonCodec<game::RiiVector> {
 template <>
 struct JsonCodec<game::RiiColor> {
     static game::RiiColor Read(const Json& json) { return game::RCRiiColorJsonConverter::Read(json); }
-    static Json Write(const game::RiiColor& color, const JsonRules&) { return game::RCRiiColorJsonConverter::Write(color); }
+    static Json Write(const game::RiiColor& color, const JsonRules&) {
+        return game::RCRiiColorJsonConverter::Write(color);
+    }
 };
 
 } // namespace engine

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "engine/base/Numeric.h"
 #include "engine/base/Log.h"
+#include "engine/base/Numeric.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -23,9 +23,9 @@ struct NamedAnchor {
 
 /// In the order of their numbers.
 constexpr NamedAnchor Alignments[] = {
-    {"UpperLeft", {0, 1}},   {"UpperCenter", {0.5f, 1}},   {"UpperRight", {1, 1}},
+    {"UpperLeft", {0, 1}},     {"UpperCenter", {0.5f, 1}},     {"UpperRight", {1, 1}},
     {"MiddleLeft", {0, 0.5f}}, {"MiddleCenter", {0.5f, 0.5f}}, {"MiddleRight", {1, 0.5f}},
-    {"LowerLeft", {0, 0}},   {"LowerCenter", {0.5f, 0}},   {"LowerRight", {1, 0}},
+    {"LowerLeft", {0, 0}},     {"LowerCenter", {0.5f, 0}},     {"LowerRight", {1, 0}},
 };
 
 void Replace(std::string& text, std::string_view marker, std::string_view value) {
@@ -93,18 +93,19 @@ std::optional<FontWeight> PackagedFont(std::string_view path) {
     if (!IsResourcePath(path))
         return std::nullopt;
     const std::string_view name = path.substr(path.find_last_of('/') + 1);
-    for (const auto& [suffix, weight] : {std::pair{"medium", FontWeight::Medium},
-                                         std::pair{"semibold", FontWeight::SemiBold}, std::pair{"bold", FontWeight::Bold}})
+    for (const auto& [suffix, weight] :
+         {std::pair{"medium", FontWeight::Medium}, std::pair{"semibold", FontWeight::SemiBold},
+          std::pair{"bold", FontWeight::Bold}})
         if (EqualsIgnoringCase(name, std::string("fredoka-") + suffix))
             return weight;
     return std::nullopt;
 }
 
 std::pair<HorizontalAlign, VerticalAlign> TextAlignment(Vec2 anchor) {
-    const auto horizontal = anchor.x < 0.25f ? HorizontalAlign::Left
+    const auto horizontal = anchor.x < 0.25f   ? HorizontalAlign::Left
                             : anchor.x > 0.75f ? HorizontalAlign::Right
                                                : HorizontalAlign::Center;
-    const auto vertical = anchor.y > 0.75f ? VerticalAlign::Top
+    const auto vertical = anchor.y > 0.75f   ? VerticalAlign::Top
                           : anchor.y < 0.25f ? VerticalAlign::Bottom
                                              : VerticalAlign::Middle;
     return {horizontal, vertical};
@@ -207,8 +208,8 @@ void ApplyTextStyle(Label* text, Label* outline, const std::optional<RCRiiTextCo
             style.OutlineColor = *record->border.Value;
         // The distance is in pixels; the outline is drawn in ems.
         if (record->border_size && style.Size > 0)
-            style.OutlineWidth = std::clamp(std::abs(*record->border_size) / style.Size, 0.0f,
-                                            TextStyle::MaxOutlineWidth);
+            style.OutlineWidth =
+                std::clamp(std::abs(*record->border_size) / style.Size, 0.0f, TextStyle::MaxOutlineWidth);
     });
 }
 
@@ -277,11 +278,8 @@ std::string FormatRewardText(const std::optional<RCRiiRewardItemDTO>& reward, co
 std::optional<RCRiiTransformConfigDTO> ExportTransform(const RectTransform* rect) {
     if (!rect)
         return std::nullopt;
-    return RCRiiTransformConfigDTO{{rect->SizeDelta()},
-                                   {rect->AnchoredPosition()},
-                                   {rect->AnchorMin()},
-                                   {rect->AnchorMax()},
-                                   {rect->Pivot()}};
+    return RCRiiTransformConfigDTO{
+        {rect->SizeDelta()}, {rect->AnchoredPosition()}, {rect->AnchorMin()}, {rect->AnchorMax()}, {rect->Pivot()}};
 }
 
 std::optional<RCRiiBackgroundConfigDTO> ExportBackground(const SceneNode& node) {
@@ -335,7 +333,8 @@ std::string ExportImage(const Image* image) {
 namespace RIIPopupUtils {
 
 void LoadSprite(Owner runner, const std::string& reference, Callback<Sprite> callback) {
-    const bool blank = std::ranges::all_of(reference, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    const bool blank =
+        std::ranges::all_of(reference, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
     if (blank)
         return callback({});
     if (reference.starts_with("http:") || reference.starts_with("https:"))

@@ -121,43 +121,40 @@ Element ClickArea(Slot<Button> area, Element face) {
 } // namespace
 
 void LayOut(YebKitRiiPopup& popup, Ui ui) {
-    Element full =
-        Stack(ClickArea({}, Dimmer()).Name("Background"),
-              Paper()
-                  .Name("Content")
-                  .Width(Theme::DialogWidth)
-                  .At(Anchor::Center)
-                  .Add<Entrance>()
-                  .With(Row(TextBlock("Title", "Skip the ad break?", Theme::OnPaper(Theme::TitleText),
-                                      "rii_popup_title"))
-                            .Name("Title"),
-                        Row(RewardIconBlock("Icon", RewardIconSize),
-                            RewardTextBlock("Amount", Wrapping(Theme::OnPaper(Theme::TitleText)), "{localization}")
-                                .FillWidth())
-                            .Name("Reward"),
-                        Row(TextBlock("Offer", "Watch a short video instead, and keep this gift.",
-                                      Wrapping(Theme::OnPaper(Theme::BodyText)), "rii_popup_offer")
-                                .FillWidth())
-                            .Name("Offer"),
-                        Row(TimerBlock("Countdown", "rii_popup_timer", Theme::DialogWidth - 2 * Theme::DialogPadding))
-                            .Name("Timer"),
-                        Row(AdButtonBlock("Close", Theme::Grey, "icons/clock", "Later", AdButtonAction::Close,
-                                          AdType::Interstitial)
-                                .Width(300),
-                            AdButtonBlock("Watch", Theme::Blue, "icons/video", "Watch", AdButtonAction::Watch,
-                                          AdType::Rewarded)
-                                .FillWidth())
-                            .Name("Buttons")));
-    const Element icon =
-        Pressable({}, Picture("ui/tile"))
-            .Name("Icon")
-            .Size(TileSize, TileSize + 40)
-            .Pin(Anchor::Right, {-Theme::ScreenMargin, 160})
-            .With(Column(Row(RewardIconBlock("Icon", TileSize - 70).FillWidth(0)).Name("Reward"),
-                         Row(TimerBlock("Countdown", "", TileSize - 30)).Name("Timer"))
-                      .Name("Content")
-                      .Gap(Theme::SmallGap)
-                      .Stretch({10, 14, 10, 22}));
+    Element full = Stack(
+        ClickArea({}, Dimmer()).Name("Background"),
+        Paper()
+            .Name("Content")
+            .Width(Theme::DialogWidth)
+            .At(Anchor::Center)
+            .Add<Entrance>()
+            .With(
+                Row(TextBlock("Title", "Skip the ad break?", Theme::OnPaper(Theme::TitleText), "rii_popup_title"))
+                    .Name("Title"),
+                Row(RewardIconBlock("Icon", RewardIconSize),
+                    RewardTextBlock("Amount", Wrapping(Theme::OnPaper(Theme::TitleText)), "{localization}").FillWidth())
+                    .Name("Reward"),
+                Row(TextBlock("Offer", "Watch a short video instead, and keep this gift.",
+                              Wrapping(Theme::OnPaper(Theme::BodyText)), "rii_popup_offer")
+                        .FillWidth())
+                    .Name("Offer"),
+                Row(TimerBlock("Countdown", "rii_popup_timer", Theme::DialogWidth - 2 * Theme::DialogPadding))
+                    .Name("Timer"),
+                Row(AdButtonBlock("Close", Theme::Grey, "icons/clock", "Later", AdButtonAction::Close,
+                                  AdType::Interstitial)
+                        .Width(300),
+                    AdButtonBlock("Watch", Theme::Blue, "icons/video", "Watch", AdButtonAction::Watch, AdType::Rewarded)
+                        .FillWidth())
+                    .Name("Buttons")));
+    const Element icon = Pressable({}, Picture("ui/tile"))
+                             .Name("Icon")
+                             .Size(TileSize, TileSize + 40)
+                             .Pin(Anchor::Right, {-Theme::ScreenMargin, 160})
+                             .With(Column(Row(RewardIconBlock("Icon", TileSize - 70).FillWidth(0)).Name("Reward"),
+                                          Row(TimerBlock("Countdown", "", TileSize - 30)).Name("Timer"))
+                                       .Name("Content")
+                                       .Gap(Theme::SmallGap)
+                                       .Stretch({10, 14, 10, 22}));
     popup.popupRoot = ui.Add(full.Stretch());
     popup.iconRoot = ui.Add(icon);
     for (auto [root, builder] : {std::pair{popup.popupRoot, &popup.popupDynamicLayoutBuilder},
@@ -193,15 +190,15 @@ void LayOutNotification(YebKitRiiNotification& notification, Ui ui, Element cont
 } // namespace
 
 void LayOutRewardNotification(YebKitRiiNotification& notification, Ui ui) {
-    LayOutNotification(notification, ui,
-                       Paper().With(Row(RewardIconBlock("Icon", 150),
-                                        Column(TextBlock("Title", "Thanks for watching!",
-                                                         Theme::OnPaper(Theme::ButtonText), "rii_notif_title"),
-                                               RewardTextBlock("Reward", Wrapping(Theme::OnPaper(Theme::BodyText)),
-                                                               "{localization}"))
-                                            .Name("Words")
-                                            .Gap(6))
-                                        .Name("Reward")));
+    LayOutNotification(
+        notification, ui,
+        Paper().With(
+            Row(RewardIconBlock("Icon", 150),
+                Column(TextBlock("Title", "Thanks for watching!", Theme::OnPaper(Theme::ButtonText), "rii_notif_title"),
+                       RewardTextBlock("Reward", Wrapping(Theme::OnPaper(Theme::BodyText)), "{localization}"))
+                    .Name("Words")
+                    .Gap(6))
+                .Name("Reward")));
 }
 
 void LayOutSkipNotification(YebKitRiiNotification& notification, Ui ui) {

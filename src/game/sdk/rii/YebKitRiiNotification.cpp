@@ -33,8 +33,7 @@ YebKitRiiNotification& YebKitRiiNotification::GetInstance() {
 }
 
 YebKitRiiNotification& YebKitRiiNotification::GetSkipInstance() {
-    return Make(Global<Instances>().Skip, YebKitAssets::Instance().RiiSkipNotification,
-                "[YebKitRiiSkipNotification]");
+    return Make(Global<Instances>().Skip, YebKitAssets::Instance().RiiSkipNotification, "[YebKitRiiSkipNotification]");
 }
 
 void YebKitRiiNotification::Show(const std::optional<RCRiiRewardItemDTO>& reward,

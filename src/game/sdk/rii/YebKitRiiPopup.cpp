@@ -1,8 +1,8 @@
 #include "game/sdk/rii/YebKitRiiPopup.h"
 
 #include "engine/base/Global.h"
-#include "engine/scene/Scenes.h"
 #include "engine/base/Time.h"
+#include "engine/scene/Scenes.h"
 #include "game/sdk/YebKit.h"
 #include "game/sdk/bridge/PKBridgeManager.h"
 #include "game/sdk/services/PKUtils.h"

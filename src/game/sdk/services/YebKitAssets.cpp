@@ -51,15 +51,15 @@ void LayOut(YebKitAuthButton& control, Ui ui) {
 void LayOut(CrossPromo& box, Ui ui) {
     constexpr float Side = 440;
     constexpr float Rim = 18;
-    const Element screen = Stack(Picture(Sprite::White()).Name("Backing").Tint(Theme::Ink).Stretch(),
-                                 Element("Video").Stretch().Add<Image>().Add(Slot<VideoPlayer>(box.videoPlayer)),
-                                 Column(Icon({"icons/video", box.inPlayImage}, 150),
-                                        Heading({"Ad", box.inPlayText}, Theme::CaptionText))
-                                     .Name("InPlay")
-                                     .Gap(Theme::SmallGap)
-                                     .Stretch())
-                               .Name("Screen")
-                               .Stretch({Rim, Rim, Rim, Rim + Theme::Lip});
+    const Element screen =
+        Stack(Picture(Sprite::White()).Name("Backing").Tint(Theme::Ink).Stretch(),
+              Element("Video").Stretch().Add<Image>().Add(Slot<VideoPlayer>(box.videoPlayer)),
+              Column(Icon({"icons/video", box.inPlayImage}, 150), Heading({"Ad", box.inPlayText}, Theme::CaptionText))
+                  .Name("InPlay")
+                  .Gap(Theme::SmallGap)
+                  .Stretch())
+            .Name("Screen")
+            .Stretch({Rim, Rim, Rim, Rim + Theme::Lip});
     ui.Become(Stack(Stack(Picture("ui/tile").Name("Frame").Stretch(), screen,
                           Element("Tap").Stretch().Add(Slot<Button>(box.promoButton)))
                         .Name("Box")
