@@ -38,7 +38,7 @@ if(STICKLEBACK_THREAD_TESTS)
     target_link_libraries(threaded PUBLIC engine)
     target_precompile_headers(threaded REUSE_FROM common)
 
-    file(GLOB threadTests CONFIGURE_DEPENDS tests/threads/*.cpp tests/engine/net/*.cpp)
+    file(GLOB threadTests CONFIGURE_DEPENDS tests/threads/*.cpp tests/engine/net/*.cpp tests/engine/video/*.cpp)
     add_executable(stickleback-thread-tests ${threadTests} tests/Main.cpp tests/support/LoopbackServer.cpp)
     target_include_directories(stickleback-thread-tests PRIVATE tests tools)
     target_link_libraries(stickleback-thread-tests PRIVATE threaded GTest::gmock PkgConfig::TestLibraries)

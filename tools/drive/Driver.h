@@ -113,12 +113,19 @@ public:
     /// Chance for whoever plays, apart from the game's.
     engine::Random& OwnChance() { return _ownChance; }
     void SetReachability(engine::Reachability reachability) { _device.Network = reachability; }
+    /// The addresses that the game had the phone open, in order.
+    const std::vector<std::string>& OpenedAddresses() const { return _device.Opened; }
 
 private:
     struct Phone : engine::Device {
         engine::Reachability InternetReachability() const override { return Network; }
+        bool OpenInBrowser(const std::string& url) override {
+            Opened.push_back(url);
+            return true;
+        }
 
         engine::Reachability Network = engine::Reachability::LocalNetwork;
+        std::vector<std::string> Opened;
     };
 
     void Feed(const std::function<void()>& input);

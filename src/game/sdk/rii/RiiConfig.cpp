@@ -5,39 +5,35 @@
 
 namespace game {
 
-/// The vectors of the Rii records.
-struct RCRiiVector2JsonConverter {
-    static RiiVector Read(const Json& json) {
-        if (json.IsNull())
-            return {};
-        if (!json.IsObject())
-            json_detail::ThrowUnconvertible(json);
-        const auto coordinate = [&json](std::string_view name) {
-            const Json* value = json.Find(name);
-            return value && !value->IsNull() ? static_cast<float>(value->AsDouble()) : 0.0f;
-        };
-        return {Vec2(coordinate("x"), coordinate("y"))};
-    }
+RiiVector RCRiiVector2JsonConverter::Read(const Json& json) {
+    if (json.IsNull())
+        return {};
+    if (!json.IsObject())
+        json_detail::ThrowUnconvertible(json);
+    const auto coordinate = [&json](std::string_view name) {
+        const Json* value = json.Find(name);
+        return value && !value->IsNull() ? static_cast<float>(value->AsDouble()) : 0.0f;
+    };
+    return {Vec2(coordinate("x"), coordinate("y"))};
+}
 
-    static Json Write(const RiiVector& vector) {
-        if (!vector.Value)
-            return {};
-        return Json(Json::Object{{"x", vector.Value->x}, {"y", vector.Value->y}});
-    }
-};
+Json RCRiiVector2JsonConverter::Write(const RiiVector& vector) {
+    if (!vector.Value)
+        return {};
+    return Json(Json::Object{{"x", vector.Value->x}, {"y", vector.Value->y}});
+}
 
-/// The colours of the Rii records, written as "#RRGGBBAA".
-struct RCRiiColorJsonConverter {
-    static RiiColor Read(const Json& json) { return {json.IsString() ? Color::Parse(json.AsString()) : std::nullopt}; }
+RiiColor RCRiiColorJsonConverter::Read(const Json& json) {
+    return {json.IsString() ? Color::Parse(json.AsString()) : std::nullopt};
+}
 
-    static Json Write(const RiiColor& color) {
-        if (!color.Value)
-            return {};
-        const auto part = [](float value) { return static_cast<unsigned>(std::lround(Clamp01(value) * 255)); };
-        const Color& c = *color.Value;
-        return Json(fmt::format("#{:02X}{:02X}{:02X}{:02X}", part(c.R), part(c.G), part(c.B), part(c.A)));
-    }
-};
+Json RCRiiColorJsonConverter::Write(const RiiColor& color) {
+    if (!color.Value)
+        return {};
+    const auto part = [](float value) { return static_cast<unsigned>(std::lround(Clamp01(value) * 255)); };
+    const Color& c = *color.Value;
+    return Json(fmt::format("#{:02X}{:02X}{:02X}{:02X}", part(c.R), part(c.G), part(c.B), part(c.A)));
+}
 
 } // namespace game
 

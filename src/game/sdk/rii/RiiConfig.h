@@ -23,6 +23,18 @@ struct RiiColor {
     std::optional<Color> Value;
 };
 
+/// How the records read and write their vectors; no value is null.
+struct RCRiiVector2JsonConverter {
+    static RiiVector Read(const Json& json);
+    static Json Write(const RiiVector& vector);
+};
+
+/// How they read and write their colours, as "#RRGGBBAA".
+struct RCRiiColorJsonConverter {
+    static RiiColor Read(const Json& json);
+    static Json Write(const RiiColor& color);
+};
+
 struct RCRiiTransformConfigDTO {
     RiiVector size;
     RiiVector position;
