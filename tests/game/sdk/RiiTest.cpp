@@ -1,7 +1,7 @@
 #include "engine/base/Time.h"
 #include "engine/json/JsonMapping.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/render/Bitmap.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/ui/Layout.h"
 #include "game/sdk/rii/RiiCustomizationUtils.h"
 #include "game/sdk/rii/RiiDynamicLayoutBuilder.h"
@@ -122,7 +122,9 @@ TEST_F(RiiTest, RewardTextsFillTheirPatterns) {
              Case{{.Amount = 3}, "{$unknown_code} x{amount}", "unknown_code x3"},
              Case{{.Amount = 3}, "{$gold} x{amount}", "Gold x3"},
              Case{{.Amount = 7}, "", "7"},
-             Case{{.Amount = 7, .Duration = 120, .LocalizationCode = "later"}, "{amount} {localization}!", "7 in 2 min!"},
+             Case{{.Amount = 7, .Duration = 120, .LocalizationCode = "later"},
+                  "{amount} {localization}!",
+                  "7 in 2 min!"},
              Case{{.Amount = 7}, "%s%n{0}{}", "%s%n{0}{}"},
          }) {
         EXPECT_EQ(RiiCustomizationUtils::FormatRewardText(text.Reward, text.Pattern), text.Shown) << text.Pattern;
@@ -140,10 +142,11 @@ TEST_F(RiiTest, ATimerExpandsOnlyItsTwoPlaceholders) {
         const char* Pattern;
         const char* Shown;
     };
-    for (const Case& shown : {Case{"{0} {1}", "Ad break in 8"}, Case{"{1}s", "8s"}, Case{"{{{1}}}", "{8}"},
-                              Case{"{2}", "Ad break in 8"}, Case{"{1:D9}", "Ad break in 8"},
-                              Case{"%s%n{1}", "%s%n8"}}) {
-        timer.ApplyInternal({.timer = RCRiiTimerConfigDTO{.localization_code = "label", .text_pattern = shown.Pattern}});
+    for (const Case& shown :
+         {Case{"{0} {1}", "Ad break in 8"}, Case{"{1}s", "8s"}, Case{"{{{1}}}", "{8}"}, Case{"{2}", "Ad break in 8"},
+          Case{"{1:D9}", "Ad break in 8"}, Case{"%s%n{1}", "%s%n8"}}) {
+        timer.ApplyInternal(
+            {.timer = RCRiiTimerConfigDTO{.localization_code = "label", .text_pattern = shown.Pattern}});
         timer.SetRemainingTime(7.2f);
         EXPECT_EQ(timer.targetText->Text(), shown.Shown) << shown.Pattern;
     }
@@ -153,12 +156,18 @@ TEST_F(RiiTest, ATimerExpandsOnlyItsTwoPlaceholders) {
 
 TEST_F(RiiTest, AnImageReferenceNamesAPackagedSpriteOrNothing) {
     Launch();
-    for (const auto& [reference, found] : std::initializer_list<std::pair<std::string, bool>>{
-             {"icons/coin", true}, {"res:icons/coin", true}, {"   ", false}, {"../icons/coin", false},
-             {"res:icons/../../icons/coin", false}, {"/icons/coin", false}, {"res:/etc/passwd", false},
-             {std::string("icons/coin\0x", 12), false}}) {
+    for (const auto& [reference, found] :
+         std::initializer_list<std::pair<std::string, bool>>{{"icons/coin", true},
+                                                             {"res:icons/coin", true},
+                                                             {"   ", false},
+                                                             {"../icons/coin", false},
+                                                             {"res:icons/../../icons/coin", false},
+                                                             {"/icons/coin", false},
+                                                             {"res:/etc/passwd", false},
+                                                             {std::string("icons/coin\0x", 12), false}}) {
         std::optional<bool> loaded;
-        RIIPopupUtils::LoadSprite(Process(), reference, {Process(), [&loaded](Sprite sprite) { loaded = bool(sprite); }});
+        RIIPopupUtils::LoadSprite(Process(), reference,
+                                  {Process(), [&loaded](Sprite sprite) { loaded = bool(sprite); }});
         EXPECT_EQ(loaded, found) << reference;
     }
 }
@@ -199,7 +208,8 @@ TEST_F(RiiTest, RowsAndBlocksAreFoundByNameAndPlaceAndMovedOnlyAmongTheirSibling
 // The flow, as the stand-in starts it.
 
 TEST_F(RiiTest, TheIconCountsDownExpandsFreezesTheGameAndTheChoiceReachesTheNativeSideOnce) {
-    LaunchRii(R"({"enabled": true, "seconds": 6, "rewards": [{"type": 0, "amount": 50, "localization_code": "gold"}]})");
+    LaunchRii(
+        R"({"enabled": true, "seconds": 6, "rewards": [{"type": 0, "amount": 50, "localization_code": "gold"}]})");
     ASSERT_TRUE(YebKit::showInterstitial("free", Note("closed")));
     Play->Wait(0.5);
     ASSERT_TRUE(YebKitRiiPopup::IsShowing());
@@ -252,7 +262,8 @@ TEST_F(RiiTest, NotNowShowsTheInterstitialAndTheTimeoutThatFollowsChangesNothing
 }
 
 TEST_F(RiiTest, TheStandInCarriesOutTheSkipAndTheRemovalItGrants) {
-    LaunchRii(R"({"enabled": true, "full": true, "rewards": [{"type": 2, "amount": 1, "localization_code": "rii_skip_reward"},
+    LaunchRii(
+        R"({"enabled": true, "full": true, "rewards": [{"type": 2, "amount": 1, "localization_code": "rii_skip_reward"},
         {"type": 4, "duration": 600, "localization_code": "rii_no_ads_reward"}]})");
     // Each reward is told of as the rewarded ad closes.
     const auto watch = [this](std::string step, const char* told) {
