@@ -22,7 +22,7 @@ protected:
 
     /// Starts, or starts again, and runs until the SDK is ready.
     void LaunchFrom(std::string source, std::string_view native = "{}") {
-        const engine::Application application{{[](engine::SceneNode&) {}}, [] { game::YebKitApp::Init({}); }};
+        const engine::Application application{{[](engine::SceneNode&) {}}, [this] { game::YebKitApp::Init(Deployment); }};
         Play.reset();
         Play.emplace(drive::DriverOptions{.Host = {Temp / "data", source, Temp.Write("native.json", native)},
                                           .Application = application});
@@ -55,6 +55,8 @@ protected:
         }
     }
 
+    /// What the game is told of its deployment; the stand-in reads its own from the native settings.
+    game::DeploymentSettings Deployment;
     LogCapture Log;
     TempFolder Temp;
     std::optional<drive::Driver> Play;
