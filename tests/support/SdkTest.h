@@ -22,7 +22,8 @@ protected:
 
     /// Starts, or starts again, and runs until the SDK is ready.
     void LaunchFrom(std::string source, std::string_view native = "{}") {
-        const engine::Application application{{[](engine::SceneNode&) {}}, [this] { game::YebKitApp::Init(Deployment); }};
+        const engine::Application application{{[](engine::SceneNode&) {}},
+                                              [this] { game::YebKitApp::Init(Deployment); }};
         Play.reset();
         Play.emplace(drive::DriverOptions{.Host = {Temp / "data", source, Temp.Write("native.json", native)},
                                           .Application = application});

@@ -3,9 +3,9 @@
 #include "engine/base/Global.h"
 #include "engine/base/Screen.h"
 #include "engine/storage/DataFolder.h"
-#include "game/sdk/config/DeploymentSettings.h"
 #include "engine/video/ClipWriter.h"
 #include "game/sdk/bridge/PKBridgeManager.h"
+#include "game/sdk/config/DeploymentSettings.h"
 #include "game/sdk/promo/CrossPromo.h"
 #include "game/sdk/services/YebKitAssets.h"
 #include "support/LoopbackServer.h"
@@ -143,7 +143,8 @@ TEST_F(PromoTest, TheBoxDownloadsCachesPurgesAndPlaysCreativesInTurn) {
 
 TEST_F(PromoTest, ATapTracksTheClickOnceAndOpensTheStorePage) {
     Server.Serve("/a.mp4", {.Body = Clip});
-    Server.Serve("/tapped", {.Body = "moved", .Status = 302, .Location = "file:///etc/passwd", .PauseMilliseconds = 40});
+    Server.Serve("/tapped",
+                 {.Body = "moved", .Status = 302, .Location = "file:///etc/passwd", .PauseMilliseconds = 40});
     Answer(Line("a"));
     LaunchPromo();
     CrossPromo& box = PlaceBox();
@@ -156,7 +157,9 @@ TEST_F(PromoTest, ATapTracksTheClickOnceAndOpensTheStorePage) {
     ASSERT_EQ(Extras("cross_click_id").size(), 1u);
     const std::string clickId = Extras("cross_click_id")[0];
     EXPECT_THAT(clickId, testing::MatchesRegex("[0-9a-zA-Z]{10}"));
-    EXPECT_EQ(std::ranges::count_if(Server.Requests(), [](const auto& request) { return request.Target.starts_with("/tapped"); }), 1);
+    EXPECT_EQ(std::ranges::count_if(Server.Requests(),
+                                    [](const auto& request) { return request.Target.starts_with("/tapped"); }),
+              1);
     EXPECT_TRUE(std::ranges::any_of(Server.Requests(), [&clickId](const auto& request) {
         return request.Target == "/tapped?line=a&click_id=" + clickId;
     }));
@@ -240,9 +243,10 @@ TEST(InPlayMediationTest, ComparesWhatEachEarnsPerSecondOfTheBox) {
         bool Force;
         InPlayMediationWinner Winner;
     };
-    for (const Case& choice : {Case{10, 5, 0.0003, 10, 1.2, false, InPlay}, Case{10, 5, 0.0003, 10, 2, false, CrossPromo},
-                               Case{0, 5, 0.0001, 10, 100, false, InPlay}, Case{10, 5, 0, 10, 0, false, CrossPromo},
-                               Case{10, 5, 0, 10, 1, true, InPlay}, Case{10, 0, 0.001, 0, 10, false, InPlay}}) {
+    for (const Case& choice :
+         {Case{10, 5, 0.0003, 10, 1.2, false, InPlay}, Case{10, 5, 0.0003, 10, 2, false, CrossPromo},
+          Case{0, 5, 0.0001, 10, 100, false, InPlay}, Case{10, 5, 0, 10, 0, false, CrossPromo},
+          Case{10, 5, 0, 10, 1, true, InPlay}, Case{10, 0, 0.001, 0, 10, false, InPlay}}) {
         EXPECT_EQ(InPlayMediationCalculator::ChooseWinner(choice.Cpm, choice.CrossRefresh, choice.Revenue,
                                                           choice.InPlayRefresh, choice.Coef, choice.Force),
                   choice.Winner)
