@@ -58,6 +58,9 @@ void NativeSettings::Describe(JsonFields& fields) {
     DescribeHost(fields, "configHost", Deployment.ConfigHost);
     DescribeHost(fields, "liveHost", Deployment.LiveHost);
     DescribeHost(fields, "promoHost", Deployment.PromoHost);
+    fields("packageName", Deployment.PackageName);
+    fields("googleStorePage", Deployment.GoogleStorePage);
+    fields("amazonStorePage", Deployment.AmazonStorePage);
     fields("ads", Ads);
     fields("rii", Rii);
     fields("inPlay", InPlay);
