@@ -1,9 +1,12 @@
 #include "game/board/hud/GamePanel.h"
+#include "game/common/hud/SafeArea.h"
 #include "game/common/windows/PopupManager.h"
 #include "game/events/GameEventManager.h"
 #include "game/events/delivery/BaseDeliveryMapEventController.h"
 #include "game/events/delivery/DeliveryEventButton.h"
 #include "game/events/delivery/DeliveryEventRewardPopup.h"
+#include "game/events/quests/QuestPanel.h"
+#include "game/events/quests/QuestsLauncher.h"
 #include "game/scenes/GameScene.h"
 
 namespace game {
@@ -34,12 +37,29 @@ void BuildDelivery(GameScene& scene, GameEventManager& manager) {
     popups.DeliveryTutorialPopup = scene.Popups.Place<DeliveryTutorialPopup>();
 }
 
+void BuildQuests(GameScene& scene) {
+    using namespace kit;
+    constexpr float BelowHeader = 230;
+    UIHolder& holder = scene.Holder;
+    scene.Game.QuestsLauncher = scene.AddManager<QuestsLauncher>();
+    // The board's place for the folded panel is the top of the left column.
+    const Ui button = scene.LeftButtons.Add(Stack().Name("QuestButtonPlaceHolderGame").Size(Theme::SideButtonSize));
+    holder.QuestButtonPlaceHolderGame = button.Node();
+    holder.QuestButtonView = button.Place<QuestButtonView>();
+    const Ui sides = scene.Hud.Add(Stack().Name("QuestSide").Stretch().Add<SafeArea>());
+    const Ui panel =
+        sides.Add(Stack().Name("QuestPlace").Size(640, 250).Pin(Anchor::TopLeft, {Theme::ScreenMargin, -BelowHeader}));
+    holder.QuestPlace = panel.Node();
+    holder.QuestPanel = panel.Place<QuestPanel>();
+}
+
 } // namespace
 
 void BuildEvents(GameScene& scene) {
     GameEventManager& manager = scene.AddManager<GameEventManager>();
     scene.Game.GameEventManager = manager;
     BuildDelivery(scene, manager);
+    BuildQuests(scene);
 }
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "game/events/GameEventManager.h"
 #include "game/events/delivery/BaseDeliveryMapEventController.h"
 #include "game/events/delivery/DeliveryEventButton.h"
+#include "game/events/quests/QuestsLauncher.h"
 
 namespace gallery {
 namespace {
@@ -45,6 +46,22 @@ const Tour DeliveryTour("Delivery", [](Gallery& gallery) {
     Delivery().DeliveryEventProperties().CountSendPackStickers = 5;
     driver.Press("Delivery action");
     gallery.Shoot("DeliveryPaidSkip", 1);
+});
+
+const Tour QuestsTour("Quests", [](Gallery& gallery) {
+    drive::Driver& driver = gallery.Play();
+    drive::RelaunchWithLevelsCompleted(driver, 1,
+                                       [](CoreProperties& save) { save.FarmProperties.IsFarmOpened = true; });
+    gallery.Shoot("QuestPanel", 1);
+    gallery.Shoot("QuestButtonView", 6);
+    driver.Press("Quest");
+    QuestsLauncher& launcher = *drive::Core().GameManager->QuestsLauncher;
+    launcher.SkipCurrentQuest();
+    gallery.Shoot("QuestCompleted", 0.25);
+    driver.Wait(2);
+    launcher.SkipCurrentQuest();
+    driver.Wait(2);
+    gallery.Shoot("QuestCollect", 0.5);
 });
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/MenuState.h"
+#include "game/events/quests/QuestPanel.h"
 #include "game/sdk/placements/AdBreakPanel.h"
 
 namespace game {
@@ -46,7 +47,7 @@ void UIHolder::Init(CoreContainer& core) {
 
     GameNotificationService->Init(core);
 
-    // TODO(events): QuestPanel->Init(core);
+    QuestPanel->Init(core);
 
     // TODO(shop): start InitOffers.
 
@@ -92,12 +93,12 @@ void UIHolder::UpdateNoAdsButton() {
     // TODO(shop): show NoAdsButton once a level is complete, while the product exists.
 }
 
-void UIHolder::MoveQuestButtonTo(SceneNode&) {
-    // TODO(events): re-parent QuestButtonView.
+void UIHolder::MoveQuestButtonTo(SceneNode& parent) {
+    QuestButtonView->Node().SetParent(parent, Keep::Local);
 }
 
-void UIHolder::MoveQuestPanelTo(SceneNode&) {
-    // TODO(events): re-parent QuestPanel.
+void UIHolder::MoveQuestPanelTo(SceneNode& parent) {
+    QuestPanel->Node().SetParent(parent, Keep::Local);
 }
 
 void UIHolder::ButtonReturnHomeClick() {

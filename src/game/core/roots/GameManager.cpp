@@ -21,6 +21,7 @@
 #include "game/common/hud/UIHolder.h"
 #include "game/common/icons/IconAssetsService.h"
 #include "game/common/tutorial/TutorialGameFinger.h"
+#include "game/core/config/Params.h"
 #include "game/core/logging/Logger.h"
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/CoreContainer.h"
@@ -32,6 +33,8 @@
 #include "game/core/startup/SceneIndex.h"
 #include "game/core/stats/StatsService.h"
 #include "game/events/GameEventManager.h"
+#include "game/events/quests/QuestPanel.h"
+#include "game/events/quests/QuestsLauncher.h"
 #include "game/sdk/analytics/YebKitTrack.h"
 #include "game/stickerbook/book/StickerBookContainerBase.h"
 
@@ -111,7 +114,7 @@ void GameManager::InitFeatures(CoreContainer& core) {
     // TODO(devtools): DevKeyboardsCheats->Init(core);
 
     GameEventManager->Init(core);
-    // TODO(events): QuestsLauncher->Init(core, core.Save().QuestProperties);
+    QuestsLauncher->Init(core, core.Save().QuestProperties);
 
     BlinkController->Init(core);
 
@@ -125,7 +128,13 @@ void GameManager::TrackFirstLevelStart() {
 }
 
 void GameManager::StartQuests() {
-    // TODO(events): launch the quests when they and the farm are on and the farm has been opened; else disable them.
+    const Params& params = _coreContainer->ConfigParams();
+    // TODO(farm): the farm's own IsFarmEnable, and MetaManager.Open launching the chain at the farm's first opening.
+    const bool launch = params.QuestsSetup.EnableQuests && params.FarmSetup.FarmEnable &&
+                        _coreContainer->Save().FarmProperties.IsFarmOpened;
+    UIHolder->QuestPanel->SetEnabled(launch, false);
+    if (launch)
+        QuestsLauncher->Launch();
 }
 
 void GameManager::EnterState(const std::type_info& type) {

@@ -9,6 +9,7 @@
 #include "game/common/windows/ItemsPopupManager.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/GameStateMachine.h"
+#include "game/events/quests/QuestPanel.h"
 
 namespace game {
 
@@ -22,7 +23,8 @@ void GameState::OnStateEnter() {
     Context.ItemManager->FieldObjectHolder->EnableDefaultStateObjects();
     Context.RopeManager->ApplyStickerLimit();
 
-    // TODO(events): move the quest button to QuestButtonPlaceHolderGame and refresh the panel's auto-hide.
+    Hud().MoveQuestButtonTo(*Hud().QuestButtonPlaceHolderGame);
+    Hud().QuestPanel->RefreshAutoHideState();
 }
 
 void GameState::OnStateExit() {

@@ -5,6 +5,8 @@
 #include "game/common/hud/TopHeaderPanel.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/core/roots/GameManager.h"
+#include "game/events/quests/QuestPanel.h"
+#include "game/events/quests/QuestsLauncher.h"
 
 namespace game {
 
@@ -17,13 +19,15 @@ void MenuState::OnStateEnter() {
     _topPanelState = Hud().TopHeaderPanel->Node().IsActiveSelf();
     Hud().TopHeaderPanel->Node().SetActive(false);
 
-    // TODO(events): switch the running quest's panel off.
+    if (Context.QuestsLauncher->IsLaunched())
+        Hud().QuestPanel->SetActiveQuest(false);
 }
 
 void MenuState::OnStateExit() {
     Hud().TopHeaderPanel->Node().SetActive(_topPanelState);
     ExitLocation();
-    // TODO(events): switch the running quest's panel on.
+    if (Context.QuestsLauncher->IsLaunched())
+        Hud().QuestPanel->SetActiveQuest(true);
 }
 
 } // namespace game

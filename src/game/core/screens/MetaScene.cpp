@@ -5,6 +5,7 @@
 #include "game/common/hud/UIHolder.h"
 #include "game/core/counters/EnergyPanel.h"
 #include "game/core/roots/GameManager.h"
+#include "game/events/quests/QuestPanel.h"
 
 namespace game {
 
@@ -18,7 +19,8 @@ void MetaScene::OnStateEnter() {
     // TODO(farm): show the experience bar, close the menu, hide GamePanel, open the farm, hide its button, and put
     // the header in its farm state.
 
-    // TODO(events): move the quest button and panel to the farm's places.
+    // TODO(farm): move the quest button and panel to the farm's places.
+    Hud().QuestPanel->RefreshAutoHideState();
 }
 
 void MetaScene::OnStateExit() {
@@ -28,7 +30,7 @@ void MetaScene::OnStateExit() {
     Hud().EnergyPanel->Node().SetActive(true);
     Hud().SoftPanel->Node().SetActive(false);
 
-    // TODO(events): move the quest panel back.
+    Hud().MoveQuestPanelTo(*Hud().QuestPlace);
 }
 
 std::vector<Ref<Sticker>> MetaScene::GetStateStickers() const {

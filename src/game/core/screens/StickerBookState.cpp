@@ -10,8 +10,11 @@
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/GameStateMachine.h"
+#include "game/events/quests/QuestPanel.h"
+#include "game/events/quests/QuestsLauncher.h"
 #include "game/sdk/analytics/YebKitTrack.h"
 #include "game/sdk/placements/InterstitialsController.h"
+#include "game/stickerbook/book/StickerBookContainer.h"
 #include "game/stickerbook/book/StickerBookContainerBase.h"
 
 namespace game {
@@ -44,7 +47,12 @@ void BookScreen::Open() {
     Hud().GamePanel->Node().SetActive(false);
     if (!IsEventBook() && _stateType == BookStateType::ShowCompletePicture)
         Hud().SetActiveOtherButtons(false);
-    // TODO(events): in the regular book, move the running quest's button to the book's QuestPlace.
+    if (!IsEventBook())
+        if (const auto* book = dynamic_cast<StickerBookContainer*>(&*_book); book && book->QuestPlace)
+            Hud().MoveQuestButtonTo(*book->QuestPlace);
+    if (Context.QuestsLauncher->IsLaunched())
+        Hud().QuestPanel->SetActiveQuest(_stateType == BookStateType::StickingStickers);
+    Hud().QuestPanel->RefreshAutoHideState();
 }
 
 void BookScreen::OnStateExit() {
@@ -56,7 +64,8 @@ void BookScreen::OnStateExit() {
     _book->CloseStickerBook();
     if (!IsEventBook())
         Hud().SetActiveOtherButtons(true);
-    // TODO(events): switch the running quest's panel on.
+    if (Context.QuestsLauncher->IsLaunched())
+        Hud().QuestPanel->SetActiveQuest(true);
 }
 
 Future<Ref<StickerBookContainerBase>> StickerBookState::GetOrCreateBook() {

@@ -299,6 +299,7 @@ Routine DeliveryEventButton::Flip() {
 }
 
 void DeliveryEventButton::Locked(int levelsToUnlock) {
+    ResetView();
     _lockedPanel->SetActive(true);
     _progressPanel->SetActive(false);
     _lockedText->SetText(fmt::format("Levels to unlock {}", SaturatingAdd(levelsToUnlock, 1)));

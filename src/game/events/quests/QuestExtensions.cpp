@@ -44,4 +44,52 @@ std::vector<QuestsRangedData> QuestExtensions::AsIndexed(std::vector<QuestsRange
     return rangedData;
 }
 
+std::string QuestExtensions::GetGuidSuffix(const Quest& quest) {
+    const std::string text = quest.Guid.ToString();
+    const std::size_t dash = text.rfind('-');
+    return text.substr(dash + 1, 2) + text.substr(text.size() - 5);
+}
+
+std::string QuestExtensions::AsVisualString(const Quest& quest) {
+    using enum QuestType;
+    std::string text;
+    switch (quest.Type) {
+    case None: text = "None"; break;
+    case CollectResource:
+    case SellResource:
+    case Plant:
+        text = fmt::format("{}: {} {} ({})", quest.Type, quest.ItemResourceType, quest.Value, GetGuidSuffix(quest));
+        break;
+    case ReachPlantLevel:
+        text = fmt::format("{}: {} {} ({})", quest.Type, quest.FarmResourceType, quest.Value, GetGuidSuffix(quest));
+        break;
+    case MergeStickers:
+    case CompleteLevel:
+    case PlantAny:
+    case UseHook:
+    case UseWateringCan:
+    case MergeAnyPlant:
+    case StickSticker:
+    case CompleteOrder:
+    case ReachFarmLevel: text = fmt::format("{}: {} ({})", quest.Type, quest.Value, GetGuidSuffix(quest)); break;
+    default: throw std::out_of_range(fmt::format("A quest of type {} has no name", quest.Type));
+    }
+    if (quest.CustomProperties && quest.CustomProperties->TrackingIndex)
+        text += fmt::format("_{}", *quest.CustomProperties->TrackingIndex);
+    return quest.Endless ? "inf_" + text : text;
+}
+
+std::string QuestExtensions::AsVisualString(const Quest& quest, int index) {
+    const std::string number = index == Quest::NoIndex ? "_" : fmt::format("{:03}", index);
+    return fmt::format("{}  {}{}", number, AsVisualString(quest), quest.Disabled ? "\t !DISABLED!" : "");
+}
+
+bool QuestExtensions::IsCustomId(const Quest& quest, CustomQuestId id) {
+    return quest.Type == QuestType::Custom && quest.CustomQuestId == id;
+}
+
+bool QuestExtensions::IsCustomId(const Quest& quest, CustomQuestId id, bool enabled) {
+    return IsCustomId(quest, id) && (!enabled || !quest.Disabled);
+}
+
 } // namespace game

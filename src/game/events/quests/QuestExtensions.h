@@ -19,6 +19,18 @@ std::optional<int> GetQuestIndex(const std::optional<Guid>& guid, const QuestsBy
 QuestsRange IndexRange(QuestsRange range, const QuestsByGuid& quests);
 std::vector<QuestsRangedData> AsIndexed(std::vector<QuestsRangedData> rangedData, const QuestsByGuid& quests);
 
+/// The name of logs and analytics, such as "MergeStickers: 45 (cecc640)". Throws std::out_of_range for a Custom quest.
+std::string AsVisualString(const Quest& quest);
+/// With its index in front, "_" for none, as the content editor lists quests.
+std::string AsVisualString(const Quest& quest, int index);
+/// The two characters after the GUID's last dash, then its last five.
+std::string GetGuidSuffix(const Quest& quest);
+inline std::string CustomQuestIdVisualString() {
+    return " (custom)";
+}
+bool IsCustomId(const Quest& quest, CustomQuestId id);
+bool IsCustomId(const Quest& quest, CustomQuestId id, bool enabled);
+
 } // namespace QuestExtensions
 
 } // namespace game

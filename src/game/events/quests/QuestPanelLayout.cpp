@@ -1,0 +1,102 @@
+#include "engine/motion/ClipPlayer.h"
+#include "game/common/kit/Kit.h"
+#include "game/events/quests/QuestPanel.h"
+#include "game/events/quests/QuestRequirements.h"
+
+namespace game {
+
+using namespace kit;
+
+namespace {
+
+constexpr float PanelWidth = 640;
+constexpr float PanelHeight = 250;
+constexpr int RewardCells = 2;
+constexpr float QuestIconSize = 150;
+
+TextStyle Wrapped(TextStyle style) {
+    style.Wrap = true;
+    return style;
+}
+
+/// Pops in; and, for the two ways out, shrinks away, the completion with a cheer first.
+void AddClips(ClipPlayer& clips, SceneNode& animated) {
+    clips.Add(QuestPanel::ShowNewQuest, 0.3f).Scale(animated, {{0, 0.6f}, {0.3f, 1, Ease::OutBack}});
+    clips.Add(QuestPanel::CompletedQuest, 0.8f)
+        .Scale(animated, {{0, 1}, {0.25f, 1.05f, Ease::OutQuad}, {0.5f, 1}, {0.8f, 0, Ease::InBack}});
+    clips.Add(QuestPanel::HideQuest, 0.25f).Scale(animated, {{0, 1}, {0.25f, 0, Ease::InBack}});
+}
+
+Element ProgressBar(QuestProgress& progress, float width) {
+    return kit::ProgressBar(progress.Bar, progress.Count, "ui/bar-fill-green").Width(width);
+}
+
+} // namespace
+
+void LayOut(CollectableRequirement& slot, Ui ui) {
+    slot._enoughColor = Theme::Ink;
+    slot._notEnoughColor = Theme::Red.Lip;
+    Element face = Picture("ui/well").With(
+        Icon({"icons/coin", slot._icon}, 72).At(Anchor::Top, {0, -44}),
+        Text(slot._countText, Theme::OnPaper(36)).Height(40).Dock(Anchor::Bottom, {4, 4}),
+        Icon("icons/goal-complete", 52).At(Anchor::Bottom, {0, 30}).Hidden().Bind(slot._checkMark),
+        Element("Search").Size(1).Hidden().Bind(slot._searchMark));
+    ui.Become(Pressable(slot._button, std::move(face)).Name("Requirement").Size(120));
+}
+
+void LayOut(QuestRequirements& list, Ui ui) {
+    Element slots = Row().Gap(Theme::SmallGap).Bind(list._panel);
+    for (int i = 0; i < 3; ++i)
+        slots.With(Part(Slot(list._slots)));
+    Element timer =
+        Column(SliderBar(list._timerSlider), Text(list._timerText, Theme::OnPaper(Theme::SmallText))).Bind(list._timer);
+    ui.Become(Column(slots.Hidden(), timer.Hidden()).Name("QuestRequirements"));
+}
+
+void LayOut(QuestPanel& panel, Ui ui) {
+    std::vector<Element> rewards;
+    for (int i = 0; i < RewardCells; ++i)
+        rewards.push_back(
+            Amount({"icons/coin", panel._rewardIcons}, {"", panel._rewardTexts}, Theme::OnPaper(Theme::CaptionText))
+                .Bind(panel._rewardCells));
+    Element body = Column(Text(panel._titleText, Wrapped(Theme::OnPaper(Theme::CaptionText))).FillWidth(),
+                          ProgressBar(panel._progress, 380),
+                          Row(rewards).Gap(Theme::Gap).Bind(panel._rewardPanel).Bind(panel._rewardParent))
+                       .Gap(Theme::SmallGap)
+                       .FillWidth();
+    Element card =
+        Paper()
+            .Name("Quest")
+            .Size(PanelWidth, PanelHeight)
+            .With(Row(Picture("ui/well")
+                          .Size(QuestIconSize + 20)
+                          .With(Icon({"icons/goal-merge", panel._icon}, QuestIconSize).Stretch({10, 10, 10, 10})),
+                      body)
+                      .Gap(Theme::Gap)
+                      .Stretch({Theme::Gap, Theme::SmallGap, Theme::Gap, Theme::SmallGap}),
+                  Part(Slot(panel._requirements)).At(Anchor::Bottom, {0, -70}),
+                  Element("Tickets").Size(1).Hidden().Bind(panel._gachaTicketPanel),
+                  Hand().At(Anchor::Right, {-40, -30}).Hidden().Bind(panel._finger));
+    Element animated = Pressable(panel._panelButton, std::move(card))
+                           .Name("Quest panel")
+                           .Size(PanelWidth, PanelHeight)
+                           .Bind(panel._animated);
+    ui.Become(Stack(animated).Name("QuestPanel").Size(PanelWidth, PanelHeight).Add<ClipPlayer>(panel._animator));
+    panel._panelButton->GreyWhenLocked = false;
+    AddClips(*panel._animator, *panel._animated);
+}
+
+void LayOut(QuestButtonView& button, Ui ui) {
+    Element face =
+        Picture("ui/tile").With(Icon({"icons/goal-merge", button._icon}).Stretch({4, 40, 4, 0}),
+                                kit::ProgressBar(button._progress.Bar, button._progress.Count, "ui/bar-fill-green")
+                                    .Size(Theme::SideButtonSize, 44)
+                                    .At(Anchor::Bottom, {0, 10}),
+                                Part(Slot(button._requirements)).Size(1).Hidden(),
+                                Hand().At(Anchor::Center, {30, -40}).Hidden().Bind(button._finger));
+    Element tile = Pressable(button._panelButton, std::move(face)).Name("Quest").Size(Theme::SideButtonSize);
+    ui.Become(Stack(tile).Name("QuestButtonView").Size(Theme::SideButtonSize).Add<ClipPlayer>(button._animator));
+    AddClips(*button._animator, button._panelButton->Node());
+}
+
+} // namespace game

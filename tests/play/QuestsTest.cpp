@@ -1,0 +1,229 @@
+#include <gmock/gmock.h>
+
+#include "drive/Bot.h"
+#include "drive/Staging.h"
+#include "engine/base/Global.h"
+#include "engine/content/ContentLibrary.h"
+#include "game/common/hud/UIHolder.h"
+#include "game/core/config/Params.h"
+#include "game/core/resources/ItemResourceManager.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
+#include "game/core/save/CoreProperties.h"
+#include "game/core/stats/StatsService.h"
+#include "game/events/quests/QuestExecutor.h"
+#include "game/events/quests/QuestPanel.h"
+#include "game/events/quests/QuestsLauncher.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace game;
+
+class QuestsTest : public testing::Test {
+protected:
+    ~QuestsTest() override { EXPECT_EQ(Driver.Errors(), 0); }
+
+    static GameManager& Game() { return *drive::Core().GameManager; }
+    static CoreProperties& Save() { return drive::Core().Save(); }
+    static QuestsLauncher& Launcher() { return *Game().QuestsLauncher; }
+    static QuestPanel& Panel() { return *Game().UIHolder->QuestPanel; }
+    static StatsService& Stats() { return *Game().StatsService; }
+    static const Quest& Current() { return *Launcher().CurrentQuest(); }
+
+    /// From the next launch on, quests and the farm on, with the packaged quests or these.
+    void Configure(std::optional<Json> quests = {}, std::optional<Json> endless = {}) {
+        Driver.Ready();
+        const Json packaged = Json::Parse(*Service<ContentLibrary>().ReadText("config/default.json"));
+        Json farm = packaged["farmSetup"];
+        farm.Set("farmEnable", true);
+        Json section = packaged["questsSetup"];
+        section.Set("enableQuests", true);
+        if (quests)
+            section.Set("quests", *quests);
+        if (endless)
+            section.Set("endlessQuests", *endless);
+        Driver.Options().Host.Remote =
+            Files.Write("remote.json", R"({"game_settings": {"farm": {"farmSetup": )" + farm.Dump() +
+                                           R"(, "questsSetup": )" + section.Dump() + "}}}");
+    }
+
+    void Begin(const std::function<void(CoreProperties&)>& edit = {}) {
+        drive::RelaunchWithLevelsCompleted(Driver, 1, [&](CoreProperties& save) {
+            save.FarmProperties.IsFarmOpened = true;
+            if (edit)
+                edit(save);
+        });
+        Driver.Wait(1);
+    }
+
+    void Relaunch() {
+        Driver.Relaunch();
+        Driver.Ready();
+    }
+
+    /// Lets the panel's completion run to its end.
+    void Settle() {
+        Driver.WaitUntil([] { return Panel().PendingHideReason() == QuestPanel::HideReason::None; }, 3);
+        Driver.Wait(0.1);
+    }
+
+    std::vector<std::string> Started() const {
+        std::vector<std::string> names;
+        for (const Json& call : Driver.Events("quest_started"))
+            names.push_back(call.Dump());
+        return names;
+    }
+
+    static Json QuestOf(std::string guid, std::string type, int value, Json extra = Json::Object{}) {
+        Json quest = extra;
+        quest.Set("guid", std::move(guid));
+        quest.Set("type", std::move(type));
+        quest.Set("value", value);
+        quest.Set("rewards", Json::Array{Json(Json::Object{{"itemType", Json("Hard")}, {"amount", Json(7)}})});
+        return quest;
+    }
+
+    support::TempFolder Files;
+    drive::Driver Driver;
+};
+
+TEST_F(QuestsTest, TheChainRunsInOrderThenTheEndlessQuestsCycleAndARestartResumes) {
+    Configure();
+    Begin();
+    // A copy, since a relaunch reads the configuration anew.
+    const QuestsSetup setup = drive::Core().ConfigParams().QuestsSetup;
+    ASSERT_EQ(setup.Quests.size(), 26u);
+    ASSERT_TRUE(Launcher().IsLaunched());
+    EXPECT_EQ(QuestExtensions::AsVisualString(Current()), "Plant: Tomato 2 (a0e77c3)");
+
+    for (std::size_t i = 0; i < setup.Quests.size(); ++i) {
+        ASSERT_EQ(Current().Guid, setup.Quests[i].Guid) << i;
+        if (i == 4) {
+            // A restart in the middle of a quest resumes it, and reports no new start.
+            const std::size_t starts = Driver.Events("quest_started").size();
+            Stats().AddValueForStat(UserAction::MergeSticker, 20);
+            Relaunch();
+            EXPECT_EQ(Current().Guid, setup.Quests[i].Guid);
+            EXPECT_EQ(Driver.Events("quest_started").size(), starts);
+            EXPECT_EQ(dynamic_cast<StatQuestExecutor&>(*Launcher().CurrentExecutor()).CurrentValue(), 20);
+        }
+        Launcher().SkipCurrentQuest();
+        Settle();
+    }
+    for (int round = 0; round < 2; ++round)
+        for (const Quest& endless : setup.EndlessQuests) {
+            ASSERT_TRUE(Current().Endless);
+            ASSERT_EQ(Current().Guid, endless.Guid);
+            Launcher().SkipCurrentQuest();
+            Settle();
+        }
+    EXPECT_EQ(Save().QuestProperties.EndlessQuestIndex, 16);
+    EXPECT_EQ(Driver.Events("quest_completed").size(), 26u + 16u);
+    EXPECT_EQ(Launcher().QuestIndex(Current()), 26 + 16);
+}
+
+TEST_F(QuestsTest, EveryKindCountsWhatItsSourceReports) {
+    using enum ItemResourceType;
+    Configure(Json::Array{QuestOf("00000000-0000-0000-0000-000000000001", "MergeStickers", 3),
+                          QuestOf("00000000-0000-0000-0000-000000000002", "StickSticker", 2),
+                          QuestOf("00000000-0000-0000-0000-000000000003", "CollectResource", 5,
+                                  Json::Object{{"itemResourceType", Json("Energy")}}),
+                          QuestOf("00000000-0000-0000-0000-000000000004", "Plant", 2,
+                                  Json::Object{{"itemResourceType", Json("Tomato")}}),
+                          QuestOf("00000000-0000-0000-0000-000000000005", "PlantAny", 2),
+                          QuestOf("00000000-0000-0000-0000-000000000006", "SellResource", 1,
+                                  Json::Object{{"itemResourceType", Json("Wheat")}}),
+                          QuestOf("00000000-0000-0000-0000-000000000007", "UseHook", 1),
+                          QuestOf("00000000-0000-0000-0000-000000000008", "UseWateringCan", 1),
+                          QuestOf("00000000-0000-0000-0000-000000000009", "MergeAnyPlant", 1),
+                          QuestOf("00000000-0000-0000-0000-00000000000a", "ReachPlantLevel", 2,
+                                  Json::Object{{"farmResourceType", Json("PlantWheat")}}),
+                          QuestOf("00000000-0000-0000-0000-00000000000b", "CompleteOrder", 1),
+                          QuestOf("00000000-0000-0000-0000-00000000000c", "ReachFarmLevel", 1),
+                          QuestOf("00000000-0000-0000-0000-00000000000d", "CompleteLevel", 1)},
+              Json::Array{});
+    Begin();
+    const auto at = [](int position) { return Launcher().AllQuests[static_cast<std::size_t>(position)].Guid; };
+    const auto reaches = [&](std::size_t completed) {
+        Settle();
+        return Save().QuestProperties.CompletedQuests.size() == completed &&
+               (completed == 13 || Current().Guid == at(static_cast<int>(completed)));
+    };
+
+    // The board and the book, played.
+    drive::PlayUntil(Driver, [&](const drive::View&) { return Current().Guid != at(0); });
+    EXPECT_TRUE(reaches(1));
+    EXPECT_TRUE(Driver.See().Shows("0 / 2"));
+    drive::PlayUntil(Driver, [&](const drive::View&) { return Current().Guid != at(1); });
+    EXPECT_TRUE(reaches(2));
+    // The shown count of a resource.
+    (*Game().ItemResourceManager)[Energy].AddTotalAmount(5, CollectableInitiatorType::Cheats);
+    EXPECT_TRUE(reaches(3));
+    // What the farm reports.
+    Stats().PlantPlanted(Wheat, 1);
+    EXPECT_TRUE(reaches(3));
+    Stats().PlantPlanted(Tomato, 2);
+    EXPECT_TRUE(reaches(4));
+    Stats().PlantPlanted(Wheat, 2);
+    EXPECT_TRUE(reaches(5));
+    Stats().ResourceSold(Wheat, 1);
+    EXPECT_TRUE(reaches(6));
+    for (const UserAction action : {UserAction::UseHook, UserAction::UseWateringCan, UserAction::MergePlant}) {
+        Stats().AddValueForStat(action, 1);
+        Settle();
+    }
+    EXPECT_TRUE(reaches(9));
+    Stats().TrySetMaxPlantLevel(FarmResourceType::PlantWheat, 1);
+    EXPECT_TRUE(reaches(10));
+    Stats().AddValueForStat(UserAction::CompleteOrder, 1);
+    // The farm level is already 1, so that quest is done as it starts; a level is counted at the next load.
+    EXPECT_TRUE(reaches(12));
+    drive::PlayLevels(Driver, 1);
+    EXPECT_TRUE(reaches(13));
+}
+
+TEST_F(QuestsTest, AQuestPaysOnceWhenTheGameIsQuitDuringItsCompletion) {
+    Configure(Json::Array{QuestOf("00000000-0000-0000-0000-000000000001", "MergeStickers", 1),
+                          QuestOf("00000000-0000-0000-0000-000000000002", "MergeStickers", 100)},
+              Json::Array{});
+    for (const double moment : {0.0, 0.3, 3.0}) {
+        Begin([](CoreProperties& save) { save.QuestProperties = {}; });
+        const int gems = (*Game().ItemResourceManager)[ItemResourceType::Hard].ActualCount();
+        Stats().AddValueForStat(UserAction::MergeSticker, 1);
+        EXPECT_EQ(Panel().PendingHideReason(), QuestPanel::HideReason::Complete);
+        Driver.Wait(moment);
+        Relaunch();
+        EXPECT_EQ((*Game().ItemResourceManager)[ItemResourceType::Hard].ActualCount(), gems + 7) << moment;
+        EXPECT_EQ(Save().QuestProperties.CompletedQuests.size(), 1u) << moment;
+        EXPECT_EQ(Current().Value, 100) << moment;
+    }
+}
+
+TEST_F(QuestsTest, AQuestThatCannotRunIsLoggedAndTheGameGoesOn) {
+    Configure(Json::Array{QuestOf("00000000-0000-0000-0000-000000000001", "Custom", 1)}, Json::Array{});
+    Begin([](CoreProperties& save) {
+        save.QuestProperties.LaunchedQuest = "not a guid";
+        save.QuestProperties.EndlessQuestIndex = -3;
+    });
+    EXPECT_TRUE(Launcher().IsLaunched());
+    EXPECT_EQ(Launcher().CurrentExecutor(), nullptr);
+    EXPECT_EQ(Save().QuestProperties.EndlessQuestIndex, 0);
+    drive::PlayLevels(Driver, 1);
+}
+
+TEST_F(QuestsTest, ASingleEndlessQuestStartsAfreshEachTime) {
+    Configure(Json::Array{}, Json::Array{QuestOf("00000000-0000-0000-0000-000000000001", "MergeStickers", 2)});
+    Begin();
+    for (int run = 1; run <= 3; ++run) {
+        Stats().AddValueForStat(UserAction::MergeSticker, 1);
+        Settle();
+        EXPECT_EQ(Save().QuestProperties.EndlessQuestIndex, run - 1);
+        Stats().AddValueForStat(UserAction::MergeSticker, 1);
+        Settle();
+        EXPECT_EQ(Save().QuestProperties.EndlessQuestIndex, run);
+        EXPECT_EQ(Driver.Events("quest_started").size(), static_cast<std::size_t>(run + 1));
+    }
+}
+
+} // namespace
