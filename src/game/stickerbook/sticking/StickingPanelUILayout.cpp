@@ -1,6 +1,7 @@
 #include "engine/motion/ClipPlayer.h"
 #include "game/common/hud/SafeArea.h"
 #include "game/common/kit/Kit.h"
+#include "game/common/tutorial/TutorialFinger.h"
 #include "game/common/widgets/SmoothHorizontalLayout.h"
 #include "game/stickerbook/boosters/StickingHintController.h"
 #include "game/stickerbook/sticking/StickingPanelUI.h"
@@ -60,7 +61,10 @@ void LayOut(PlacedStickerUI& tile, Ui ui) {
 }
 
 void LayOut(StickingPanelUI& panel, Ui ui, Ui popups) {
+    /// From the tray's top left, on the first tile.
+    constexpr Vec2 FirstTile{135, -165};
     Ref<SceneNode> boosters;
+    Ref<TutorialFinger> tutorialFinger;
     Element header = Picture({"ui/button-purple", panel._headerImage})
                          .Size(400, 104)
                          .At(Anchor::Top, {0, 4})
@@ -71,7 +75,8 @@ void LayOut(StickingPanelUI& panel, Ui ui, Ui popups) {
                        .Height(TrayHeight + Skirt)
                        .Dock(Anchor::Bottom, {0, 0, 0, -Skirt})
                        .With(Tiles(panel._stickerHolder, panel._stickersScrollbar).Dock(Anchor::Top, {0, 68}), header,
-                             Stack().Height(0).Dock(Anchor::Top).Bind(boosters));
+                             Stack().Height(0).Dock(Anchor::Top).Bind(boosters),
+                             Part<TutorialFinger>(tutorialFinger).At(Anchor::TopLeft, FirstTile).Hidden());
     ui.Become(Stack(Stack(Stack(tray).Stretch().Bind(panel._stickersPanel),
                           PlainButton(panel._buttonPlay, "PLAY").At(Anchor::Bottom, {0, 220}).Hidden().Add<Entrance>())
                         .Stretch()
@@ -80,6 +85,7 @@ void LayOut(StickingPanelUI& panel, Ui ui, Ui popups) {
                   .Stretch()
                   .Add<ClipPlayer>(panel._stickersPanelAnimation));
     panel._stickingHintController = StickingHintController::Build(ui, *boosters, popups);
+    panel._stickerBookTutorial->_tutorialButtonFinger = tutorialFinger;
 
     panel._stickersPanelAnimation->Add("StickingPanelAnimationOpen", 0.4f)
         .MoveY(panel._stickersPanel, {{0, Away}, {0.4f, 0, Ease::OutCubic}});

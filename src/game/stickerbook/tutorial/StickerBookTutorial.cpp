@@ -3,7 +3,6 @@
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/motion/ClipPlayer.h"
-#include "game/common/hud/SafeArea.h"
 #include "game/common/kit/Kit.h"
 #include "game/common/tutorial/TutorialFinger.h"
 #include "game/stickerbook/book/StickerBookContainerBase.h"
@@ -63,8 +62,6 @@ void StickerBookTutorial::StopTutorialAnimation() {
 
 void LayOut(StickerBookTutorial& tutorial, Ui ui) {
     using namespace kit;
-    /// From the bottom left of the safe area, where the panel's first tile lies.
-    constexpr Vec2 FirstStickerOfPanel{135, 205};
     Ref<SceneNode> hand;
     Ref<ClipPlayer> sway;
     ui.Become(Stack(Stack(Notice("Drag to look around").At(Anchor::Center, {0, 620}), Hand(false).Bind(hand))
@@ -72,11 +69,6 @@ void LayOut(StickerBookTutorial& tutorial, Ui ui) {
                         .Hidden()
                         .Add<ClipPlayer>(sway)
                         .Bind(tutorial._tutorialDragAndMove),
-                    Stack(Part<TutorialFinger>(tutorial._tutorialButtonFinger)
-                              .At(Anchor::BottomLeft, FirstStickerOfPanel)
-                              .Hidden())
-                        .Stretch()
-                        .Add<SafeArea>(),
                     Part<TutorialFinger>(tutorial._tutorialDragFinger).Hidden())
                   .Stretch());
     sway->PlayOnEnable = true;

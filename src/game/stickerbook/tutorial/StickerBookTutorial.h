@@ -20,6 +20,8 @@ public:
 
 private:
     friend void LayOut(StickerBookTutorial& tutorial, Ui ui);
+    /// Which puts the second hand in the panel, to come and go with the stickers.
+    friend void LayOut(StickingPanelUI& panel, Ui ui, Ui popups);
 
     void WatchInput();
     Routine PlayTutorialAnimationCoroutine(Ref<PlacedStickerUI> sticker);
