@@ -183,7 +183,9 @@ TEST_F(Hud, MissingPricesFallBackAndANegativeOneIsFree) {
     Game().UIHolder->PopupManager->GetMoreSoftPopup->Open();
     Player.Wait(0.7);
     Player.Press("Buy");
-    EXPECT_EQ(Count(ItemResourceType::Soft), coins + 50);
+    // The packaged economy is progressive: 100 gems buy what they are worth on a farm of five open cells, 100 x 30
+    // / 25.
+    EXPECT_EQ(Count(ItemResourceType::Soft), coins + 120);
     EXPECT_EQ(Count(Hard), 40);
 
     StartConfigured(5, R"("getMoreEnergyPrices": [{"price": -30, "rewardCount": 7}, {"price": 4, "rewardCount": 9}])");

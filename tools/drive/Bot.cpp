@@ -16,6 +16,7 @@ std::vector<moves::Move> Repertoire() {
     return {
         // A feature's own windows and screens come here, before they are simply closed.
         WorkTheBook,
+        WorkTheFarm(),
         AnswerItemPopup,
         AnswerDeliveryPopup,
         CloseWindow,

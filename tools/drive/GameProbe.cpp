@@ -22,6 +22,12 @@
 #include "game/core/save/CoreProperties.h"
 #include "game/core/screens/BaseGameState.h"
 #include "game/core/startup/TransitiveContextLinks.h"
+#include "game/farm/FarmCameraHolder.h"
+#include "game/farm/FarmController.h"
+#include "game/farm/MetaManager.h"
+#include "game/farm/field/CultureField.h"
+#include "game/farm/field/FieldManager.h"
+#include "game/farm/plants/PlantItem.h"
 
 namespace drive {
 
@@ -40,6 +46,28 @@ void AddItems(View& view, const CoreContainer& core) {
         const StickerId id = sticker ? sticker->Id() : stone ? stone->Id().StickerId : StickerId{};
         view.Items.push_back({fmt::format("{}", object->ItemType), fmt::format("{}", id.LevelId()), id.StickerIndex,
                               id.StickerSpriteIndex, FlipY(point)});
+    }
+}
+
+// The farm's plants as "Plant" and their state, with their kind, level and produce; open cells as "Soil"; and the
+// locked cells that are for sale as "Cell", with their price.
+void AddFarm(View& view, const CoreContainer& core) {
+    const FarmController& farm = *core.GameManager->MetaManager->FarmController;
+    if (!farm.IsActive())
+        return;
+    const Rect screen{{}, Screen::Size()};
+    for (const Ref<CultureField>& cell : farm.FieldManager->CultureFields) {
+        const Vec2 point(farm.FarmCameraHolder->WorldToScreenPoint(Vec3(cell->Center(), 0)));
+        if (!cell->Node().IsActiveInHierarchy() || !screen.Contains(point) || Pointers::UiAt(point))
+            continue;
+        if (const Ref<PlantItem> plant = cell->PlantItem())
+            view.Items.push_back({fmt::format("Plant{}", plant->State()),
+                                  fmt::format("{}", plant->CurrentItemID().ResourceType), plant->ResourceCount(),
+                                  plant->CurrentItemID().Level, FlipY(point)});
+        else if (cell->State() == CultureFieldState::ReadyPlanting)
+            view.Items.push_back({"Soil", "", 0, 0, FlipY(point)});
+        else if (cell->State() == CultureFieldState::NotUsed)
+            view.Items.push_back({"Cell", "", cell->GetPrice(), 0, FlipY(point)});
     }
 }
 
@@ -74,6 +102,7 @@ void GameProbe::AddTo(View& view) {
     if (const auto screen = core->GameManager->GetCurrentState())
         view.Screen = screen->StateName();
     AddItems(view, *core);
+    AddFarm(view, *core);
 }
 
 Json GameProbe::SaveDocument() {

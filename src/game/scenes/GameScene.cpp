@@ -87,6 +87,7 @@ void BuildGameScene(SceneNode& root) {
     BuildLevels(scene);
     BuildStickerBooks(scene);
     BuildEvents(scene);
+    BuildFarm(scene);
 }
 
 } // namespace game

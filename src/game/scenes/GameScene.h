@@ -44,5 +44,6 @@ void BuildBoardItems(GameScene& scene);
 void BuildLevels(GameScene& scene);
 void BuildStickerBooks(GameScene& scene);
 void BuildEvents(GameScene& scene);
+void BuildFarm(GameScene& scene);
 
 } // namespace game

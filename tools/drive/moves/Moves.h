@@ -47,5 +47,8 @@ bool AnswerDeliveryPopup(Driver& driver, const View& view);
 Move UseDelivery();
 /// Waits out a pack's journey that only gems could skip.
 bool AwaitDelivery(Driver& driver, const View& view);
+// The farm.
+/// Looks in on the farm after each level: harvests, waters, merges, hands in orders and buys, then goes back.
+Move WorkTheFarm();
 
 } // namespace drive::moves

@@ -7,6 +7,8 @@
 #include "game/core/config/Params.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
+#include "game/farm/FarmController.h"
+#include "game/farm/MetaManager.h"
 
 namespace game {
 namespace {
@@ -15,6 +17,10 @@ constexpr int RandomSteps = 2;
 
 int FarmItemWorth(const CoreContainer& core, int step) {
     return core.ConfigParams().FarmSetup.WaterSetup.ItemRewardCountAt(step);
+}
+
+const FarmController& Farm(const CoreContainer& core) {
+    return *core.GameManager->MetaManager->FarmController;
 }
 
 } // namespace
@@ -55,13 +61,11 @@ void ClickablePickable::CheckMergeBlocking() {
 }
 
 int WaterItem::GetRewardCount() const {
-    // TODO(farm): through FarmController's GetOptimalHardWaterCount.
-    return FarmItemWorth(*_coreContainer, GetCurrentLevel());
+    return Farm(*_coreContainer).GetOptimalHardWaterCount(FarmItemWorth(*_coreContainer, GetCurrentLevel()));
 }
 
 int SoftItem::GetRewardCount() const {
-    // TODO(farm): through FarmController's GetOptimalHardSoftCount.
-    return FarmItemWorth(*_coreContainer, GetCurrentLevel());
+    return Farm(*_coreContainer).GetOptimalHardSoftCount(FarmItemWorth(*_coreContainer, GetCurrentLevel()));
 }
 
 } // namespace game

@@ -13,6 +13,8 @@
 #include "game/core/roots/GameManager.h"
 #include "game/core/save/CoreProperties.h"
 #include "game/events/GameEventManager.h"
+#include "game/farm/FarmController.h"
+#include "game/farm/MetaManager.h"
 
 namespace game {
 namespace {
@@ -64,13 +66,14 @@ void ItemDropper::ConfigItemSpawner(const Sticker& merged) {
 }
 
 void ItemDropper::ConfigWaterSpawner(const Sticker& merged) {
-    const bool farmIsOpen = false; // TODO(farm): IsFarmUnlocked.
+    const bool farmIsOpen = _core->GameManager->MetaManager->FarmController->IsFarmUnlocked;
     if (farmIsOpen && _core->ConfigParams().FarmSetup.WaterEnable && HasWeight(_water.Setup))
         Advance(_water, merged);
 }
 
 void ItemDropper::ConfigSoftSpawner(const Sticker& merged) {
-    const bool hasFarm = false; // TODO(farm): IsFarmEnable or IsFarmUnlocked.
+    const FarmController& farm = *_core->GameManager->MetaManager->FarmController;
+    const bool hasFarm = farm.IsFarmEnable || farm.IsFarmUnlocked;
     if (hasFarm && _core->ConfigParams().FarmSetup.DropSoftItems && HasWeight(_soft.Setup))
         Advance(_soft, merged);
 }

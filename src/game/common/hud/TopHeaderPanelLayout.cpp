@@ -3,6 +3,7 @@
 #include "game/common/hud/UIHolder.h"
 #include "game/common/kit/Kit.h"
 #include "game/core/counters/EnergyPanel.h"
+#include "game/farm/levels/ExpierenceBar.h"
 
 namespace game {
 
@@ -14,12 +15,14 @@ void LayOut(TopHeaderPanel& header, Ui ui, UIHolder& holder) {
             [&field, type](SceneNode& node) { LayOut(*(field = node.Add<EnergyPanel>()), node, type); });
     };
     // The icons stick out to the left of their counters.
-    Element counters = Row(energy(holder.EnergyPanel, ItemResourceType::Energy),
-                           energy(holder.EventEnergyPanel, ItemResourceType::EventEnergy).Hidden(),
-                           Part<SoftPanel>(holder.SoftPanel).Hidden(), Part<GemsPanel>(holder.HardPanel))
-                           .Gap(60)
-                           .Pad({40, 0, 0, 0})
-                           .Bind(header.ResourcesPanel);
+    Element counters =
+        Row(energy(holder.EnergyPanel, ItemResourceType::Energy),
+            energy(holder.EventEnergyPanel, ItemResourceType::EventEnergy).Hidden(),
+            Part<SoftPanel>(holder.SoftPanel).Hidden(),
+            Part<ExpierenceBar>(holder.ExpierenceBar).Hidden().Bind(header.Exp), Part<GemsPanel>(holder.HardPanel))
+            .Gap(60)
+            .Pad({40, 0, 0, 0})
+            .Bind(header.ResourcesPanel);
     ui.Become(Stack(Row(IconButton(header._homeButton, "icons/home").Name("Home"), counters.Width(0).FillWidth(),
                         IconButton(header._settingsButton, "icons/settings").Name("Settings"))
                         .Gap(Theme::SmallGap)

@@ -16,6 +16,9 @@
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/MenuState.h"
 #include "game/events/quests/QuestPanel.h"
+#include "game/farm/levels/ExpierenceBar.h"
+#include "game/farm/screen/MetaFarmButton.h"
+#include "game/farm/tutorial/FarmTutorialPopup.h"
 #include "game/sdk/placements/AdBreakPanel.h"
 
 namespace game {
@@ -51,7 +54,8 @@ void UIHolder::Init(CoreContainer& core) {
 
     // TODO(shop): start InitOffers.
 
-    // TODO(farm): FirstFarmClickTutorialController->Init(core); MetaFarmButton->Init(core);
+    FirstFarmClickTutorialController->Init(core);
+    MetaFarmButton->Init(core);
 
     // TODO(collections): show CollectionButtonView while collections are active.
 }
@@ -60,7 +64,7 @@ void UIHolder::InitCounters(CoreContainer& core) {
     EnergyPanel->Init(core);
     SoftPanel->Init(core);
 
-    // TODO(farm): ExpierenceBar->Init(core);
+    ExpierenceBar->Init(core);
 
     EventEnergyPanel->Init(core);
     HardPanel->Init(core);
@@ -85,8 +89,12 @@ void UIHolder::SetActiveRightButtonHolder(bool active) {
         RightButtonHolder->SetActive(active);
 }
 
-void UIHolder::SetActiveFirstFarmTutorialButton(bool) {
-    // TODO(farm): move the farm button, and show or close the tutorial's mask.
+void UIHolder::SetActiveFirstFarmTutorialButton(bool active) {
+    MetaFarmButton->SetParent(active);
+    if (active)
+        FirstFarmClickTutorialController->ShowMask(Vec3(RectOf(MetaFarmButton->Node()).ScreenPoint(), 0));
+    else
+        FirstFarmClickTutorialController->Close();
 }
 
 void UIHolder::UpdateNoAdsButton() {

@@ -6,7 +6,12 @@
 #include "game/core/getmore/EnergyPopups.h"
 #include "game/core/getmore/SupplyPopups.h"
 #include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
 #include "game/events/delivery/DeliveryEventRewardPopup.h"
+#include "game/farm/FarmController.h"
+#include "game/farm/MetaManager.h"
+#include "game/farm/levels/FarmLevelUpPopup.h"
+#include "game/farm/tutorial/FarmTutorialPopup.h"
 
 namespace game {
 
@@ -27,11 +32,12 @@ void PopupManager::Init(CoreContainer& core) {
     Register(NewEventGetMoreEnergyPanel, core);
     Register(GetMoreSoftPopup, core);
 
-    // TODO(farm): Register FarmTutorialPopup.
+    Register(FarmTutorialPopup);
 
     // TODO(collections): Register OpenCollectionPackPopup, and the other three while collections are active.
 
-    // TODO(farm): list LevelUpPopup, which the farm's level controller initialises.
+    // The level controller sets it up again before each level that it shows.
+    Register(LevelUpPopup, core, *core.GameManager->MetaManager->FarmController);
 }
 
 void PopupManager::OpenGetMoreEnergy(ItemResourceType energyType) {

@@ -2,8 +2,11 @@
 
 #include "engine/base/Numeric.h"
 #include "engine/ui/Control.h"
+#include "game/common/hud/UIHolder.h"
 #include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
 #include "game/core/save/CoreProperties.h"
+#include "game/farm/screen/MetaFarmButton.h"
 #include "game/sdk/placements/AdPlaceIds.h"
 
 namespace game {
@@ -58,14 +61,14 @@ GetMoreEnergyPanel::GetMoreEnergyPanel()
 
 void GetMoreEnergyPanel::Open(Action onOpen) {
     ClassicEnergyPopup::Open(onOpen);
-    // TODO(farm): MetaFarmButton->SetParent(true), which puts it under FarmButtonAnchor.
+    _core->GameManager->UIHolder->MetaFarmButton->SetParent(true);
 }
 
 void GetMoreEnergyPanel::Close(Action onClose) {
     if (IsClosingBlocked())
         return;
     ClassicEnergyPopup::Close(onClose);
-    // TODO(farm): MetaFarmButton->SetParent(false).
+    _core->GameManager->UIHolder->MetaFarmButton->SetParent(false);
 }
 
 GetMoreEventEnergyPanel::GetMoreEventEnergyPanel()

@@ -2,10 +2,14 @@
 
 #include "engine/ui/Control.h"
 #include "game/common/tutorial/TutorialFinger.h"
+#include "game/core/config/FarmSetup.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/save/CoreProperties.h"
 #include "game/core/screens/GameState.h"
+#include "game/farm/FarmController.h"
+#include "game/farm/MetaManager.h"
+#include "game/farm/tutorial/FarmTutorial.h"
 #include "game/sdk/placements/AdPlaceIds.h"
 
 namespace game {
@@ -28,14 +32,28 @@ void GetMoreSoftPopup::Open(Action onOpen) {
     PointAt(_forGems, Offer().Price);
 }
 
+namespace {
+
+const FarmController& Farm(const CoreContainer& core) {
+    return *core.GameManager->MetaManager->FarmController;
+}
+
+// Under the progressive economy, coins and water are worth what they are on the player's farm.
+bool Progressive(const CoreContainer& core) {
+    return Farm(core).FarmSetup().ProgressiveConfig.Enabled;
+}
+
+} // namespace
+
 GetMorePrice GetMoreSoftPopup::Offer() const {
-    // TODO(farm): under the progressive economy the count is GetOptimalHardSoftCount(price).
-    return Setup().GetMoreSoftPrice;
+    GetMorePrice offer = Setup().GetMoreSoftPrice;
+    if (Progressive(*_core))
+        offer.RewardCount = Farm(*_core).GetOptimalHardSoftCount(offer.Price);
+    return offer;
 }
 
 int GetMoreSoftPopup::VideoReward() const {
-    // TODO(farm): under the progressive economy, GetOptimalRVSoftCount().
-    return std::max(Setup().SoftRVReward, 0);
+    return Progressive(*_core) ? Farm(*_core).GetOptimalRVSoftCount() : std::max(Setup().SoftRVReward, 0);
 }
 
 GetMoreHardPanel::GetMoreHardPanel()
@@ -68,13 +86,14 @@ void WaterMessagePopup::Open(Action onOpen) {
 }
 
 GetMorePrice WaterMessagePopup::Offer() const {
-    // TODO(farm): under the progressive economy the count is GetOptimalHardWaterCount(price).
-    return Setup().GetMoreWaterPrice;
+    GetMorePrice offer = Setup().GetMoreWaterPrice;
+    if (Progressive(*_core))
+        offer.RewardCount = Farm(*_core).GetOptimalHardWaterCount(offer.Price);
+    return offer;
 }
 
 int WaterMessagePopup::VideoReward() const {
-    // TODO(farm): under the progressive economy, GetOptimalRVWaterCount().
-    return std::max(Setup().WaterRVReward, 0);
+    return Progressive(*_core) ? Farm(*_core).GetOptimalRVWaterCount() : std::max(Setup().WaterRVReward, 0);
 }
 
 void WaterMessagePopup::OnVideoAnswered(bool earned) {
@@ -101,8 +120,12 @@ void WaterMessagePopup::Play() {
 void WaterMessagePopup::ShowFinger(bool show) const {
     if (_playFinger->Node().IsActiveSelf() == show)
         return;
-    // TODO(farm): Mute the FarmTutorial when the finger shows, and UnMute it when it hides.
+    const Ref<FarmTutorial> hints = Farm(*_core).FarmTutorial;
+    if (hints)
+        show ? hints->Mute() : hints->UnMute();
     _playFinger->Node().SetActive(show);
+    if (show)
+        _playFinger->Play(TutorialFinger::TutorFingerClick);
 }
 
 bool& WaterMessagePopup::IsNeedShown() const {

@@ -10,6 +10,10 @@
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/MetaScene.h"
+#include "game/farm/FarmController.h"
+#include "game/farm/FarmItemHandler.h"
+#include "game/farm/MetaManager.h"
+#include "game/farm/inventory/FarmResourceManager.h"
 
 namespace game {
 namespace {
@@ -78,8 +82,26 @@ void ItemVisualSpawner::CreateItemsVisual(ItemResourceType type, int itemsCount,
                       onComplete}));
 }
 
-void ItemVisualSpawner::CreateFarmPlantVisual(FarmItemID, int, Vec2, CollectableInitiatorId) {
-    // TODO(farm): raise the farm resource, then Fly FarmPlant icons with the plant's picture.
+void ItemVisualSpawner::CreateFarmPlantVisual(FarmItemID resource, int farmResourceCount, Vec2 position,
+                                              CollectableInitiatorId) {
+    const FarmController& farm = *_core->GameManager->MetaManager->FarmController;
+    if (resource.ResourceType == FarmResourceType::None || !farm.FarmResourceManager)
+        return;
+    FarmItemData* entry = (*farm.FarmResourceManager)[resource];
+    if (!entry)
+        return;
+    entry->AddActualAmount(farmResourceCount);
+    Start(*this, Fly({.Kind = Kind::FarmPlant,
+                      .Count = farmResourceCount,
+                      .Start = position,
+                      .Picture = farm.FarmItemHandler->GetIconSDFSprite(resource),
+                      .OnLanded = {*entry, &FarmItemData::AddVisualAmount}}));
+}
+
+ItemVisual& ItemVisualSpawner::CreateFarmItemVisual(ItemVisualType type, FarmItemID id, Vec2 position) {
+    ItemVisual& icon = CreateItemVisual(type, position);
+    icon.SetImage(_core->GameManager->MetaManager->FarmController->FarmItemHandler->GetIconSDFSprite(id));
+    return icon;
 }
 
 void ItemVisualSpawner::MoveItemVisuals(ItemResourceType type, int itemsCount, Vec2 startPos, Vec2 endPos,

@@ -38,7 +38,8 @@ public:
 
     // TODO(collections): CreateCollectionStickerItemVisual.
 
-    // TODO(farm): CreateFarmItemVisual.
+    /// With a plant's picture.
+    ItemVisual& CreateFarmItemVisual(ItemVisualType type, FarmItemID id, Vec2 position);
 
     /// Through the board's camera.
     Vec2 WorldToScreenPoint(Vec3 worldPosition) const;

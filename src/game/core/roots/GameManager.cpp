@@ -35,6 +35,8 @@
 #include "game/events/GameEventManager.h"
 #include "game/events/quests/QuestPanel.h"
 #include "game/events/quests/QuestsLauncher.h"
+#include "game/farm/MetaManager.h"
+#include "game/farm/levels/FarmLevelController.h"
 #include "game/sdk/analytics/YebKitTrack.h"
 #include "game/stickerbook/book/StickerBookContainerBase.h"
 
@@ -80,7 +82,7 @@ void GameManager::InitServices(CoreContainer& core) {
 
     IconAssetsService->Init();
     ItemResourceManager->Init(core.Save(), core.ConfigParams());
-    // TODO(farm): FarmLevelController->Init(core);
+    FarmLevelController->Init(core);
 
     Factory = MakeOwned<ItemFactory>(*ItemDatabase, *ItemManager->FieldObjectHolder, core);
 
@@ -103,7 +105,7 @@ void GameManager::InitBoard(CoreContainer& core) {
 }
 
 void GameManager::InitFeatures(CoreContainer& core) {
-    // TODO(farm): MetaManager->Init(core);
+    MetaManager->Init(core);
 
     // TODO(collections): CollectionController->Init(core); CollectionAlbumBook->Init(core);
     UIHolder->Init(core);
@@ -129,8 +131,7 @@ void GameManager::TrackFirstLevelStart() {
 
 void GameManager::StartQuests() {
     const Params& params = _coreContainer->ConfigParams();
-    // TODO(farm): the farm's own IsFarmEnable, and MetaManager.Open launching the chain at the farm's first opening.
-    const bool launch = params.QuestsSetup.EnableQuests && params.FarmSetup.FarmEnable &&
+    const bool launch = params.QuestsSetup.EnableQuests && MetaManager->FarmController->IsFarmEnable &&
                         _coreContainer->Save().FarmProperties.IsFarmOpened;
     UIHolder->QuestPanel->SetEnabled(launch, false);
     if (launch)

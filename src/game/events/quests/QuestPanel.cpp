@@ -16,15 +16,17 @@
 #include "game/core/screens/BaseGameState.h"
 #include "game/events/quests/QuestRequirements.h"
 #include "game/events/quests/QuestsLauncher.h"
+#include "game/farm/FarmController.h"
+#include "game/farm/MetaManager.h"
 
 namespace game {
 namespace {
 
 constexpr double FingerDelaySeconds = 0.5;
 
-int RewardCount(const QuestReward& reward) {
-    // TODO(farm): with the section's "useProgressive", coins and water are worth the amount in gems.
-    return reward.Amount;
+// With the section's "useProgressive", coins and water are worth the amount in gems on the player's farm.
+int RewardCount(const CoreContainer& core, const QuestReward& reward) {
+    return core.GameManager->MetaManager->FarmController->GetOptimalQuestRewardCount(*_core, reward);
 }
 
 } // namespace
@@ -115,7 +117,7 @@ void QuestPanel::UpdateData(const QuestPanelData& data) {
         if (!shown)
             continue;
         _rewardIcons[i]->SetSprite(icons.GetSpriteByType(data.Rewards[i].ItemType));
-        _rewardTexts[i]->SetText(fmt::format("{}", RewardCount(data.Rewards[i])));
+        _rewardTexts[i]->SetText(fmt::format("{}", RewardCount(*_core, data.Rewards[i])));
     }
 }
 
@@ -145,7 +147,7 @@ void QuestPanel::ThrowCoreRewards() {
     try {
         const Vec2 from = ScreenPointOf(*_rewardParent);
         for (const QuestReward& reward : _data ? _data->Rewards : std::vector<QuestReward>{})
-            _spawner->CreateItemsVisual(reward.ItemType, RewardCount(reward), from, _initiator);
+            _spawner->CreateItemsVisual(reward.ItemType, RewardCount(*_core, reward), from, _initiator);
         if (const Ref<QuestsLauncher> launcher = _core->GameManager->QuestsLauncher)
             launcher->GetExperienceRewardForCurrentQuest();
     } catch (const std::exception& exception) {

@@ -9,6 +9,11 @@
 #include "game/core/payout/ItemVisualSpawner.h"
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
+#include "game/farm/FarmController.h"
+#include "game/farm/FarmItemHandler.h"
+#include "game/farm/MetaManager.h"
+#include "game/farm/levels/FarmLevelController.h"
 #include "game/sdk/placements/InterstitialsController.h"
 #include "game/stickerbook/book/StickerBookContainerBase.h"
 
@@ -16,6 +21,7 @@ namespace game {
 namespace {
 
 constexpr CollectableInitiatorId Initiator = CollectableInitiatorType::CompletedStickerBook;
+constexpr float CellSeconds = 0.15f;
 
 } // namespace
 
@@ -46,7 +52,8 @@ int StickerBookCompletedPanel::TakeOwed(int stickerCount) {
 void StickerBookCompletedPanel::PayOwedAtOnce(int stickerCount) {
     if (const int owed = TakeOwed(stickerCount); owed > 0)
         (*_container->GameManager->ItemResourceManager)[ItemResourceType::Hard].AddTotalAmount(owed, Initiator);
-    // TODO(farm): draw this completion's farm rewards, once, if ShowRewards has not.
+    if (!_farmRewardsDrawn && FarmRewardsOn())
+        DrawFarmRewards();
 
     // TODO(collections): open this completion's pack, once, if the strip has not.
 }
@@ -74,7 +81,33 @@ Routine StickerBookCompletedPanel::ShowRewards(int stickerCount) {
         FlyGems(owed);
     co_await Seconds(0.35f);
     AddCell(_container->GameManager->IconAssetsService->GetSpriteByType(ItemResourceType::Hard), _rewardCount);
-    // TODO(farm): while farm rewards are on, draw them and add their cells 0.15 s apart; none drawn hides all cells.
+    co_await Seconds(CellSeconds);
+    if (!FarmRewardsOn() || _farmRewardsDrawn)
+        co_return;
+    DrawFarmRewards();
+    if (_resourceRewards.empty() && _farmRewards.empty()) {
+        _rewardParent->SetActive(false);
+        co_return;
+    }
+    const IconAssetsService& icons = *_container->GameManager->IconAssetsService;
+    const FarmItemHandler& plants = *_container->GameManager->MetaManager->FarmController->FarmItemHandler;
+    for (const ItemResourceData& reward : std::vector(_resourceRewards)) {
+        AddCell(icons.GetSpriteByType(reward.ItemResourceType), reward.Count);
+        co_await Seconds(CellSeconds);
+    }
+    for (const FarmResourceData& reward : std::vector(_farmRewards)) {
+        AddCell(plants.GetIconSprite(reward.Resource), reward.Count);
+        co_await Seconds(CellSeconds);
+    }
+}
+
+bool StickerBookCompletedPanel::FarmRewardsOn() const {
+    return _container->GameManager->MetaManager->FarmController->IsFarmRewardsEnabled;
+}
+
+void StickerBookCompletedPanel::DrawFarmRewards() {
+    _farmRewardsDrawn = true;
+    _container->GameManager->FarmLevelController->GetStickingRewardList(_resourceRewards, _farmRewards);
 }
 
 void StickerBookCompletedPanel::AddCell(Sprite icon, int amount) {
@@ -101,7 +134,9 @@ void StickerBookCompletedPanel::OnVideoRewarded() {
     const BookStickingSetup& setup = _stickerBookContainerBase->Setup();
     FlyGems(_videoRewardCount);
     if (setup.EnhancedX2CompleteStickerButton) {
-        // TODO(farm): draw the farm rewards a second time.
+        std::vector<ItemResourceData> items;
+        std::vector<FarmResourceData> plants;
+        _container->GameManager->FarmLevelController->GetStickingRewardList(items, plants);
         for (const auto& cell : _rewardItemViews)
             cell->SetDouble(setup.MultiplierCountCompletedReward);
     }

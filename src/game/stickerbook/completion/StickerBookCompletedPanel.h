@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/config/FarmLevelConfig.h"
+
 #include "engine/render/Sprite.h"
 #include "game/common/UiForward.h"
 #include "game/common/windows/OverlayWindow.h"
@@ -33,6 +35,9 @@ private:
     void VideoRewardClicked();
     void OnVideoRewarded();
     void FlyGems(int count) const;
+    /// This completion's farm rewards, kept by the farm to be paid at the next start.
+    bool FarmRewardsOn() const;
+    void DrawFarmRewards();
 
     Ref<Button> _videoRewardButton;
     Ref<Label> _videoText;
@@ -48,6 +53,9 @@ private:
     int _videoRewardCount = 0;
     int _paid = 0;
     bool _isVideoPending = false;
+    bool _farmRewardsDrawn = false;
+    std::vector<ItemResourceData> _resourceRewards;
+    std::vector<FarmResourceData> _farmRewards;
 };
 
 } // namespace game

@@ -1,0 +1,41 @@
+#include "game/farm/inventory/FarmItemData.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/Numeric.h"
+#include "game/core/logging/Logger.h"
+#include "game/core/save/FarmProperties.h"
+
+namespace game {
+
+FarmItemData::FarmItemData(FarmResourceProperties& record)
+    : _record(&record), _type(record.Type), _level(record.Level), _actualCount(std::max(record.Count, 0)),
+      _visualCount(_actualCount) {}
+
+void FarmItemData::AddActualAmount(int amount) {
+    _actualCount = std::max(SaturatingAdd(_actualCount, amount), 0);
+    OnActualCountChanged.Raise(_actualCount);
+    OnActualItemChanged.Raise(*this);
+    Save();
+}
+
+void FarmItemData::AddVisualAmount(int amount) {
+    const int wanted = SaturatingAdd(_visualCount, amount);
+    if (wanted > _actualCount)
+        Logger::WarningBy(*this,
+                          fmt::format("{0} Item visual count {1} is greater than {2}", _type, wanted, _actualCount));
+    _visualCount = std::clamp(wanted, 0, _actualCount);
+    OnVisualCountChanged.Raise(_visualCount);
+    OnVisualItemChanged.Raise(*this);
+}
+
+void FarmItemData::AddTotalAmount(int amount) {
+    AddActualAmount(amount);
+    AddVisualAmount(amount);
+}
+
+void FarmItemData::Save() const {
+    _record->Count = _actualCount;
+}
+
+} // namespace game
