@@ -14,6 +14,7 @@ constexpr double PauseSeconds = 0.25;
 std::vector<moves::Move> Repertoire() {
     using namespace moves;
     return {
+        WaitOutAdBreak,
         // A feature's own windows and screens come here, before they are simply closed.
         WorkTheBook,
         WorkTheFarm(),

@@ -28,6 +28,8 @@ bool WorkTheBook(Driver& driver, const View& view);
 
 // Getting back to the board.
 bool CloseWindow(Driver& driver, const View& view);
+/// An ad's warning lies over everything until the ad has run.
+bool WaitOutAdBreak(Driver& driver, const View& view);
 
 // The board.
 bool MergePair(Driver& driver, const View& view);

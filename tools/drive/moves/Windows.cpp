@@ -11,4 +11,12 @@ bool CloseWindow(Driver& driver, const View& view) {
     return true;
 }
 
+bool WaitOutAdBreak(Driver& driver, const View& view) {
+    constexpr double BreakSeconds = 1;
+    if (!view.HasWindow("AdBreakPanel"))
+        return false;
+    driver.Wait(BreakSeconds);
+    return true;
+}
+
 } // namespace drive::moves
