@@ -52,8 +52,6 @@ protected:
             for (const LevelId level : {LevelId::Vacation, LevelId::Skatepark, LevelId::Sport})
                 save.LevelProperties.GetOrAdd({level}, LevelProperties{.Id = {level}}).SpawnedRopes = 9;
             save.EnergyTutorialStage = 3;
-            // Five levels open the farm, whose welcome would otherwise cover the board.
-            save.FarmProperties.TutorialProperties.StartPopupOpened = true;
             if (edit)
                 edit(save);
         });
@@ -445,7 +443,6 @@ TEST_F(BoardItemsTest, TheBotFinishesARopeLevelAmongAllTheItemsAndBoosters) {
     drive::RelaunchWithLevelsCompleted(Driver, 6, [](CoreProperties& save) {
         save.PowerBoosterProperties = save.AutoMergeBoosterProperties = {.CountBoosters = 1};
         save.GameField.StoneBeenShowed = false;
-        save.FarmProperties.TutorialProperties.StartPopupOpened = true;
     });
     for (const ItemType type : {ItemType::LootBoxHard, ItemType::ColorSphere})
         Items().SpawnItem({.Type = type, .IsBubble = true});

@@ -48,6 +48,7 @@ void RelaunchWithLevelsCompleted(Driver& driver, int count, const std::function<
     RelaunchWithSave(driver, [&](game::CoreProperties& save) {
         save.GameField = {.StoneBeenShowed = true};
         save.TutorialsProperties.DeliveryPopupTutorial = 1;
+        save.FarmProperties.TutorialProperties.StartPopupOpened = true;
         for (auto* booster :
              {&save.PowerBoosterProperties, &save.AutoMergeBoosterProperties, &save.TimeSkipBoosterProperties})
             booster->BoosterShowedSteps = game::BoosterSteps::Used;
