@@ -35,6 +35,7 @@
 #include "game/events/GameEventManager.h"
 #include "game/events/quests/QuestPanel.h"
 #include "game/events/quests/QuestsLauncher.h"
+#include "game/farm/FarmController.h"
 #include "game/farm/MetaManager.h"
 #include "game/farm/levels/FarmLevelController.h"
 #include "game/sdk/analytics/YebKitTrack.h"

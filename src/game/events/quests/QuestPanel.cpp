@@ -26,7 +26,7 @@ constexpr double FingerDelaySeconds = 0.5;
 
 // With the section's "useProgressive", coins and water are worth the amount in gems on the player's farm.
 int RewardCount(const CoreContainer& core, const QuestReward& reward) {
-    return core.GameManager->MetaManager->FarmController->GetOptimalQuestRewardCount(*_core, reward);
+    return core.GameManager->MetaManager->FarmController->GetOptimalQuestRewardCount(reward);
 }
 
 } // namespace
