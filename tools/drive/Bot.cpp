@@ -23,6 +23,7 @@ std::vector<moves::Move> Repertoire() {
         CloseWindow,
         // Then what it has on the board.
         UseDelivery(),
+        StickMapEvent,
         MergePair,
         UseItems(),
         UseCards(),

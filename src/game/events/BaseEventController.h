@@ -50,6 +50,9 @@ public:
     virtual LevelCyclicId LevelToPlay(const CoreProperties& save, const EventConfig& eventConfig,
                                       const EventProperty& eventProperty) const;
 
+    /// False for a kind that is there only when the configuration names it, and so is not missed when it does not.
+    virtual bool IsAlwaysConfigured() const { return true; }
+
     bool Initialized() const { return _initialized; }
     /// Initialized, with its duration timer running.
     bool InProgress() const;

@@ -25,7 +25,8 @@ const EventConfig* GameEventManager::FindConfig(const BaseEventController& contr
     const auto found = std::ranges::find(events, controller.EventName(), &EventConfig::EventName);
     if (found != events.end())
         return &*found;
-    Logger::ErrorBy(*this, fmt::format("Config for {} is not setup", controller.EventName()));
+    if (controller.IsAlwaysConfigured())
+        Logger::ErrorBy(*this, fmt::format("Config for {} is not setup", controller.EventName()));
     return nullptr;
 }
 

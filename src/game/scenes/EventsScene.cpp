@@ -5,6 +5,7 @@
 #include "game/events/delivery/BaseDeliveryMapEventController.h"
 #include "game/events/delivery/DeliveryEventButton.h"
 #include "game/events/delivery/DeliveryEventRewardPopup.h"
+#include "game/events/map/MapEventController.h"
 #include "game/events/quests/QuestPanel.h"
 #include "game/events/quests/QuestsLauncher.h"
 #include "game/scenes/GameScene.h"
@@ -37,6 +38,12 @@ void BuildDelivery(GameScene& scene, GameEventManager& manager) {
     popups.DeliveryTutorialPopup = scene.Popups.Place<DeliveryTutorialPopup>();
 }
 
+void BuildMapEvent(GameScene& scene, GameEventManager& manager) {
+    MapEventController& controller = AddController<MapEventController>(manager);
+    controller.EventButton = scene.RightButtons.Place<OverlayEventButton>();
+    controller.EventButton->Node().SetActive(false);
+}
+
 void BuildQuests(GameScene& scene) {
     using namespace kit;
     constexpr float BelowHeader = 230;
@@ -59,6 +66,7 @@ void BuildEvents(GameScene& scene) {
     GameEventManager& manager = scene.AddManager<GameEventManager>();
     scene.Game.GameEventManager = manager;
     BuildDelivery(scene, manager);
+    BuildMapEvent(scene, manager);
     BuildQuests(scene);
 }
 

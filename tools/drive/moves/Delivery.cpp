@@ -13,9 +13,14 @@ bool AnswerDeliveryPopup(Driver& driver, const View& view) {
     if (!view.HasWindow("DeliveryEventRewardPopup"))
         return false;
     // Doubling is worth a video.
-    driver.Press(view.Button("Video") ? "Video" : "Collect");
-    driver.Wait(PauseSeconds);
-    return true;
+    for (const char* name : {"Video", "Collect"}) {
+        if (view.Button(name)) {
+            driver.Press(name);
+            driver.Wait(PauseSeconds);
+            return true;
+        }
+    }
+    return false;
 }
 
 Move UseDelivery() {
@@ -32,6 +37,14 @@ Move UseDelivery() {
         }
         return false;
     };
+}
+
+bool StickMapEvent(Driver& driver, const View& view) {
+    if (!view.Windows.empty() || !view.Button("Map event") || !view.Shows("StickIt!"))
+        return false;
+    driver.Press("Map event");
+    driver.Wait(PauseSeconds);
+    return true;
 }
 
 bool AwaitDelivery(Driver& driver, const View& view) {

@@ -1,0 +1,45 @@
+#include <gmock/gmock.h>
+
+#include "drive/Bot.h"
+#include "drive/Staging.h"
+#include "game/board/items/ItemManager.h"
+#include "game/board/items/Sticker.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
+#include "game/events/BaseEventController.h"
+#include "game/events/GameEventManager.h"
+
+namespace {
+
+using namespace game;
+
+TEST(MapEvent, ItIsListedOnlyWhenConfiguredAndDropsAStickerEveryFewMerges) {
+    for (const char* remote : {"none", "variants"}) {
+        drive::Driver driver({.Host = {.Remote = remote}});
+        drive::RelaunchWithLevelsCompleted(driver, 4);
+        const GameEventManager& events = *drive::Core().GameManager->GameEventManager;
+        const Ref<BaseEventController> map = events.GetEvent(EventName::MapEvent);
+        if (remote == std::string_view("none")) {
+            EXPECT_FALSE(map);
+            continue;
+        }
+        ASSERT_TRUE(map);
+        EXPECT_TRUE(driver.See().Button("Map event"));
+        const auto dropped = [] {
+            return std::ranges::count_if(
+                drive::Core().GameManager->ItemManager->FieldObjectHolder->GetAllEventStickers(),
+                [](const Ref<Sticker>& sticker) { return sticker->Id().ParentEvent == EventName::MapEvent; });
+        };
+        // mergesPerSticker 9: the tenth counted merge drops one.
+        for (int merge = 0; merge < 9; ++merge)
+            events.OnMerge();
+        EXPECT_EQ(dropped(), 0);
+        events.OnMerge();
+        driver.Wait(0.5);
+        EXPECT_EQ(dropped(), 1);
+        drive::PlayLevels(driver, 1);
+        EXPECT_EQ(driver.Errors(), 0);
+    }
+}
+
+} // namespace
