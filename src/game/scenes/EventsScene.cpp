@@ -2,12 +2,16 @@
 #include "game/common/hud/SafeArea.h"
 #include "game/common/windows/PopupManager.h"
 #include "game/events/GameEventManager.h"
+#include "game/events/StagedTutorialPopup.h"
 #include "game/events/delivery/BaseDeliveryMapEventController.h"
 #include "game/events/delivery/DeliveryEventButton.h"
 #include "game/events/delivery/DeliveryEventRewardPopup.h"
 #include "game/events/map/MapEventController.h"
 #include "game/events/quests/QuestPanel.h"
 #include "game/events/quests/QuestsLauncher.h"
+#include "game/events/scene/BattlePassEventController.h"
+#include "game/events/scene/MergeSceneMapEventController.h"
+#include "game/events/scene/SceneEventViews.h"
 #include "game/scenes/GameScene.h"
 
 namespace game {
@@ -44,6 +48,29 @@ void BuildMapEvent(GameScene& scene, GameEventManager& manager) {
     controller.EventButton->Node().SetActive(false);
 }
 
+void BuildSceneEvent(GameScene& scene, GameEventManager& manager) {
+    using namespace kit;
+    constexpr float BelowHeader = 230;
+    MergeSceneMapEventController& controller = AddController<MergeSceneMapEventController>(manager);
+    controller._battlePass = manager.Node().AddChild("BattlePassEventController").Add<BattlePassEventController>();
+    controller._enterButton = scene.RightButtons.Place<SceneEventEnterButton>();
+    controller._enterButton->Node().SetActive(false);
+
+    PopupManager& popups = *scene.Holder.PopupManager;
+    popups.EventBattlePassUI = scene.Popups.Place<EventBattlePassUI>();
+    popups.SceneEventTutorialPopup = scene.Popups.Place<SceneEventTutorialPopup>();
+    // The panels lie beside the board and the book, above both, and block neither.
+    const auto placePanel = [&](Ui canvas, std::string name) -> MapEventBattlePassPanel& {
+        const Ui sides = canvas.Add(Stack().Name(std::move(name)).Stretch().Add<SafeArea>());
+        const Ui place = sides.Add(Stack().Size(700, 250).Pin(Anchor::Top, {0, -BelowHeader}));
+        MapEventBattlePassPanel& panel = place.Place<MapEventBattlePassPanel>();
+        panel.Node().SetActive(false);
+        return panel;
+    };
+    popups.MapEventBattlePassPanel = placePanel(scene.Hud, "MapEventBattlePassPanelPlace");
+    popups.StickingBattlePassPanel = placePanel(scene.Popups, "StickingBattlePassPanelPlace");
+}
+
 void BuildQuests(GameScene& scene) {
     using namespace kit;
     constexpr float BelowHeader = 230;
@@ -67,6 +94,7 @@ void BuildEvents(GameScene& scene) {
     scene.Game.GameEventManager = manager;
     BuildDelivery(scene, manager);
     BuildMapEvent(scene, manager);
+    BuildSceneEvent(scene, manager);
     BuildQuests(scene);
 }
 

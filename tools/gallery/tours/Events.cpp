@@ -1,5 +1,6 @@
 #include "drive/Staging.h"
 #include "gallery/Gallery.h"
+#include "game/board/levels/LevelSceneParametres.h"
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
@@ -8,6 +9,7 @@
 #include "game/events/delivery/BaseDeliveryMapEventController.h"
 #include "game/events/delivery/DeliveryEventButton.h"
 #include "game/events/quests/QuestsLauncher.h"
+#include "game/events/scene/MergeSceneMapEventController.h"
 
 namespace gallery {
 namespace {
@@ -62,6 +64,30 @@ const Tour QuestsTour("Quests", [](Gallery& gallery) {
     launcher.SkipCurrentQuest();
     driver.Wait(2);
     gallery.Shoot("QuestCollect", 0.5);
+});
+
+const Tour SceneEventTour("SceneEvent", [](Gallery& gallery) {
+    drive::Driver& driver = gallery.Play();
+    drive::RelaunchWithLevelsCompleted(driver, 6);
+    gallery.Shoot("SceneEventEnterButton", 1);
+    driver.Press("Scene event");
+    gallery.Shoot("SceneEventTutorialPopup", 2);
+    driver.Press("Close");
+    for (int tap = 0; tap < 6; ++tap) {
+        driver.Press("Event card");
+        driver.Wait(0.3);
+    }
+    gallery.Shoot("MapEventBattlePassPanel", 2);
+    auto& event = static_cast<MergeSceneMapEventController&>(
+        *drive::Core().GameManager->GameEventManager->GetEvent(EventName::SceneMapEvent));
+    LevelSceneParametres& level = *event.Level();
+    for (int index = 0; index < 6; ++index) {
+        level.OnStickerCompleted({StickerType::Regular, level.Id(), index, 0, EventName::SceneMapEvent});
+        level.CompletedStickerInPicture(index);
+    }
+    event.UpdateData();
+    driver.Press("Pass");
+    gallery.Shoot("EventBattlePassUI", 1);
 });
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "game/core/getmore/SupplyPopups.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
+#include "game/events/StagedTutorialPopup.h"
 #include "game/events/delivery/DeliveryEventRewardPopup.h"
+#include "game/events/scene/SceneEventViews.h"
 #include "game/farm/FarmController.h"
 #include "game/farm/MetaManager.h"
 #include "game/farm/levels/FarmLevelUpPopup.h"
@@ -23,8 +25,9 @@ void PopupManager::Init(CoreContainer& core) {
     Register(StoneStickerInfoPopup, core);
 
     Register(DeliveryEventRewardPopup, core);
-    // TODO(events): Register EventBattlePassUI and SceneEventTutorialPopup.
+    Register(EventBattlePassUI, core);
     Register(DeliveryTutorialPopup);
+    Register(SceneEventTutorialPopup);
 
     Register(GetMoreEnergyPanel, core);
     Register(GetMoreEventEnergyPanel, core);

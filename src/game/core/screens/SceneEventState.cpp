@@ -10,6 +10,8 @@
 #include "game/core/counters/EnergyPanel.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/GameStateMachine.h"
+#include "game/events/GameEventManager.h"
+#include "game/events/scene/MergeSceneMapEventController.h"
 
 namespace game {
 
@@ -22,7 +24,8 @@ void SceneEventState::OnStateEnter() {
     Hud().MenuPanel->Close();
     Hud().GamePanel->OpenGameEventCards();
     Hud().SetActiveRightButtonHolder(false);
-    // TODO(events): have the running scene event set itself up.
+    if (const Ref<BaseEventController> event = Context.GameEventManager->GetEvent(EventName::SceneMapEvent))
+        event->SetupDefault();
 
     FieldObjectHolder& board = *Context.ItemManager->FieldObjectHolder;
     board.EnableEventStateObjects(EventName::SceneMapEvent);
@@ -41,7 +44,8 @@ void SceneEventState::OnStateExit() {
     Hud().EnergyPanel->Node().SetActive(true);
     Hud().EventEnergyPanel->Node().SetActive(false);
 
-    // TODO(events): close the two pass popups, and show the event's entry button again.
+    if (const Ref<BaseEventController> event = Context.GameEventManager->GetEvent(EventName::SceneMapEvent))
+        static_cast<MergeSceneMapEventController&>(*event).LeaveBoard();
 }
 
 std::vector<Ref<Sticker>> SceneEventState::GetStateStickers() const {

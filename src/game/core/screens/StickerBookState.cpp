@@ -6,12 +6,14 @@
 #include "game/common/hud/LoadingController.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/tutorial/TutorialGameFinger.h"
+#include "game/common/windows/PopupManager.h"
 #include "game/core/logging/Logger.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/GameStateMachine.h"
 #include "game/events/quests/QuestPanel.h"
 #include "game/events/quests/QuestsLauncher.h"
+#include "game/events/scene/SceneEventViews.h"
 #include "game/sdk/analytics/YebKitTrack.h"
 #include "game/sdk/placements/InterstitialsController.h"
 #include "game/stickerbook/book/StickerBookContainer.h"
@@ -60,7 +62,8 @@ void BookScreen::OnStateExit() {
     if (!_book)
         return Hud().LoadingController->PlayFadeOut();
     _book->Exit();
-    // TODO(events): in the event book, close StickingBattlePassPanel.
+    if (IsEventBook())
+        Hud().PopupManager->StickingBattlePassPanel->Close();
     _book->CloseStickerBook();
     if (!IsEventBook())
         Hud().SetActiveOtherButtons(true);

@@ -110,20 +110,4 @@ void DeliveryEventRewardPopup::DoubleClick() {
     ForceClose();
 }
 
-void DeliveryTutorialPopup::Init() {
-    InitOverlayWindow();
-}
-
-void DeliveryTutorialPopup::Open(Action onOpen) {
-    OverlayWindow::Open(onOpen);
-    for (const Ref<CanvasGroup>& stage : _stages)
-        stage->SetAlpha(0);
-    StartRoutine(FadeIn());
-}
-
-Routine DeliveryTutorialPopup::FadeIn() {
-    for (const Ref<CanvasGroup>& stage : _stages)
-        co_await Tween::Fade(*stage, 1, _showDelay);
-}
-
 } // namespace game

@@ -6,6 +6,7 @@
 #include "game/common/windows/OverlayWindow.h"
 #include "game/core/resources/CollectableInitiatorId.h"
 #include "game/core/resources/ItemResourceData.h"
+#include "game/events/StagedTutorialPopup.h"
 #include "game/shop/catalogue/Product.h"
 
 namespace game {
@@ -49,21 +50,6 @@ private:
     /// Counts the showings, so that an answer for an earlier one pays nothing.
     int _showing = 0;
     bool _paid = true;
-};
-
-/// Explains the delivery event once, fading its steps in one after another.
-class DeliveryTutorialPopup final : public OverlayWindow {
-public:
-    void Init();
-    void Open(Action onOpen = {}) override;
-
-private:
-    friend void LayOut(DeliveryTutorialPopup& popup, Ui ui);
-
-    Routine FadeIn();
-
-    std::vector<Ref<CanvasGroup>> _stages;
-    float _showDelay = 1;
 };
 
 } // namespace game

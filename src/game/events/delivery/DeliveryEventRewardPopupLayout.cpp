@@ -33,9 +33,17 @@ void LayOut(DeliveryEventRewardPopup& popup, Ui ui) {
 
 void LayOut(DeliveryTutorialPopup& popup, Ui ui) {
     ui.Dialog("Delivery", popup.CloseButtons,
-              Column(Stage(popup._stages, "icons/key-sticker", "Merging stickers drops keys. Merge the keys too."),
-                     Stage(popup._stages, "icons/delivery-truck", "Send a key, and a pack of stickers is on its way."),
-                     Stage(popup._stages, "icons/delivery", "Open the pack, merge its stickers and stick them."),
+              Column(Stage(popup.Stages, "icons/key-sticker", "Merging stickers drops keys. Merge the keys too."),
+                     Stage(popup.Stages, "icons/delivery-truck", "Send a key, and a pack of stickers is on its way."),
+                     Stage(popup.Stages, "icons/delivery", "Open the pack, merge its stickers and stick them."),
+                     PlainButton(popup.CloseButtons, "Got it")));
+}
+
+void LayOut(SceneEventTutorialPopup& popup, Ui ui) {
+    ui.Dialog("Underwater event", popup.CloseButtons,
+              Column(Stage(popup.Stages, "icons/event-energy", "Event energy buys the stickers of this board."),
+                     Stage(popup.Stages, "icons/scene-event", "Merge them, and stick them into the event picture."),
+                     Stage(popup.Stages, "icons/battle-pass", "Every sticker stuck brings the next rewards closer."),
                      PlainButton(popup.CloseButtons, "Got it")));
 }
 

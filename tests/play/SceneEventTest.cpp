@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "drive/Bot.h"
+#include "drive/Staging.h"
+#include "game/board/items/FieldObjectHolder.h"
+#include "game/board/items/ItemManager.h"
+#include "game/board/items/Sticker.h"
+#include "game/board/levels/LevelSceneParametres.h"
+#include "game/core/resources/ItemResourceManager.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
+#include "game/core/save/CoreProperties.h"
+#include "game/events/GameEventManager.h"
+#include "game/events/scene/BattlePassEventController.h"
+#include "game/events/scene/MergeSceneMapEventController.h"
+
+namespace {
+
+using namespace game;
+
+class SceneEventTest : public testing::Test {
+protected:
+    ~SceneEventTest() override { EXPECT_EQ(Driver.Errors(), 0); }
+
+    static GameManager& Game() { return *drive::Core().GameManager; }
+    static CoreProperties& Save() { return drive::Core().Save(); }
+    static MergeSceneMapEventController& Event() {
+        return static_cast<MergeSceneMapEventController&>(*Game().GameEventManager->GetEvent(EventName::SceneMapEvent));
+    }
+    static int Held(ItemResourceType type) { return (*Game().ItemResourceManager)[type].ActualCount(); }
+    static std::size_t EventStickers() {
+        return static_cast<std::size_t>(std::ranges::count_if(
+            Game().ItemManager->FieldObjectHolder->GetAllEventStickers(),
+            [](const Ref<Sticker>& sticker) { return sticker->Id().ParentEvent == EventName::SceneMapEvent; }));
+    }
+
+    void Press(std::string_view name, double seconds = 0.5) {
+        Driver.Press(name);
+        Driver.Wait(seconds);
+    }
+
+    void Enter() {
+        Press("Scene event", 2);
+        ASSERT_EQ(Driver.See().Screen, "EventMergeGame");
+    }
+
+    drive::Driver Driver{{.Host = {.Remote = "everything-on"}}};
+};
+
+TEST_F(SceneEventTest, ItsBoardSpendsEventEnergyAndStuckStickersRaiseAPassWhoseRewardsAreClaimedOnce) {
+    drive::RelaunchWithLevelsCompleted(Driver, 6);
+    Driver.Wait(1);
+    ASSERT_TRUE(Game().GameEventManager->GetEvent(EventName::SceneMapEvent));
+    Enter();
+    EXPECT_TRUE(Driver.See().HasWindow("SceneEventTutorialPopup"));
+    Press("Close");
+    EXPECT_EQ(Save().TutorialsProperties.EventScenePopupTutorial, 1);
+
+    const int eventEnergy = Held(ItemResourceType::EventEnergy);
+    const int energy = Held(ItemResourceType::Energy);
+    for (int tap = 0; tap < 4; ++tap)
+        Press("Event card");
+    Driver.Wait(1);
+    EXPECT_GT(EventStickers(), 0u);
+    EXPECT_LT(Held(ItemResourceType::EventEnergy), eventEnergy);
+    EXPECT_EQ(Held(ItemResourceType::Energy), energy);
+
+    // Five stuck stickers reach the pass's second level.
+    LevelSceneParametres& level = *Event().Level();
+    for (int index = 0; index < 5; ++index) {
+        level.OnStickerCompleted({StickerType::Regular, level.Id(), index, 0, EventName::SceneMapEvent});
+        level.CompletedStickerInPicture(index);
+    }
+    Event().UpdateData();
+    BattlePassEventController& pass = *Event().BattlePass();
+    EXPECT_EQ(pass.CurrentLevel(), 2);
+    EXPECT_TRUE(pass.HasRewardsToClaim());
+
+    Press("Pass");
+    ASSERT_TRUE(Driver.See().HasWindow("EventBattlePassUI"));
+    const int before = Held(ItemResourceType::EventEnergy);
+    for (int claim = 0; claim < 4; ++claim) {
+        const auto buttons = Driver.See().Buttons;
+        const auto open =
+            std::ranges::find_if(buttons, [](const auto& each) { return each.Name == "Claim" && each.Enabled; });
+        if (open == buttons.end())
+            break;
+        Driver.Tap(open->Centre);
+        Driver.Wait(0.5);
+    }
+    EXPECT_TRUE(pass.ClaimedFree(0) && pass.ClaimedPaid(0) && pass.ClaimedFree(1) && pass.ClaimedPaid(1));
+    // Level 0 pays 30 and 60 event energy; a second claim of it pays nothing.
+    pass.ClaimFree(0, {});
+    Driver.Wait(1);
+    EXPECT_GE(Held(ItemResourceType::EventEnergy), before + 90);
+    EXPECT_EQ(Save().EventsProperties.GetActiveOrCreate(EventName::SceneMapEvent).BattlePass.ClaimedFreeRewards,
+              (std::vector{0, 1}));
+    EXPECT_FALSE(pass.HasRewardsToClaim());
+}
+
+TEST_F(SceneEventTest, AnEndedRunLeavesItsBoardForGoodAndTheNextLoadStartsTheNext) {
+    drive::RelaunchWithLevelsCompleted(
+        Driver, 6, [](CoreProperties& save) { save.TutorialsProperties.EventScenePopupTutorial = 1; });
+    Driver.Wait(1);
+    Enter();
+    Press("Event card");
+    Press("Event card", 1);
+    ASSERT_GT(EventStickers(), 0u);
+
+    // The run runs out while the player is on its board.
+    Event().CurrentActivity->Complete();
+    Driver.Wait(3);
+    EXPECT_EQ(Driver.See().Screen, "MergeGame");
+    EXPECT_EQ(EventStickers(), 0u);
+    EXPECT_FALSE(Driver.See().Button("Scene event"));
+
+    Driver.Relaunch();
+    Driver.Ready();
+    const auto& runs = Save().EventsProperties.Events;
+    const auto scene = [](const EventProperty& run) { return run.EventName == EventName::SceneMapEvent; };
+    ASSERT_EQ(std::ranges::count_if(runs, scene), 2);
+    EXPECT_TRUE(std::ranges::find_if(runs, scene)->Finished);
+    EXPECT_EQ(Event().Level()->Id().Loop, 1);
+    EXPECT_TRUE(Event().InProgress());
+    EXPECT_TRUE(Driver.See().Button("Scene event"));
+}
+
+} // namespace
