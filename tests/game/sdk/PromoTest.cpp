@@ -7,6 +7,7 @@
 #include "game/sdk/bridge/PKBridgeManager.h"
 #include "game/sdk/config/DeploymentSettings.h"
 #include "game/sdk/promo/CrossPromo.h"
+#include "game/sdk/services/FileSystemService.h"
 #include "game/sdk/services/YebKitAssets.h"
 #include "support/LoopbackServer.h"
 #include "support/SdkTest.h"
@@ -197,6 +198,18 @@ TEST_F(PromoTest, AHostileServerWritesNothingOutsideOpensNothingAndLeavesTheGame
         for (const std::string& path : Paths())
             EXPECT_THAT(path, testing::AnyOf("POST /promo/v1", "GET /a.mp4")) << hostile.Name;
     }
+}
+
+TEST_F(PromoTest, ACreativeThatCannotBeSavedIsNeitherReportedNorReady) {
+    std::filesystem::create_directories(Temp / "data/crosspromo_a.mp4/in the way");
+    Server.Serve("/a.mp4", {.Body = Clip});
+    Answer(Line("a"));
+    LaunchPromo();
+    EXPECT_THAT(Extras("cross_downloaded"), ElementsAre("No downloaded cross promo creatives"));
+    EXPECT_THAT(Reports(), testing::Contains(testing::HasSubstr("Error saving file")));
+    EXPECT_FALSE(CrossPromoService::IsAvailable());
+    EXPECT_FALSE(FileSystemService("../escape.mp4").SaveFile("out"));
+    EXPECT_FALSE(std::filesystem::exists(Temp / "escape.mp4"));
 }
 
 TEST_F(PromoTest, AnAnswerThatCannotBeReadLeavesNoCrossPromotion) {
