@@ -20,6 +20,7 @@
 #include "game/farm/screen/MetaFarmButton.h"
 #include "game/farm/tutorial/FarmTutorialPopup.h"
 #include "game/sdk/placements/AdBreakPanel.h"
+#include "game/sdk/rii/YebKitRiiPopup.h"
 
 namespace game {
 
@@ -72,7 +73,7 @@ void UIHolder::InitCounters(CoreContainer& core) {
 
 bool UIHolder::IsBlockDragController() const {
     // TODO(shop): also while the no-ads panel, the shop or an offer popup is open.
-    return PopupManager->IsOpenedPopup();
+    return PopupManager->IsOpenedPopup() || YebKitRiiPopup::IsFull();
 }
 
 void UIHolder::SetActiveOtherButtons(bool active) {

@@ -46,6 +46,10 @@ bool YebKitRiiPopup::IsShowing() {
     return InstanceSlot() && InstanceSlot()->isShowing;
 }
 
+bool YebKitRiiPopup::IsFull() {
+    return IsShowing() && InstanceSlot()->_state == PKRiiPopupState::Full;
+}
+
 void YebKitRiiPopup::HideIfExists() {
     if (InstanceSlot())
         InstanceSlot()->Hide();
@@ -105,6 +109,7 @@ bool YebKitRiiPopup::ShouldPauseGameWhenPopupFull() const {
 }
 
 void YebKitRiiPopup::ChangeState(PKRiiPopupState state) {
+    _state = state;
     _stateChangedCallback(state);
     // The physics step stays as it is: standing time alone stops the steps, and a step of 0 would never end.
     if (ShouldPauseGameWhenPopupFull())

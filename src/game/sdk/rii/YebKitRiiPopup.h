@@ -15,6 +15,8 @@ public:
     /// Made from the layer's template on first use.
     static YebKitRiiPopup& GetInstance();
     static bool IsShowing();
+    /// The full popup covers the game, which then takes no drags.
+    static bool IsFull();
     static void HideIfExists();
 
     Ref<SceneNode> popupRoot;
@@ -57,6 +59,7 @@ private:
     bool _isPaused = false;
     bool _shouldSkipUpdate = false;
     bool isShowing = false;
+    PKRiiPopupState _state = PKRiiPopupState::Closed;
 };
 
 /// The full popup and the icon, as the game ships them.
