@@ -217,6 +217,8 @@ TEST_F(RiiTest, TheIconCountsDownExpandsFreezesTheGameAndTheChoiceReachesTheNati
     EXPECT_FALSE(Popup().popupRoot->IsActiveSelf());
     Play->Wait(1);
     EXPECT_EQ(TimerText(Popup().iconRoot), "5");
+    Play->Away(100);
+    EXPECT_EQ(TimerText(Popup().iconRoot), "5");
 
     Play->Press("Icon");
     EXPECT_TRUE(Popup().popupRoot->IsActiveSelf());
@@ -259,6 +261,16 @@ TEST_F(RiiTest, NotNowShowsTheInterstitialAndTheTimeoutThatFollowsChangesNothing
     Play->Wait(5);
     EXPECT_THAT(Answers(), ElementsAre(1, 2, 2));
     EXPECT_THAT(Heard, ElementsAre("closed", "closed again"));
+
+    Play->Native().Rii.Seconds = 4;
+    Play->Wait(200);
+    ASSERT_TRUE(YebKit::showInterstitial("free", Note("closed by the background")));
+    Play->Wait(0.5);
+    Play->Tap({540, 200});
+    EXPECT_TRUE(Popup().iconRoot->IsActiveSelf());
+    Play->Wait(10);
+    EXPECT_THAT(Answers(), ElementsAre(1, 2, 2, 1, 2));
+    EXPECT_THAT(Heard, ElementsAre("closed", "closed again", "closed by the background"));
 }
 
 TEST_F(RiiTest, TheStandInCarriesOutTheSkipAndTheRemovalItGrants) {
