@@ -322,8 +322,8 @@ TEST_F(RiiTest, ARemoteLookRecoloursReordersAndHidesBlocksAndLoadsAWebImage) {
     ASSERT_TRUE(YebKit::showInterstitial("free", Note("closed")));
     Play->Wait(1);
     SceneNode& content = Popup().popupDynamicLayoutBuilder->contentRoot->Node();
-    EXPECT_EQ(content.FindChild("Title/Title")->Find<Label>()->Text(), "A gift!");
-    EXPECT_EQ(content.FindChild("Title/Title")->Find<Label>()->GetColor(), *Color::Parse("#6a4cc7"));
+    EXPECT_EQ(content.FindChild("Title/Title")->FindInChildren<Label>()->Text(), "A gift!");
+    EXPECT_EQ(content.FindChild("Title/Title")->FindInChildren<Label>()->GetColor(), *Color::Parse("#6a4cc7"));
     EXPECT_FALSE(content.FindChild("Offer")->IsActiveSelf());
     EXPECT_EQ(content.FindChild("Buttons/Watch")->SiblingIndex(), 0);
     EXPECT_EQ(content.FindChild("Reward/Icon")->Find<Image>()->GetSprite().PixelSize(), Vec2(24, 16));

@@ -43,6 +43,15 @@ Element TextBlock(std::string name, Words words, TextStyle style, std::string co
     });
 }
 
+/// A title on the purple ribbon of a window, whose colour a record may change as the block's background.
+Element RibbonBlock(std::string name, Words words, std::string code) {
+    return Ribbon(std::move(words)).Name(std::move(name)).Then([code](SceneNode& node) {
+        auto& block = node.Add<CustomizableText>();
+        block.targetText = block.targetOutline = node.FindInChildren<Label>();
+        block.localizationCode = code;
+    });
+}
+
 Element RewardTextBlock(std::string name, TextStyle style, std::string pattern) {
     return Text("", style).Name(std::move(name)).Then([pattern](SceneNode& node) {
         auto& block = node.Add<CustomizableRewardText>();
@@ -129,8 +138,7 @@ void LayOut(YebKitRiiPopup& popup, Ui ui) {
             .At(Anchor::Center)
             .Add<Entrance>()
             .With(
-                Row(TextBlock("Title", "Skip the ad break?", Theme::OnPaper(Theme::TitleText), "rii_popup_title"))
-                    .Name("Title"),
+                Row(RibbonBlock("Title", "Skip the ad break?", "rii_popup_title").Width(720)).Name("Title"),
                 Row(RewardIconBlock("Icon", RewardIconSize),
                     RewardTextBlock("Amount", Wrapping(Theme::OnPaper(Theme::TitleText)), "{localization}").FillWidth())
                     .Name("Reward"),
