@@ -43,7 +43,7 @@ void DeliveryEventRewardPopup::ShowRewardPopup(BaseDeliveryMapEventController& c
                                                int countStickers) {
     _controller = controller;
     _contents = level ? level->FreeContents : std::vector<Content>{};
-    _stickersCount->SetText(fmt::format("x{}", countStickers));
+    _stickersData->SetText(fmt::format("x{}", countStickers));
     ResolveRewards();
     ShowCells();
     ++_showing;

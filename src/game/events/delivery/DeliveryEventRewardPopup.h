@@ -40,7 +40,7 @@ private:
     std::vector<Ref<Image>> _resourceIcons;
     std::vector<Ref<Label>> _resourceCounts;
     std::vector<Ref<SceneNode>> _resources;
-    Ref<Label> _stickersCount;
+    Ref<Label> _stickersData;
 
     Ref<CoreContainer> _core;
     Ref<BaseDeliveryMapEventController> _controller;

@@ -197,8 +197,14 @@ const Kind Kinds[] = {
 
 } // namespace
 
+bool StatQuestExecutor::Match(const Kind& kind, const Quest& quest) {
+    return quest.Type == kind.Type;
+}
+
+// The kinds are tried in the order of the table.
 const StatQuestExecutor::Kind* StatQuestExecutor::KindFor(QuestType type) {
-    const auto found = std::ranges::find(Kinds, type, &Kind::Type);
+    const Quest probe{.Type = type};
+    const auto found = std::ranges::find_if(Kinds, [&](const Kind& kind) { return Match(kind, probe); });
     return found == std::end(Kinds) ? nullptr : &*found;
 }
 

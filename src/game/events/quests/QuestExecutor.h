@@ -54,6 +54,8 @@ public:
 
     /// The kind that counts quests of that type; null for None, Custom and unknown types.
     static const Kind* KindFor(QuestType type);
+    /// Whether the kind counts the quest.
+    static bool Match(const Kind& kind, const Quest& quest);
     static std::string_view NameOf(const Kind& kind);
 
     void Init(CoreContainer& core, QuestPanel& questPanel, IRunningQuestsProperties& questProperties) override;

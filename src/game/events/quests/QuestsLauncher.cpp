@@ -232,7 +232,9 @@ void BaseQuestsLauncher::SkipCurrentQuest() {
 
 void BaseQuestsLauncher::ResumeQuest() {
     try {
-        if (_currentExecutor)
+        if (_haltedQuest)
+            StartQuest(_haltedQuest, false, false);
+        else if (_currentExecutor)
             _currentExecutor->ResumeQuestPanel();
     } catch (const std::exception& exception) {
         Logger::Error(exception.what());
@@ -276,9 +278,10 @@ std::pair<std::vector<Quest>, QuestExtensions::QuestsByGuid> QuestsLauncher::Get
 
 void QuestsLauncher::Init(CoreContainer& core, QuestsProperties& questsProperties) {
     _questsSetup = &core.ConfigParams().QuestsSetup;
+    _allEndlessQuests = &_questsSetup->EndlessQuests;
     BaseQuestsLauncher::Init(core, questsProperties);
     _endlessChain.clear();
-    std::ranges::copy_if(_questsSetup->EndlessQuests, std::back_inserter(_endlessChain),
+    std::ranges::copy_if(*_allEndlessQuests, std::back_inserter(_endlessChain),
                          [](const Quest& quest) { return !quest.Disabled; });
 }
 

@@ -45,6 +45,7 @@ public:
     /// Force-completes the running quest.
     void SkipCurrentQuest();
     void ResumeQuest();
+    void StopTrackQuestProgress() { _tracking.Stop(); }
 
     bool IsLaunched() const { return _isLaunched; }
     Ref<QuestExecutor> CurrentExecutor() const;
@@ -91,6 +92,8 @@ private:
     std::set<Guid> _disabledQuests;
     std::optional<QuestNode> _currentNode;
     std::optional<QuestNode> _preloadedNode;
+    /// Nothing halts a quest yet, so it stays empty.
+    std::optional<QuestNode> _haltedQuest;
     Owned<QuestExecutor> _currentExecutor;
     /// Kept until the frame ends, since it reports its end from inside itself.
     Owned<QuestExecutor> _finishedExecutor;
@@ -118,6 +121,7 @@ public:
 
 private:
     const QuestsSetup* _questsSetup = nullptr;
+    const std::vector<Quest>* _allEndlessQuests = nullptr;
 };
 
 } // namespace game
