@@ -19,13 +19,11 @@ void LayOut(SceneEventEnterButton& button, Ui ui) {
                            .Size(Theme::SideButtonSize, 44)
                            .At(Anchor::Bottom, {0, 10})
                            .Bind(button._unlockedPanel);
-    Element face = Picture("ui/tile").With(Icon("icons/scene-event").Stretch({6, 34, 6, 4}), progress,
-                                           Icon("icons/lock", 64).At(Anchor::Center).Hidden().Bind(button._lockedPanel),
-                                           Badge().Hidden().Bind(button._actionBubble));
-    Element tile = Pressable(button._button, std::move(face))
-                       .Name("Scene event")
-                       .Size(Theme::SideButtonSize)
-                       .Bind(button._activePanel);
+    Element face =
+        Picture("ui/tile").With(Icon("icons/scene-event").Stretch({6, 34, 6, 4}).Bind(button._activePanel), progress,
+                                Icon("icons/lock", 64).At(Anchor::Center).Hidden().Bind(button._lockedPanel),
+                                Badge().Hidden().Bind(button._actionBubble));
+    Element tile = Pressable(button._button, std::move(face)).Name("Scene event").Size(Theme::SideButtonSize);
     TextStyle wait = Theme::OnColor(Theme::SmallText);
     wait.Wrap = true;
     ui.Become(Column(tile, Text(button._waitText, wait).Width(Theme::SideButtonSize),
