@@ -98,6 +98,16 @@ TEST_F(SceneEventTest, ItsBoardSpendsEventEnergyAndStuckStickersRaiseAPassWhoseR
     EXPECT_FALSE(pass.HasRewardsToClaim());
 }
 
+TEST_F(SceneEventTest, TheBotMergesAndSticksOnTheEventBoardAndThePassRises) {
+    drive::RelaunchWithLevelsCompleted(
+        Driver, 6, [](CoreProperties& save) { save.TutorialsProperties.EventScenePopupTutorial = 1; });
+    Driver.Wait(1);
+    Enter();
+    drive::PlayUntil(Driver, [](const drive::View&) { return Event().GetCompletedStickersCount() >= 3; });
+    EXPECT_GE(Event().BattlePass()->CurrentLevel(), 1);
+    EXPECT_EQ(drive::Core().Save().EventsProperties.GetActiveOrCreate(EventName::SceneMapEvent).Iteration, 0);
+}
+
 TEST_F(SceneEventTest, AnEndedRunLeavesItsBoardForGoodAndTheNextLoadStartsTheNext) {
     drive::RelaunchWithLevelsCompleted(
         Driver, 6, [](CoreProperties& save) { save.TutorialsProperties.EventScenePopupTutorial = 1; });

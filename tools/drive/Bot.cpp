@@ -20,6 +20,7 @@ std::vector<moves::Move> Repertoire() {
         WorkTheFarm(),
         AnswerItemPopup,
         AnswerDeliveryPopup,
+        ClaimPass,
         CloseWindow,
         // Then what it has on the board.
         UseDelivery(),
@@ -27,6 +28,7 @@ std::vector<moves::Move> Repertoire() {
         MergePair,
         UseItems(),
         UseCards(),
+        PlaySceneEvent,
         AwaitDelivery,
     };
 }

@@ -79,9 +79,11 @@ int GameProbe::CompletedLevels() {
 
 int GameProbe::Progress() {
     int progress = CompletedLevels();
-    for (const Ref<LevelWrap>& wrap : CoreContainer::Instance()->GameManager->LevelsProvider->GameLevels)
-        if (const auto& level = wrap->SceneParameters)
-            progress += level->CompletedStickersCount() + static_cast<int>(level->StickerInPicture.size());
+    const LevelsProvider& levels = *CoreContainer::Instance()->GameManager->LevelsProvider;
+    for (const auto* wraps : {&levels.GameLevels, &levels.SpecialLevels})
+        for (const Ref<LevelWrap>& wrap : *wraps)
+            if (const auto& level = wrap->SceneParameters)
+                progress += level->CompletedStickersCount() + static_cast<int>(level->StickerInPicture.size());
     return progress;
 }
 

@@ -15,7 +15,7 @@ bool IsReady();
 void AddTo(View& view);
 /// Regular levels, over all loops, as of the last restart. This and Progress need the game to be ready.
 int CompletedLevels();
-/// A number that changes whenever a sticker of a regular level is completed or stuck.
+/// A number that changes whenever a sticker of a regular or an event level is completed or stuck.
 int Progress();
 /// The live save document; null before there is one.
 engine::Json SaveDocument();

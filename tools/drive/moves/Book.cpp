@@ -45,7 +45,7 @@ bool WorkTheBook(Driver& driver, const View& view) {
             return true;
         }
     }
-    if (const auto sticking = NextSticking(); sticking && view.Windows.empty())
+    if (const auto sticking = NextSticking(); sticking && !HasBlockingWindow(view))
         Stick(driver, *sticking);
     else
         driver.Wait(0.25);

@@ -13,6 +13,9 @@ namespace drive::moves {
 /// Looks at the view, and either acts and answers true or does nothing. It may remember things for one run of the bot.
 using Move = std::function<bool(Driver& driver, const View& view)>;
 
+/// Any open window but those that lie beside the board and block nothing, as the scene event's pass panels do.
+bool HasBlockingWindow(const View& view);
+
 // The sticker book.
 
 /// Where a waiting tile and its slot are on the screen.
@@ -54,5 +57,12 @@ bool AwaitDelivery(Driver& driver, const View& view);
 // The farm.
 /// Looks in on the farm after each level: harvests, waters, merges, hands in orders and buys, then goes back.
 Move WorkTheFarm();
+
+// The scene event.
+/// On the event's board: takes merged stickers to the book and opens the pass when it has rewards, else spends event
+/// energy on the event's card.
+bool PlaySceneEvent(Driver& driver, const View& view);
+/// Claims the next reward in the open pass window.
+bool ClaimPass(Driver& driver, const View& view);
 
 } // namespace drive::moves
