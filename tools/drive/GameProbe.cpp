@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Pointers.h"
+#include "engine/ui/RectTransform.h"
 #include "game/board/items/FieldObjectHolder.h"
 #include "game/board/items/ItemManager.h"
 #include "game/board/items/Sticker.h"
@@ -28,6 +29,8 @@
 #include "game/farm/field/CultureField.h"
 #include "game/farm/field/FieldManager.h"
 #include "game/farm/plants/PlantItem.h"
+#include "game/farm/tools/IconDragBehaviour.h"
+#include "game/farm/tools/MetaDragHandler.h"
 
 namespace drive {
 
@@ -49,13 +52,20 @@ void AddItems(View& view, const CoreContainer& core) {
     }
 }
 
-// The farm's plants as "Plant" and their state, with their kind, level and produce; open cells as "Soil"; and the
-// locked cells that are for sale as "Cell", with their price.
+// The farm's tools as "Tool", the plants as "Plant" and their state, with their kind, level and produce; open cells as
+// "Soil"; and the locked cells that are for sale as "Cell", with their price.
 void AddFarm(View& view, const CoreContainer& core) {
     const FarmController& farm = *core.GameManager->MetaManager->FarmController;
     if (!farm.IsActive())
         return;
     const Rect screen{{}, Screen::Size()};
+    const std::pair<const char*, Ref<IconDragBehaviour>> tools[] = {{"Hook", farm.MetaDragHandler->Hook},
+                                                                    {"Can", farm.MetaDragHandler->WateringCan}};
+    for (const auto& [name, tool] : tools) {
+        const Vec2 point = RectOf(tool->Node()).ScreenPoint();
+        if (tool->Node().IsActiveInHierarchy())
+            view.Items.push_back({"Tool", name, 0, 0, FlipY(point)});
+    }
     for (const Ref<CultureField>& cell : farm.FieldManager->CultureFields) {
         const Vec2 point(farm.FarmCameraHolder->WorldToScreenPoint(Vec3(cell->Center(), 0)));
         if (!cell->Node().IsActiveInHierarchy() || !screen.Contains(point) || Pointers::UiAt(point))

@@ -62,7 +62,7 @@ constexpr Vec3 FarmOrigin{1000, 0, 0};
 constexpr int FieldSide = 6;
 constexpr float TileHeight = 1;
 constexpr float FieldOfView = 40;
-constexpr float PlantScale = 0.42f;
+constexpr float PlantScale = 0.5f;
 constexpr float PanelLift = 1.75f;
 
 // The field, row by row from the bottom corner: where a cell starts and what it costs. The five open cells lie in the
@@ -92,7 +92,7 @@ constexpr int TutorialRow = 3;
 constexpr int TutorialColumn = 4;
 
 float CameraDistance() {
-    return 34.0f * Screen::Height() / Screen::MinHeight * Screen::MinHeight / Screen::Height();
+    return 28;
 }
 
 TextStyle WorldStyle(float size, Color color = Color::White()) {
@@ -298,6 +298,7 @@ void BuildCatalogue(SceneNode& root, FarmController& farm) {
 void BuildCamera(SceneNode& root, FarmController& farm) {
     SceneNode& rig = root.AddChild("Rig").SetLocalPosition({0, -0.6f, -CameraDistance()});
     auto& controller = rig.Add<CameraController>();
+    controller.DoNotMoveOverUI = true;
     controller.Settings = {.XBounds = {-3.5f, 3.5f},
                            .YBounds = {-4.5f, 3.5f},
                            .MinFovOrSize = 24,
@@ -332,7 +333,7 @@ RewardedMessagePopup& PlaceBoostPopup(Ui popups, const char* title, const char* 
 
 Element ToolSlot(std::string name, Art icon, Slot<SceneNode> body) {
     return Stack(Picture("ui/circle").Size(190).Tint(Theme::Paper.WithAlpha(0.7f)),
-                 Stack(Icon(std::move(icon), 170)).Size(170).Name(std::move(name)).Bind(body))
+                 Stack(Icon(std::move(icon), 170).Solid()).Size(170).Name(std::move(name)).Bind(body))
         .Size(200);
 }
 
@@ -389,6 +390,7 @@ void BuildScreen(SceneNode& root, GameScene& scene, FarmController& farm, FarmUI
     Ref<Label> backEnergy;
     Ref<TutorialFinger> backFinger;
     Ref<SceneNode> backBadge;
+    Ref<SceneNode> questPlace;
 
     auto& can = screen.Node().AddChild("WateringCanController").Add<WateringCanController>();
     auto& mini = screen.Node().AddChild("WateringCanMini").Add<WateringCanController>();
@@ -423,6 +425,7 @@ void BuildScreen(SceneNode& root, GameScene& scene, FarmController& farm, FarmUI
         Part<TutorialFinger>(shopFinger).At(Anchor::Left, {140, 0}).Hidden());
     screen.Add(Stack(Column(Row().Gap(8).Pad({8, 0}).Bind(ordersRow)).Dock(Anchor::Top, {0, 210}),
                      Column(tools, shop).Gap(Theme::SmallGap).Dock(Anchor::Bottom),
+                     Column().Name("QuestPlace").Pin(Anchor::BottomLeft, {Theme::ScreenMargin, 630}).Bind(questPlace),
                      Stack(Part<TutorialFinger>(ownFinger).Hidden()).Stretch().Bind(dragHolder))
                    .Stretch()
                    .Add<SafeArea>());
@@ -484,7 +487,7 @@ void BuildScreen(SceneNode& root, GameScene& scene, FarmController& farm, FarmUI
         PlaceBoostPopup(popups, "Double harvest", "icons/hook", "Every harvest gives twice the crops for 5 minutes.");
     holder.PlantBoostMessagePopup =
         PlaceBoostPopup(popups, "Better seedlings", "icons/farm", "Seedlings come one level higher for 5 minutes.");
-    holder.QuestPlace = screen.Node();
+    holder.QuestPlace = questPlace;
     (void)scene;
 }
 

@@ -36,7 +36,14 @@ int Coins(const View& view) {
     return coins ? Number(view, *coins) : 0;
 }
 
-bool Sweep(Driver& driver, const SeenButton& tool, const std::vector<const SeenItem*>& plants) {
+const SeenItem* Tool(const View& view, std::string_view name) {
+    for (const SeenItem* item : ItemsOf(view, "Tool"))
+        if (item->Level == name)
+            return item;
+    return nullptr;
+}
+
+bool Sweep(Driver& driver, const SeenItem& tool, const std::vector<const SeenItem*>& plants) {
     if (plants.empty())
         return false;
     driver.Down(1, tool.Centre);
@@ -134,8 +141,8 @@ Move WorkTheFarm() {
             driver.Wait(1.5);
             return true;
         }
-        const SeenButton* hook = view.Button("Hook");
-        const SeenButton* can = view.Button("Can");
+        const SeenItem* hook = Tool(view, "Hook");
+        const SeenItem* can = Tool(view, "Can");
         if ((hook && Sweep(driver, *hook, ItemsOf(view, "PlantCompletedGrowth"))) ||
             (can && Sweep(driver, *can, ItemsOf(view, "PlantWatering"))) || MergeOnFarm(driver, view) ||
             Buy(driver, view)) {

@@ -19,7 +19,10 @@ void LayOut(ExpierenceBar& bar, Ui ui) {
                     Icon("icons/farm-level", 96).Pin(Anchor::Left).Bind(bar._icon),
                     Heading(bar._levelText, Theme::CaptionText).At(Anchor::Center, {24, 0}))
                   .Size(260, Theme::CounterHeight)
-                  .Add<ClipPlayer>(bar._iconAnimation));
+                  .Add<ClipPlayer>(bar._iconAnimation)
+                  .Then([&bar](SceneNode&) {
+                      bar._iconAnimation->Add("Pulse", 0.3f).Scale(*bar._icon, {{0, 1}, {0.12f, 1.2f}, {0.3f, 1}});
+                  }));
 }
 
 } // namespace game

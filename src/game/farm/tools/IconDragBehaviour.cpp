@@ -2,6 +2,7 @@
 
 #include "engine/motion/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/farm/FarmCameraHolder.h"
 #include "game/farm/FarmController.h"
 #include "game/farm/screen/FarmUIHolder.h"
@@ -42,7 +43,8 @@ void IconDragBehaviour::OnDrag(PointerEvent& event) {
         return;
     const Vec2 at = event.Position + _dragOffset;
     Node().SetPosition(Vec3(at, 0));
-    Vec3 world = _cameraHolder->ScreenToWorldPoint(Vec3(at, 0));
+    // The middle of the icon, wherever its pivot lies.
+    Vec3 world = _cameraHolder->ScreenToWorldPoint(Vec3(RectOf(Node()).ScreenPoint(), 0));
     world.z = 0;
     Process(world);
 }

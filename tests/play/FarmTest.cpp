@@ -1,0 +1,425 @@
+#include <gtest/gtest.h>
+
+#include "drive/Bot.h"
+#include "drive/Staging.h"
+#include "game/common/hud/UIHolder.h"
+#include "game/common/windows/PopupManager.h"
+#include "game/core/resources/ItemResourceManager.h"
+#include "game/core/resources/WaterProducer.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
+#include "game/core/save/CoreProperties.h"
+#include "game/events/quests/Quest.h"
+#include "game/farm/FarmCameraHolder.h"
+#include "game/farm/FarmController.h"
+#include "game/farm/MetaManager.h"
+#include "game/farm/field/CultureField.h"
+#include "game/farm/field/FieldManager.h"
+#include "game/farm/harvest/FieldItemCreator.h"
+#include "game/farm/inventory/FarmResourceManager.h"
+#include "game/farm/levels/FarmLevelController.h"
+#include "game/farm/levels/FarmLevelUpPopup.h"
+#include "game/farm/orders/FarmOrder.h"
+#include "game/farm/orders/FarmOrderController.h"
+#include "game/farm/plants/PlantItem.h"
+#include "game/farm/popups/PlantInfoPopup.h"
+#include "game/farm/screen/FarmUIHolder.h"
+#include "game/farm/tutorial/FarmTutorial.h"
+#include "support/TempFolder.h"
+
+namespace game {
+namespace {
+
+using drive::Core;
+using enum ItemResourceType;
+constexpr FarmItemID Tomato0{FarmResourceType::PlantTomato, 0};
+constexpr int FarmUnlockLevel = 4;
+
+class FarmTest : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_EQ(Player.Errors(), 0); }
+
+    static GameManager& Game() { return *Core().GameManager; }
+    static FarmController& Farm() { return *Game().MetaManager->FarmController; }
+    static FieldManager& Field() { return *Farm().FieldManager; }
+    static ItemResource& Held(ItemResourceType type) { return (*Game().ItemResourceManager)[type]; }
+    static int Count(ItemResourceType type) { return Held(type).ActualCount(); }
+    static CoreProperties& Save() { return Core().Save(); }
+    static FarmTutorialProperties& Tutorial() { return Save().FarmProperties.TutorialProperties; }
+
+    /// The farm unlocked, its welcome seen, and `edit` applied; with `tutorial` false the start tutorial is done.
+    void Begin(const std::function<void(CoreProperties&)>& edit = {}, bool tutorial = false) {
+        drive::RelaunchWithLevelsCompleted(Player, FarmUnlockLevel, [&](CoreProperties& save) {
+            save.FarmProperties.TutorialProperties.StartTutorialState =
+                tutorial ? FarmStartTutorialState::None : FarmStartTutorialState::Finished;
+            save.FarmProperties.TutorialProperties.FirstSkip = !tutorial;
+            save.FarmProperties.IsFarmOpened = true;
+            if (edit)
+                edit(save);
+        });
+    }
+
+    void Enter() {
+        Player.Press("Farm");
+        ASSERT_TRUE(Player.WaitUntil([] { return Farm().IsActive(); }, 5));
+        Player.Wait(0.5);
+    }
+
+    static std::vector<Ref<PlantItem>> Plants() { return Field().GetAllPlantItems(); }
+
+    static Ref<CultureField> CellAt(GridPosition at) {
+        for (const Ref<CultureField>& cell : Field().CultureFields)
+            if (cell->FieldPosition() == at)
+                return cell;
+        return nullptr;
+    }
+
+    /// Screenshot coordinates of a point of the ground.
+    static Vec2 OnScreen(Vec2 world) {
+        return drive::FlipY(Vec2(Farm().FarmCameraHolder->WorldToScreenPoint(Vec3(world, 0))));
+    }
+
+    void Seedlings(int count) {
+        for (int i = 0; i < count; ++i) {
+            Player.Press("Seedling");
+            Player.Wait(0.2);
+        }
+    }
+
+    /// Sweeps a tool from its slot over every plant.
+    void Sweep(const char* tool) {
+        const drive::View view = Player.See();
+        const auto slot = std::ranges::find_if(
+            view.Items, [&](const drive::SeenItem& item) { return item.Type == "Tool" && item.Level == tool; });
+        ASSERT_NE(slot, view.Items.end()) << tool;
+        Player.Down(1, slot->Centre);
+        for (const Ref<PlantItem>& plant : Plants())
+            for (int step = 1; step <= 8; ++step)
+                Player.Move(1, slot->Centre + (OnScreen(plant->CurrentField()->Center()) - slot->Centre) *
+                                                  (static_cast<float>(step) / 8.0f));
+        Player.Up(1);
+        Player.Wait(0.5);
+    }
+
+    /// The cell's record in the save, which an earlier launch may have written.
+    static CultureFieldProperties& CellRecord(CoreProperties& save, GridPosition at) {
+        auto& cells = save.FarmField.FieldPlantsProperties;
+        const auto found = std::ranges::find(cells, at, &CultureFieldProperties::FieldPosition);
+        return found != cells.end() ? *found : cells.emplace_back(CultureFieldProperties{at});
+    }
+
+    static void PlantAt(CoreProperties& save, GridPosition at, PlantProperties plant) {
+        save.FarmField.PlantItemsProperties.push_back(std::make_shared<PlantProperties>(plant));
+        CellRecord(save, at) = {at, CultureFieldState::Planted, plant.Index};
+    }
+
+    support::TempFolder Files;
+    drive::Driver Player;
+};
+
+// The five open cells in the middle of the field; the tutorial's cell lies beside them.
+// The grid numbers cells so that X + Y is odd.
+constexpr GridPosition A{-1, 0}, B{1, 0}, C{0, 1}, D{0, -1};
+
+TEST_F(FarmTest, TheConversionsFollowTheOpenCellsAndNeverOverflow) {
+    Begin();
+    const FarmController& farm = Farm();
+    EXPECT_EQ(Field().GetAllUnclockedFields().size(), 5u);
+    EXPECT_EQ(farm.GetOptimalRVWaterCount(), 30);
+    EXPECT_EQ(farm.GetOptimalRVSoftCount(), 30);
+    struct Case {
+        int Hard;
+        int Water;
+        int Soft;
+    };
+    for (const Case& c : {Case{10, 12, 12}, Case{0, 0, 0}, Case{-5, 0, 0}, Case{2'000'000'000, INT32_MAX, INT32_MAX}}) {
+        EXPECT_EQ(farm.GetOptimalHardWaterCount(c.Hard), c.Water) << c.Hard;
+        EXPECT_EQ(farm.GetOptimalHardSoftCount(c.Hard), c.Soft) << c.Hard;
+    }
+    EXPECT_EQ(farm.GetOptimalQuestRewardCount({Water, 10}), 12);
+    EXPECT_EQ(farm.GetOptimalQuestRewardCount({Energy, 10}), 10);
+}
+
+TEST_F(FarmTest, ACellIsBoughtByTwoTapsAndShowsItsNeighbours) {
+    Begin([](CoreProperties& save) { save.ItemResourceCounts[Soft] = 49; });
+    Enter();
+    const Ref<CultureField> cell = Field().GetTutorialPlant();
+    const Ref<CultureField> beyond = CellAt({cell->FieldPosition().X + 1, cell->FieldPosition().Y + 1});
+    ASSERT_TRUE(cell && beyond);
+    EXPECT_FALSE(beyond->Node().IsActiveSelf());
+
+    const Vec2 at = OnScreen(cell->Center());
+    Player.Tap(at);
+    Player.Tap(at);
+    EXPECT_EQ(cell->State(), CultureFieldState::NotUsed);
+    EXPECT_TRUE(Player.See().Shows("Not enough money!"));
+
+    Held(Soft).AddTotalAmount(1, {});
+    Player.Wait(2.5);
+    Player.Tap(at);
+    Player.Wait(2.5); // The confirmation lapses, and the next tap asks again.
+    Player.Tap(at);
+    EXPECT_EQ(cell->State(), CultureFieldState::NotUsed);
+    Player.Tap(at);
+    EXPECT_EQ(cell->State(), CultureFieldState::ReadyPlanting);
+    EXPECT_EQ(Count(Soft), 0);
+    EXPECT_TRUE(beyond->Node().IsActiveSelf());
+    EXPECT_EQ(Player.Events("farm_place_buy").size(), 1u);
+}
+
+TEST_F(FarmTest, SeedlingsPlantThemselvesAndTheHookHarvestsIntoTheStorage) {
+    Begin([](CoreProperties& save) { save.ItemResourceCounts[Soft] = 500; });
+    Seedlings(0);
+    FarmItemData& storage = *(*Farm().FarmResourceManager)[Tomato0];
+    storage.AddTotalAmount(7); // Bought while the farm is hidden: they wait for it to open.
+    EXPECT_TRUE(Plants().empty());
+    Enter();
+    EXPECT_EQ(Plants().size(), 5u);
+    EXPECT_EQ(storage.ActualCount(), 2);
+
+    Player.Wait(11);
+    for (const Ref<PlantItem>& plant : Plants())
+        EXPECT_EQ(plant->State(), PlantState::CompletedGrowth);
+    Sweep("Hook");
+    EXPECT_EQ(Count(Tomato), 5);
+    Player.Wait(2);
+    EXPECT_EQ(Held(Tomato).VisualCount(), 5) << "Every crop has flown to the storage";
+    for (const Ref<PlantItem>& plant : Plants())
+        EXPECT_EQ(plant->State(), PlantState::Watering) << "A harvested seedling is dry";
+
+    Player.Press("Storage");
+    EXPECT_TRUE(Player.See().Shows("Storage: 5/40"));
+}
+
+TEST_F(FarmTest, WaterRegrowsAPlantAndGrowthCatchesUpOverPausesAndRelaunches) {
+    Begin([](CoreProperties& save) {
+        save.FarmProperties.IsFarmOpened = true;
+        PlantAt(save, A, {.Index = 0, .ItemID = {FarmResourceType::PlantTomato, 2}, .State = PlantState::Watering});
+    });
+    Enter();
+    const Ref<PlantItem> plant = Plants().at(0);
+    Held(Water).AddTotalAmount(3 - Count(Water), {});
+    Sweep("Can");
+    EXPECT_EQ(plant->WaterCount(), 3);
+    EXPECT_EQ(plant->State(), PlantState::Watering) << "Partly watered, it waits";
+    ASSERT_TRUE(Player.See().HasWindow("WaterMessagePopup")) << "The can came back empty";
+    Player.Press("Close");
+    Held(Water).AddTotalAmount(1, {});
+    Sweep("Can");
+    EXPECT_EQ(plant->State(), PlantState::Growth);
+
+    // As for every producer, the clock ends the running cycle and the pause is paid on top: 15 s, then 20 s more.
+    Player.Away(20);
+    EXPECT_EQ(plant->ResourceCount(), 2);
+    Player.Relaunch();
+    Player.Ready();
+    Player.Away(31);
+    EXPECT_EQ(Save().FarmField.GetPlantProperties(0)->ResourceCount, 4) << "Full, with all its water used";
+    EXPECT_EQ(Save().FarmField.GetPlantProperties(0)->WaterCount, 0);
+}
+
+TEST_F(FarmTest, DraggedPlantsMoveMergeAndStopAtTheHighestLevel) {
+    Begin([](CoreProperties& save) {
+        // A thirsty Strawberry holding 1 water meets one holding 2: together they fill the next level.
+        const FarmItemID strawberry{FarmResourceType::PlantStrawberry, 1};
+        PlantAt(save, A, {.Index = 0, .ItemID = strawberry, .State = PlantState::Watering, .WaterCount = 1});
+        PlantAt(save, B, {.Index = 1, .ItemID = strawberry, .State = PlantState::Watering, .WaterCount = 2});
+        const FarmItemID top{FarmResourceType::PlantTomato, 6};
+        PlantAt(save, C, {.Index = 2, .ItemID = top, .State = PlantState::CompletedGrowth, .WaterCount = 46});
+        PlantAt(save, D, {.Index = 3, .ItemID = top, .State = PlantState::CompletedGrowth, .WaterCount = 46});
+    });
+    Enter();
+    Player.Drag(OnScreen(CellAt(B)->Center()), OnScreen(CellAt(A)->Center()));
+    Player.Wait(1);
+    const Ref<PlantItem> merged = CellAt(A)->PlantItem();
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(merged->CurrentItemID().Level, 2);
+    EXPECT_EQ(merged->State(), PlantState::Growth) << "A merge that fills the water starts the growth";
+    EXPECT_EQ(CellAt(B)->State(), CultureFieldState::ReadyPlanting);
+    EXPECT_TRUE(Player.See().HasWindow("UpgradePlantPopup"));
+    Player.Press("Close");
+
+    Player.Drag(OnScreen(CellAt(C)->Center()), OnScreen(CellAt(D)->Center()));
+    Player.Wait(1);
+    EXPECT_EQ(Plants().size(), 3u) << "Level 6 is the last";
+    Player.Drag(OnScreen(CellAt(C)->Center()), OnScreen(CellAt(B)->Center()));
+    Player.Wait(1);
+    EXPECT_TRUE(CellAt(B)->PlantItem()) << "Moved onto the empty cell";
+    EXPECT_EQ(Player.Events("farm_plant_merge").size(), 1u);
+}
+
+TEST_F(FarmTest, ADamagedFieldLoadsSafely) {
+    Begin([](CoreProperties& save) {
+        // A planted cell whose plant is lost, a plant that no configuration knows, and unknown plants in storage.
+        CellRecord(save, A) = {A, CultureFieldState::Planted, 7};
+        PlantAt(save, B, {.Index = 1, .ItemID = {FarmResourceType::PlantTomato, 9}, .ResourceCount = 3});
+        save.FarmProperties.Resources.push_back({FarmResourceType::PlantTomato, 9, 2});
+        save.FarmProperties.Resources.push_back({FarmResourceType::PlantTomato, 9, 5});
+    });
+    Enter();
+    EXPECT_EQ(CellAt(A)->State(), CultureFieldState::ReadyPlanting);
+    const Ref<PlantItem> stranger = CellAt(B)->PlantItem();
+    ASSERT_TRUE(stranger);
+    EXPECT_EQ(stranger->GetWaitingInfo().State, WaitActivityWrapState::NotStarted);
+    EXPECT_EQ(Field().GetMaxPlantLevel(FarmResourceType::None), 0);
+    constexpr FarmItemID unknown{FarmResourceType::PlantTomato, 9};
+    EXPECT_EQ((*Farm().FarmResourceManager)[unknown]->ActualCount(), 2)
+        << "The first record wins, and an unknown plant stays in storage";
+    Player.Wait(20);
+    EXPECT_EQ(stranger->ResourceCount(), 3);
+    EXPECT_TRUE(Save().FarmField.GetPlantProperties(1));
+}
+
+TEST_F(FarmTest, ASoldSeedlingLeavesNoTimerToTheNextPlant) {
+    Begin([](CoreProperties& save) {
+        save.FarmProperties.TutorialProperties.FirstSkip = true;
+        PlantAt(save, A, {.Index = 0, .ItemID = Tomato0});
+    });
+    Enter();
+    Player.Tap(OnScreen(CellAt(A)->Center()) + Vec2(0, -30));
+    ASSERT_TRUE(Player.See().HasWindow("PlantInfoPopup"));
+    Player.Press("Remove");
+    Player.Press("Sell");
+    EXPECT_TRUE(Save().FarmField.PlantItemsProperties.empty());
+    (*Farm().FarmResourceManager)[{FarmResourceType::PlantCarrot, 0}]->AddTotalAmount(1);
+    Player.Wait(12);
+    ASSERT_EQ(Plants().size(), 1u);
+    EXPECT_EQ(Plants()[0]->State(), PlantState::InitialGrowth) << "A carrot takes 2170 s to start";
+}
+
+TEST_F(FarmTest, OrdersFollowTheCropsPayAndAreReplaced) {
+    Begin([](CoreProperties& save) {
+        auto order = std::make_shared<FarmOrderProperties>(FarmOrderProperties{
+            .Condition = {{Tomato, 2}}, .Rewards = {{Soft, 10}, {FarmExperience, 10}}, .IndexOrder = 1});
+        auto broken = std::make_shared<FarmOrderProperties>(
+            FarmOrderProperties{.Condition = {{ColorSphere, 2}}, .Rewards = {{Soft, 1}}, .IndexOrder = 2});
+        save.FarmProperties.Orders = {order, broken};
+        save.FarmProperties.FarmAnalyticsProperties.IndexOrderSequenceNumber = 2;
+        save.ItemResourceCounts[Soft] = 0;
+    });
+    Enter();
+    const auto& orders = Farm().FarmOrderController->Orders();
+    ASSERT_EQ(orders.size(), 2u) << "An order for what cannot be held is replaced";
+    EXPECT_EQ(orders[1]->Properties->IndexOrder, 3);
+    const Ref<FarmOrder> first = *orders[0];
+    EXPECT_FALSE(first->IsComplete());
+    Held(Tomato).AddTotalAmount(2, {});
+    EXPECT_TRUE(first->IsComplete());
+    Player.Press("Order");
+    Player.Wait(2);
+    EXPECT_EQ(Count(Tomato), 0);
+    EXPECT_EQ(Count(Soft), 10);
+    EXPECT_EQ(Count(FarmExperience), 10);
+    EXPECT_EQ(Farm().FarmOrderController->Orders().size(), 5u);
+    EXPECT_EQ(Save().FarmProperties.Orders.size(), 5u);
+    EXPECT_EQ(Player.Events("farm_order_done").size(), 1u);
+}
+
+TEST_F(FarmTest, ALargeGainRisesLevelByLevelEachPayingItsOwnReward) {
+    Begin();
+    Enter();
+    const int soft = Count(Soft);
+    Held(FarmExperience).AddTotalAmount(80 + 111 + 152 + 5, {});
+    EXPECT_EQ(Count(FarmLevel), 4);
+    EXPECT_EQ(Count(FarmExperience), 5);
+    EXPECT_EQ(Player.Events("farm_rank_new").size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Player.See().HasWindow("FarmLevelUpPopup")) << i;
+        Player.Press("Claim");
+        Player.Wait(1.5);
+    }
+    EXPECT_FALSE(Player.See().HasWindow("FarmLevelUpPopup"));
+    EXPECT_EQ(Count(Soft), soft + 15 + 20 + 30);
+}
+
+TEST_F(FarmTest, EmptyRewardListsAndLevelZeroPayNothing) {
+    Player.Options().Host.Remote = Files.Write("remote.json", R"({"game_settings": {"remote_params": {"farmSetup": {
+        "farmEnable": true, "farmLevelConfig": {"costAtLevel1": 80, "anchorLevel": 60, "costAtAnchorLevel": 8000,
+        "curvature": 1.5, "levelRewards": [], "stickingRewards": []}}}}})");
+    Begin([](CoreProperties& save) { save.ItemResourceCounts[FarmLevel] = 0; });
+    std::vector<ItemResourceData> items;
+    std::vector<FarmResourceData> plants;
+    Game().FarmLevelController->GetStickingRewardList(items, plants);
+    EXPECT_TRUE(plants.empty());
+    Enter();
+    Held(FarmExperience).AddTotalAmount(80, {});
+    ASSERT_TRUE(Player.See().HasWindow("FarmLevelUpPopup"));
+    Player.Press("Claim");
+}
+
+TEST_F(FarmTest, TheWaterRefillCountsTheCellsOfTheSave) {
+    Begin([](CoreProperties& save) {
+        for (GridPosition at : {GridPosition{-2, 1}, {-1, 2}, {1, 2}, {-2, -1}, {3, 0}})
+            CellRecord(save, at) = {at, CultureFieldState::ReadyPlanting, {}};
+        save.ItemResourceCounts[Water] = 0;
+    });
+    ASSERT_TRUE(Farm().WaterProducer());
+    EXPECT_EQ(Farm().WaterProducer()->Capacity(), 60) << "Six water a cell over ten cells";
+}
+
+TEST_F(FarmTest, TheStartTutorialLeadsStepByStepAndResumesAfterARelaunch) {
+    Begin([](CoreProperties& save) { save.ItemResourceCounts[Soft] = 500; }, /*tutorial=*/true);
+    Enter();
+    EXPECT_TRUE(Field().IsBlockDragging());
+    Seedlings(2);
+    ASSERT_TRUE(Player.WaitUntil(
+        [] { return Tutorial().StartTutorialState == FarmStartTutorialState::ShowFirstDragToHook; }, 5));
+    Player.Wait(11);
+    Sweep("Hook");
+    ASSERT_TRUE(
+        Player.WaitUntil([] { return Tutorial().StartTutorialState == FarmStartTutorialState::WaitOrderComplete; }, 5));
+
+    Player.Relaunch();
+    Player.Ready();
+    Enter();
+    const auto& orders = Farm().FarmOrderController->Orders();
+    ASSERT_EQ(orders.size(), 1u) << "The tutorial's order";
+    EXPECT_EQ(orders[0]->Conditions.At(Tomato), 2);
+    Player.Press("Order");
+    ASSERT_TRUE(Player.WaitUntil(
+        [] { return Tutorial().StartTutorialState >= FarmStartTutorialState::UnlockAndShowMerge; }, 5));
+    Player.Wait(0.2);
+    EXPECT_FALSE(Field().IsBlockDragging());
+    const std::vector<Ref<PlantItem>> pair = Plants();
+    ASSERT_EQ(pair.size(), 2u);
+    Player.Drag(OnScreen(pair[0]->CurrentField()->Center()), OnScreen(pair[1]->CurrentField()->Center()));
+    ASSERT_TRUE(
+        Player.WaitUntil([] { return Tutorial().StartTutorialState >= FarmStartTutorialState::EnableWateringCan; }, 5));
+    if (Player.See().HasWindow("UpgradePlantPopup"))
+        Player.Press("Close");
+    Player.Wait(0.5);
+    Sweep("Can");
+    ASSERT_TRUE(
+        Player.WaitUntil([] { return Tutorial().StartTutorialState == FarmStartTutorialState::ShowSpeedUpTutor; }, 10));
+    Player.Tap(OnScreen(Plants().at(0)->CurrentField()->Center()) + Vec2(0, -30));
+    Player.Press("FreeSkip");
+    ASSERT_TRUE(Player.WaitUntil([] { return Tutorial().StartTutorialState == FarmStartTutorialState::Finished; }, 10));
+    EXPECT_TRUE(Tutorial().FirstSkip);
+}
+
+TEST_F(FarmTest, HintsComeOneAtATimeAndMuteWhileTheWaterPopupPoints) {
+    Begin([](CoreProperties& save) {
+        save.ItemResourceCounts[Soft] = 40;
+        PlantAt(save, A, {.Index = 0, .ItemID = Tomato0, .ResourceCount = 1, .State = PlantState::CompletedGrowth});
+    });
+    Enter();
+    FarmTutorial& hints = *Farm().FarmTutorial;
+    EXPECT_NE(hints.CurrentHint(), RepeatFarmTutorialState::None);
+    hints.Mute();
+    hints.Mute();
+    EXPECT_EQ(hints.CurrentHint(), RepeatFarmTutorialState::Muted);
+    hints.UnMute();
+    EXPECT_NE(hints.CurrentHint(), RepeatFarmTutorialState::Muted);
+    EXPECT_EQ(FarmTutorial::GetPriority(RepeatFarmTutorialState::CompleteOrder), 1);
+}
+
+TEST_F(FarmTest, AMonkeyOnTheFarmBreaksNothing) {
+    Begin([](CoreProperties& save) { save.ItemResourceCounts[Soft] = 5000; });
+    Enter();
+    Seedlings(4);
+    drive::PlayLikeAMonkey(Player, 300);
+    EXPECT_EQ(Player.Errors(), 0);
+}
+
+} // namespace
+} // namespace game
