@@ -180,21 +180,20 @@ std::vector<const FieldPlantConfig*> FieldManager::GetAllUnlockedPlantsConfig(in
     return configs;
 }
 
+// The hints ask every frame, so this walks the cells rather than making lists.
 bool FieldManager::GetPlantWaiting() const {
-    const std::vector<Ref<PlantItem>> plants = GetAllPlantItems();
     int highest = 0;
-    for (const Ref<PlantItem>& plant : plants)
-        highest = std::max(highest, plant->CurrentItemID().Level);
+    ForEachPlant([&](const PlantItem& plant) { highest = std::max(highest, plant.CurrentItemID().Level); });
     if (highest < WaitingLevel)
         return false;
     float toGo = 0;
-    for (const Ref<PlantItem>& plant : plants) {
-        if (plant->State() != PlantState::Growth)
-            return false;
-        const float growth = plant->Config() ? plant->Config()->GrowthTime : 0.0f;
-        toGo += growth * static_cast<float>(plant->WaterCount()) - plant->GrowthSecondsPassed();
-    }
-    return toGo > LongWaitSeconds;
+    bool allGrowing = true;
+    ForEachPlant([&](const PlantItem& plant) {
+        allGrowing = allGrowing && plant.State() == PlantState::Growth;
+        const float growth = plant.Config() ? plant.Config()->GrowthTime : 0.0f;
+        toGo += growth * static_cast<float>(plant.WaterCount()) - plant.GrowthSecondsPassed();
+    });
+    return allGrowing && toGo > LongWaitSeconds;
 }
 
 bool FieldManager::IsBlockDragging() const {

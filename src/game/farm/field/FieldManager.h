@@ -9,6 +9,8 @@
 #include "engine/scene/Template.h"
 #include "game/core/config/FieldPlantConfig.h"
 #include "game/core/save/FarmFieldProperties.h"
+#include "game/farm/field/CultureField.h"
+#include "game/farm/plants/PlantItem.h"
 
 namespace game {
 
@@ -54,6 +56,13 @@ public:
     std::vector<const FieldPlantConfig*> GetAllUnlockedPlantsConfig(int level) const;
     /// Whether grown plants have long to wait, so that the player might as well leave.
     bool GetPlantWaiting() const;
+    /// Visits the plant of every planted cell, in cell order, without making a list.
+    template <class Visit>
+    void ForEachPlant(Visit visit) const {
+        for (const Ref<CultureField>& cell : CultureFields)
+            if (cell && cell->State() == CultureFieldState::Planted && cell->PlantItem())
+                visit(*cell->PlantItem());
+    }
     bool IsBlockDragging() const;
     void NotifyPlantChanged(PlantItem& plant);
     Ref<CultureField> GetTutorialPlant() const { return TutorialField; }

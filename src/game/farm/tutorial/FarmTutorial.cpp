@@ -105,7 +105,9 @@ std::vector<Ref<PlantItem>> FarmTutorial::PlantsIn(std::optional<PlantState> sta
 }
 
 bool FarmTutorial::AnyPlantIn(PlantState state) const {
-    return !PlantsIn(state).empty();
+    bool found = false;
+    _farm->FieldManager->ForEachPlant([&](const PlantItem& plant) { found = found || plant.State() == state; });
+    return found;
 }
 
 // Without water a plant never waits in Growth, so a running growth cycle stands for it.
@@ -297,13 +299,14 @@ Routine FarmTutorial::DragAnimation(std::vector<Ref<PlantItem>> plants, Ref<Icon
 }
 
 std::optional<std::pair<Ref<PlantItem>, Ref<PlantItem>>> FarmTutorial::MergePair(bool skipStarting) const {
-    const std::vector<Ref<CultureField>> planted = _farm->FieldManager->GetAllPlantedFields();
-    for (const Ref<CultureField>& a : planted) {
-        const Ref<PlantItem> first = a->PlantItem();
+    // Asked every frame by the hints, so it walks the cells in place.
+    const std::vector<Ref<CultureField>>& cells = _farm->FieldManager->CultureFields;
+    for (const Ref<CultureField>& a : cells) {
+        const Ref<PlantItem> first = a && a->State() == CultureFieldState::Planted ? a->PlantItem() : nullptr;
         if (!first || (skipStarting && first->State() == PlantState::InitialGrowth))
             continue;
-        for (const Ref<CultureField>& b : planted) {
-            const Ref<PlantItem> second = b->PlantItem();
+        for (const Ref<CultureField>& b : cells) {
+            const Ref<PlantItem> second = b && b->State() == CultureFieldState::Planted ? b->PlantItem() : nullptr;
             if (b == a || !second || (skipStarting && second->State() == PlantState::InitialGrowth))
                 continue;
             if (b->IsAcceptMerge(first->CurrentItemID()))
@@ -412,8 +415,10 @@ RepeatFarmTutorialState FarmTutorial::DesiredHint() const {
         return CompleteOrder;
     if (FarmLevel() <= 1 && CanBuySeedling())
         return BuyPlant;
-    const bool collect = std::ranges::any_of(PlantsIn(PlantState::CompletedGrowth),
-                                             [](const Ref<PlantItem>& plant) { return !plant->IsWatered(); });
+    bool collect = false;
+    _farm->FieldManager->ForEachPlant([&](const PlantItem& plant) {
+        collect = collect || (plant.State() == PlantState::CompletedGrowth && !plant.IsWatered());
+    });
     if (collect)
         return Hook;
     if (MergePair(true))
