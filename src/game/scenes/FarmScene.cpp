@@ -25,6 +25,7 @@
 #include "game/farm/field/FieldsCells.h"
 #include "game/farm/field/IsoSortingItem.h"
 #include "game/farm/harvest/FieldItemCreator.h"
+#include "game/farm/harvest/InteractiveClickObject.h"
 #include "game/farm/harvest/IsoBouncer2D.h"
 #include "game/farm/levels/ExpierenceBar.h"
 #include "game/farm/levels/FarmLevelController.h"
@@ -123,6 +124,10 @@ SceneNode& BuildEnvironment(SceneNode& node) {
         Prop(node, "farm/fence", {-x + 0.2f, 0.5f * (x + 6) + 0.35f}, 1, true);
     }
     Prop(node, "farm/barn", {-3.9f, 4.6f}, 1.1f);
+    // The barn answers a tap.
+    SceneNode& barn = node.Child(node.ChildCount() - 1);
+    barn.Add<CircleCollider>(1.2f, Vec2(0, 1.3f));
+    barn.Add<InteractiveClickObject>();
     Prop(node, "farm/hay", {-1.6f, 4.3f});
     Prop(node, "farm/hay", {-5.9f, 3.4f}, 0.8f);
     AddSprite(node, "Pond", "farm/pond", FarmDrawOrder::Ground - 5, {4.4f, 4.8f}, 0.8f);
