@@ -120,7 +120,7 @@ TEST_F(PromoTest, TheBoxDownloadsCachesPurgesAndPlaysCreativesInTurn) {
     EXPECT_FALSE(Cached("crosspromo_gone.mp4"));
     EXPECT_FALSE(Cached("yebpromo_partial"));
     EXPECT_EQ(ReadWholeFile(Temp / "data/crosspromo_a.mp4"), Clip);
-    EXPECT_THAT(Extras("cross_config"), ElementsAre(R"(["a","b"])"));
+    EXPECT_THAT(Extras("cross_config"), ElementsAre(R"(["a","b","a"])"));
     EXPECT_THAT(Extras("cross_downloaded"), ElementsAre(R"({"a":"Game a","b":"Game b"})"));
     EXPECT_THAT(Extras("cross_installed"), ElementsAre("No installed apps"));
     EXPECT_THAT(Extras("cross_cached"), ElementsAre(R"({"a":"Game a, Game a","b":"Game b"})"));
@@ -165,6 +165,14 @@ TEST_F(PromoTest, ATapTracksTheClickOnceAndOpensTheStorePage) {
         return request.Target == "/tapped?line=a&click_id=" + clickId;
     }));
     EXPECT_THAT(Play->OpenedAddresses(), ElementsAre(Global<DeploymentSettings>().GoogleStorePage + "com.game%20a"));
+
+    // A line that the service does not hold shows nothing, and leaves no line for a tap to track.
+    const CrossPromoResponseLine stranger = CrossPromoService::Instance().Lines().front();
+    CrossPromoService::Instance().Show(Ref<SceneNode>(box.promoRect->Node()), box.promoButton, box.videoPlayer,
+                                       &stranger);
+    Play->Press("Tap");
+    Play->Wait(1);
+    EXPECT_THAT(Extras("cross_click"), ElementsAre("Game a"));
 }
 
 TEST_F(PromoTest, AHostileServerWritesNothingOutsideOpensNothingAndLeavesTheGameRunning) {

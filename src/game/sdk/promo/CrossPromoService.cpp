@@ -114,7 +114,10 @@ Task<void> CrossPromoService::ProcessAnswer(std::string answer) {
         const Json document = Json::Parse(answer);
         _lines =
             document.IsNull() ? std::vector<CrossPromoResponseLine>() : FromJson<CrossPromoResponse>(document).lines;
-        const std::string ids = document.IsNull() ? "null" : ToJsonText(DistinctIds(_lines));
+        std::vector<std::string> lineIds;
+        for (const CrossPromoResponseLine& line : _lines)
+            lineIds.push_back(line.external_id);
+        const std::string ids = document.IsNull() ? "null" : ToJsonText(lineIds);
         YebKit::trackEvent("cross_config", ids);
         YebKitDebug::Log("Cross config: - " + ids);
     } catch (const JsonError& error) {
@@ -254,10 +257,8 @@ void CrossPromoService::SendMapEvent(const std::string& name, const std::map<std
                 if (const auto found = map.find(id); found != map.end())
                     members.emplace_back(id, Json(found->second));
             extra = Json(std::move(members)).Dump();
-            YebKitDebug::Log(fmt::format("[CrossPromo] {}: - {}", logWord, extra));
-        } else {
-            YebKitDebug::Log(emptyMessage);
         }
+        YebKitDebug::Log(fmt::format("[CrossPromo] {}: - {}", logWord, extra));
         YebKit::trackEvent(name, extra);
     } catch (const std::exception& error) {
         HandleError(fmt::format("[TrackEvent]:{}] exception: {}", name, error.what()));
@@ -302,11 +303,12 @@ void CrossPromoService::Show(Ref<SceneNode> boxObject, Ref<Button> tapArea, Ref<
         line = line ? line : GetNextReadyLine();
         if (!line)
             return;
-        if (line < _lines.data() || line >= _lines.data() + _lines.size()) {
+        const auto found = std::ranges::find_if(_lines, [line](const auto& each) { return &each == line; });
+        _currentLine = found == _lines.end() ? -1 : static_cast<int>(found - _lines.begin());
+        if (_currentLine < 0) {
             YebKitDebug::LogWarning("[CrossPromo][Show] Cross promo line not found.");
             return;
         }
-        _currentLine = static_cast<int>(line - _lines.data());
         videoPlayer->Stop();
         videoPlayer->IsLooping = false;
         videoPlayer->SetSource(Service<DataFolder>().PathOf(line->GetLocalName()));
