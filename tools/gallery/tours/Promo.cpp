@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "drive/TempFolder.h"
 #include "engine/video/ClipWriter.h"
 #include "gallery/Gallery.h"
@@ -64,7 +66,11 @@ const Tour Promo("Promo", [](Gallery& gallery) {
     box.inPlayText->Node().SetActive(false);
     box.videoPlayer->SetSource(clip);
     box.videoPlayer->Play();
-    driver.WaitUntil([&box] { return static_cast<bool>(box.videoPlayer->Node().Find<Image>()->GetSprite()); });
+    // The decoder works in real time, beside frames that run as fast as they can.
+    for (int frame = 0; frame < 3000 && !box.videoPlayer->Node().Find<Image>()->GetSprite(); ++frame) {
+        driver.Wait(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     gallery.Shoot("PromoBox", 0.5);
 
     // The native side's in-play ad, drawn where the box asks.
