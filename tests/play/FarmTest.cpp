@@ -191,6 +191,25 @@ TEST_F(FarmTest, SeedlingsPlantThemselvesAndTheHookHarvestsIntoTheStorage) {
     EXPECT_TRUE(Player.See().Shows("Storage: 5/40"));
 }
 
+TEST_F(FarmTest, CropsCutOffInTheAirStillCountInTheStorage) {
+    Begin([](CoreProperties& save) {
+        PlantAt(save, A,
+                {.Index = 0,
+                 .ItemID = {FarmResourceType::PlantTomato, 3},
+                 .ResourceCount = 8,
+                 .State = PlantState::CompletedGrowth,
+                 .WaterCount = 8});
+    });
+    Enter();
+    Sweep("Hook");
+    EXPECT_LT(Held(Tomato).VisualCount(), 8) << "Still in the air";
+    Player.Press("BackToGame");
+    Player.Wait(2);
+    Enter();
+    EXPECT_EQ(Count(Tomato), 8);
+    EXPECT_EQ(Held(Tomato).VisualCount(), 8);
+}
+
 TEST_F(FarmTest, WaterRegrowsAPlantAndGrowthCatchesUpOverPausesAndRelaunches) {
     Begin([](CoreProperties& save) {
         save.FarmProperties.IsFarmOpened = true;
