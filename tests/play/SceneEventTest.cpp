@@ -98,13 +98,15 @@ TEST_F(SceneEventTest, ItsBoardSpendsEventEnergyAndStuckStickersRaiseAPassWhoseR
     EXPECT_FALSE(pass.HasRewardsToClaim());
 }
 
-TEST_F(SceneEventTest, TheBotMergesAndSticksOnTheEventBoardAndThePassRises) {
+// Every slot of the map can be reached, out to its edges, and every reached row of the pass claimed.
+TEST_F(SceneEventTest, TheBotSticksTheWholeMapAndClaimsThePass) {
     drive::RelaunchWithLevelsCompleted(
         Driver, 6, [](CoreProperties& save) { save.TutorialsProperties.EventScenePopupTutorial = 1; });
     Driver.Wait(1);
     Enter();
-    drive::PlayUntil(Driver, [](const drive::View&) { return Event().GetCompletedStickersCount() >= 3; });
-    EXPECT_GE(Event().BattlePass()->CurrentLevel(), 1);
+    drive::PlayUntil(Driver, [](const drive::View&) { return Event().EventIsFullyCompleted(); });
+    EXPECT_TRUE(Event().BattlePass()->Completed());
+    drive::PlayUntil(Driver, [](const drive::View&) { return !Event().BattlePass()->HasRewardsToClaim(); });
     EXPECT_EQ(drive::Core().Save().EventsProperties.GetActiveOrCreate(EventName::SceneMapEvent).Iteration, 0);
 }
 

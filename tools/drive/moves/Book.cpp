@@ -18,8 +18,49 @@ std::optional<Sticking> NextSticking() {
     if (!tile || !tile->Node().IsActiveInHierarchy() || tile->IsSelected() || tile->Node().LocalScale().x != 1)
         return std::nullopt;
     const Vec2 slot = book->WorldToScreen(tile->CurrentStickerPicture().Node().Position());
-    return Sticking{FlipY(ScreenPointOf(tile)), FlipY(glm::clamp(slot, Vec2(0), Screen::Size()))};
+    return Sticking{FlipY(ScreenPointOf(tile)), FlipY(slot)};
 }
+
+namespace {
+
+/// How near to the screen's edge a finger goes.
+constexpr float EdgePx = 8;
+
+/// Whether a point lies on the screen.
+bool OnScreen(Vec2 point) {
+    return glm::all(glm::greaterThanEqual(point, Vec2(0))) && glm::all(glm::lessThanEqual(point, Screen::Size()));
+}
+
+/// Drags the picture so that a slot beyond the screen comes towards its middle, as a player looks for it. Answers
+/// false when the picture does not move, as when its edge is reached.
+bool BringIntoView(Driver& driver, Vec2 slot) {
+    const Vec2 middle = Screen::Size() / 2.0f;
+    const Vec2 reach = Screen::Size() * Vec2(0.35f, 0.18f);
+    driver.Drag(middle, middle + glm::clamp(middle - slot, -reach, reach), 0.5);
+    driver.Wait(0.8);
+    // Closer to the middle, or zoomed out, counts; a pan or zoom past the picture's edge springs back.
+    const auto nearer = [&] {
+        const auto after = NextSticking();
+        return !after || glm::distance(after->Slot, middle) + 20 < glm::distance(slot, middle);
+    };
+    if (nearer())
+        return true;
+    // At the picture's edge: pinch out to see more of it.
+    const Vec2 spread(0.3f * Screen::Size().x, 0);
+    driver.Down(0, middle - spread);
+    driver.Down(1, middle + spread);
+    for (float step = 0.8f; step >= 0.2f; step -= 0.2f) {
+        driver.Move(0, middle - spread * step);
+        driver.Move(1, middle + spread * step);
+        driver.Wait(0.05);
+    }
+    driver.Up(0);
+    driver.Up(1);
+    driver.Wait(0.8);
+    return nearer();
+}
+
+} // namespace
 
 void Stick(Driver& driver, Sticking sticking) {
     // Straight up first, or a panel that scrolls would take the finger; and the sticker rides above the finger.
@@ -45,9 +86,13 @@ bool WorkTheBook(Driver& driver, const View& view) {
             return true;
         }
     }
-    if (const auto sticking = NextSticking(); sticking && !HasBlockingWindow(view))
+    if (auto sticking = NextSticking(); sticking && !HasBlockingWindow(view)) {
+        // A big picture, as the scene event's, may hold the slot beyond the screen's edge.
+        if (!OnScreen(sticking->Slot) && BringIntoView(driver, sticking->Slot))
+            return true;
+        sticking->Slot = glm::clamp(sticking->Slot, Vec2(EdgePx), Screen::Size() - EdgePx);
         Stick(driver, *sticking);
-    else
+    } else
         driver.Wait(0.25);
     return true;
 }

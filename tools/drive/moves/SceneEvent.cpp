@@ -1,4 +1,10 @@
+#include "drive/Staging.h"
 #include "drive/moves/Moves.h"
+#include "engine/base/Screen.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
+#include "game/events/GameEventManager.h"
+#include "game/events/scene/MergeSceneMapEventController.h"
 
 namespace drive::moves {
 namespace {
@@ -13,6 +19,12 @@ bool IsBadged(const View& view, const SeenButton& button) {
     });
 }
 
+/// Whether the pass has a reached reward left to claim.
+bool PassHasRewards() {
+    const auto event = drive::Core().GameManager->GameEventManager->GetEvent(game::EventName::SceneMapEvent);
+    return event && static_cast<game::MergeSceneMapEventController&>(*event).HasBattlePassProgress();
+}
+
 } // namespace
 
 bool HasBlockingWindow(const View& view) {
@@ -21,15 +33,27 @@ bool HasBlockingWindow(const View& view) {
 }
 
 bool ClaimPass(Driver& driver, const View& view) {
+    constexpr int Scrolls = 30;
     if (!view.HasWindow("EventBattlePassUI"))
         return false;
-    const auto open =
-        std::ranges::find_if(view.Buttons, [](const SeenButton& each) { return each.Name == "Claim" && each.Enabled; });
-    if (open == view.Buttons.end())
-        return false;
-    driver.Tap(open->Centre);
-    driver.Wait(PauseSeconds);
-    return true;
+    // The reached rows may lie further down the list than the window shows: scroll down to them, as a player would.
+    View seen = view;
+    for (int scroll = 0;; ++scroll) {
+        const auto open = std::ranges::find_if(
+            seen.Buttons, [](const SeenButton& each) { return each.Name == "Claim" && each.Enabled; });
+        if (open != seen.Buttons.end()) {
+            driver.Tap(open->Centre);
+            driver.Wait(PauseSeconds);
+            return true;
+        }
+        if (scroll == Scrolls || !PassHasRewards())
+            return false;
+        const engine::Vec2 middle = engine::Screen::Size() / 2.0f;
+        driver.Drag(middle + engine::Vec2(0, 0.05f * engine::Screen::Size().y),
+                    middle - engine::Vec2(0, 0.05f * engine::Screen::Size().y), 1);
+        driver.Wait(PauseSeconds);
+        seen = driver.See();
+    }
 }
 
 bool PlaySceneEvent(Driver& driver, const View& view) {

@@ -5,6 +5,7 @@
 #include "game/common/hud/Layers.h"
 #include "game/common/hud/SafeArea.h"
 #include "game/common/kit/Kit.h"
+#include "game/common/math/PictureUtils.h"
 #include "game/stickerbook/book/BookOrder.h"
 #include "game/stickerbook/book/MapRollController.h"
 #include "game/stickerbook/book/StickerBookContainer.h"
@@ -98,6 +99,10 @@ void BuildBook(StickerBookContainerBase& book) {
     book._sizeParameterPicture = {{{0.1f, {20, 60}, {-0.45f, 0.45f}, {-0.35f, 0.35f}},
                                    {0.108f, {20, 60}, {-0.42f, 0.42f}, {-0.55f, 0.55f}},
                                    {0.1f, {20, 60}, {-0.45f, 0.45f}, {-0.45f, 0.45f}}}};
+    // The event's maps hold stickers out to their left and right edges: let the camera reach them on an upright phone.
+    if (dynamic_cast<StickerEventContainer*>(&book))
+        for (const PictureType type : {PictureType::Horizontal, PictureType::Square})
+            book._sizeParameterPicture[static_cast<std::size_t>(type)].MinMaxHorizontalBorders = {-0.72f, 0.72f};
     book._completedParticles =
         book.StickerBookHolderTransform->AddChild("Confetti").SetLocalPosition({0, -4}).Add<ParticleSystem>(Confetti());
     book._completedParticles->SortingOrder = BookOrder::Effects;
