@@ -88,6 +88,7 @@ void BuildGameScene(SceneNode& root) {
     BuildStickerBooks(scene);
     BuildEvents(scene);
     BuildFarm(scene);
+    BuildCollections(scene);
 }
 
 } // namespace game

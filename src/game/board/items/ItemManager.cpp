@@ -1,5 +1,7 @@
 #include "game/board/items/ItemManager.h"
 
+#include "game/collections/CollectionController.h"
+
 #include "engine/base/Random.h"
 #include "game/board/bubbles/Bubble.h"
 #include "game/board/bubbles/BubbleManager.h"
@@ -116,7 +118,7 @@ void ItemManager::StickerCompleted(Sticker& sticker) {
         _gameManager->RopeManager->OnMerge();
         _gameManager->StoneItemManager->OnMerge(sticker.Position());
         _gameManager->StatsService->AddValueForStat(UserAction::MergeSticker, 1);
-        // TODO(collections): CollectionController->OnMerged();
+        _gameManager->CollectionController->OnMerged();
     }
     if (FieldObjectHolder->RemoveFieldObject(*sticker.FieldObject)) {
         if (_coreContainer->ConfigParams().BubblesSetup.EnableBubbleRegularStickers)

@@ -1,5 +1,6 @@
 #include "game/board/menu/DeliveryMenuPictureLevelPanel.h"
 #include "game/board/menu/MenuPanelUI.h"
+#include "game/collections/album/AlbumMenuPage.h"
 #include "game/common/hud/SafeArea.h"
 #include "game/common/kit/Kit.h"
 #include "game/common/tabs/BottomNavBar.h"
@@ -87,7 +88,7 @@ void LayOut(MenuPanelUI& menu, Ui ui) {
                        .At(Anchor::Bottom, {0, NavBarHeight + 140});
 
     Ref<DumbPageView> levels;
-    Ref<DumbPageView> album;
+    Ref<AlbumMenuPage> album;
     Ref<SceneNode> tabs;
     Element levelsPage =
         Stack(LevelList(menu._catalogueScroll).Stretch(ListArea).Bind(menu._classicRoot),
@@ -96,7 +97,7 @@ void LayOut(MenuPanelUI& menu, Ui ui) {
             .Add<SafeArea>()
             .Add<DumbPageView>(levels);
     Element whole = Stack(Wallpaper(Theme::SkyTop, Theme::SkyBottom), Wash(Color::White().WithAlpha(0)).Solid(),
-                          Stack(levelsPage, Stack().Add<DumbPageView>(album)).Stretch().Bind(menu.Pages),
+                          Stack(levelsPage, Part<AlbumMenuPage>(album).Stretch()).Stretch().Bind(menu.Pages),
                           Stack(NavBar(menu.NavBar, tabs)).Stretch().Add<SafeArea>());
     ui.Become(Stack(whole.Stretch().Bind(menu._menuPanel),
                     Element("IdleStickers").Hidden().Add<CatalogueStickersBuilder>(menu._builder))
@@ -104,7 +105,7 @@ void LayOut(MenuPanelUI& menu, Ui ui) {
 
     menu._builder->Scales = {
         {SpriteRatio::Square, 35, 0.35f}, {SpriteRatio::Horizontal, 40, 0.4f}, {SpriteRatio::Vertical, 36, 0.36f}};
-    // TODO(collections): give the second tab the album's page and its required level.
+    // The album configures its tab once it knows its level.
     menu.NavBar->Tabs = {{NavTabButton::Build(tabs->AddChild("Levels"), "Levels", "icons/levels"), levels},
                          {NavTabButton::Build(tabs->AddChild("Album"), "Album", "icons/album"), album, 0, true}};
 }

@@ -4,6 +4,8 @@
 #include "game/board/boosters/BoosterButtonsManager.h"
 #include "game/board/hud/GamePanel.h"
 #include "game/board/menu/MenuPanelUI.h"
+#include "game/collections/CollectionController.h"
+#include "game/collections/album/CollectionButtonView.h"
 #include "game/common/hud/TopHeaderPanel.h"
 #include "game/common/notices/GameNotificationService.h"
 #include "game/common/settings/SettingsPanel.h"
@@ -58,7 +60,8 @@ void UIHolder::Init(CoreContainer& core) {
     FirstFarmClickTutorialController->Init(core);
     MetaFarmButton->Init(core);
 
-    // TODO(collections): show CollectionButtonView while collections are active.
+    if (CollectionButtonView)
+        CollectionButtonView->Node().SetActive(_gameManager->CollectionController->Active());
 }
 
 void UIHolder::InitCounters(CoreContainer& core) {

@@ -2,6 +2,10 @@
 
 #include "game/board/boosters/BoosterInfoPopup.h"
 #include "game/board/stones/StoneStickerInfoPopup.h"
+#include "game/collections/CollectionController.h"
+#include "game/collections/catalog/CatalogView.h"
+#include "game/collections/popups/CollectionPopups.h"
+#include "game/collections/popups/RecyclingPopup.h"
 #include "game/core/config/Params.h"
 #include "game/core/getmore/EnergyPopups.h"
 #include "game/core/getmore/SupplyPopups.h"
@@ -14,6 +18,7 @@
 #include "game/farm/MetaManager.h"
 #include "game/farm/levels/FarmLevelUpPopup.h"
 #include "game/farm/tutorial/FarmTutorialPopup.h"
+#include "game/core/roots/GameManager.h"
 
 namespace game {
 
@@ -37,7 +42,12 @@ void PopupManager::Init(CoreContainer& core) {
 
     Register(FarmTutorialPopup);
 
-    // TODO(collections): Register OpenCollectionPackPopup, and the other three while collections are active.
+    Register(OpenCollectionPackPopup, core);
+    if (core.GameManager->CollectionController->Active()) {
+        Register(RecyclingPopup, core);
+        Register(CollectionTutorialPopup);
+        Register(CatalogView, core);
+    }
 
     // The level controller sets it up again before each level that it shows.
     Register(LevelUpPopup, core, *core.GameManager->MetaManager->FarmController);

@@ -1,6 +1,7 @@
 #include "game/core/payout/ItemVisual.h"
 
 #include "engine/base/Random.h"
+#include "game/collections/album/CollectionSticker.h"
 #include "game/common/kit/Kit.h"
 
 namespace game {
@@ -41,7 +42,10 @@ ItemVisual& ItemVisual::Build(SceneNode& node, ItemVisualType type) {
     auto& visual = node.Add<ItemVisual>();
     visual._type = type;
     const bool isSticker = type == ItemVisualType::Sticker || type == ItemVisualType::CollectionSticker;
-    Ui(node).Become(kit::Icon({sprite, visual._image}, isSticker ? StickerSize : IconSize).Hidden());
+    kit::Element face = kit::Icon({sprite, visual._image}, isSticker ? StickerSize : IconSize);
+    if (type == ItemVisualType::CollectionSticker)
+        face.With(kit::Part<RarityView>(visual._rarity).At(Anchor::Bottom, {0, -8}));
+    Ui(node).Become(face.Hidden());
     return visual;
 }
 
@@ -52,8 +56,15 @@ void ItemVisual::SetImage(Sprite sprite) const {
     _image->SetSprite(std::move(sprite));
 }
 
-void ItemVisual::SetRarity(Rarity, bool) const {
-    // TODO(collections): show the RarityView that Build gives a collection sticker's icon.
+void ItemVisual::SetRarity(Rarity rarity, bool isNew) const {
+    if (!_rarity)
+        return;
+    _rarity->Node().SetActive(rarity != Rarity::None);
+    _rarity->ShowRarity(rarity, isNew);
+}
+
+Ref<RarityView> ItemVisual::GetRarityView() const {
+    return _rarity;
 }
 
 void ItemVisual::Disable() const {

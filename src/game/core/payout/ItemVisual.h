@@ -8,6 +8,8 @@
 
 namespace game {
 
+class RarityView;
+
 /// One flying icon, on an overlay, so its positions are screen points. Each flight calls back and then hides the icon,
 /// which frees it for reuse; hiding it earlier ends the flight with no call.
 class ItemVisual final : public Component {
@@ -23,6 +25,8 @@ public:
 
     void SetImage(Sprite sprite) const;
     void SetRarity(Rarity rarity, bool isNew) const;
+    /// A collection sticker's star badge; empty on other icons.
+    Ref<RarityView> GetRarityView() const;
     void Enable() const { Node().SetActive(true); }
     void Disable() const;
 
@@ -49,6 +53,7 @@ private:
 
     ItemVisualType _type{};
     Ref<Image> _image;
+    Ref<RarityView> _rarity;
     Tween _flight;
 };
 

@@ -1,5 +1,7 @@
 #include "game/core/payout/ItemVisualSpawner.h"
 
+#include "game/collections/CollectionData.h"
+
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/board/items/ItemManager.h"
@@ -190,6 +192,16 @@ ItemVisual& ItemVisualSpawner::CreateStickerItemVisual(const BaseStickerVisual& 
 ItemVisual& ItemVisualSpawner::CreateStickerItemVisual(const Sticker& sticker) {
     const float scale = sticker.Visual().CurrentVisualScale() / BaseStickerVisual::UsualVisualScale;
     return CreateStickerItemVisual(sticker.Visual(), sticker.Position(), std::clamp(scale, 0.5f, 1.0f));
+}
+
+ItemVisual& ItemVisualSpawner::CreateCollectionStickerItemVisual(const StickerDefinition& droppedSticker,
+                                                                Vec2 startPos, float scaleFactor, Rarity rarity,
+                                                                bool isNew) {
+    ItemVisual& icon = CreateItemVisual(Kind::CollectionSticker, startPos);
+    icon.SetImage(droppedSticker.StickerSprite);
+    icon.SetRarity(rarity, isNew);
+    icon.Node().SetLocalScale(scaleFactor);
+    return icon;
 }
 
 Vec2 ItemVisualSpawner::WorldToScreenPoint(Vec3 worldPosition) const {

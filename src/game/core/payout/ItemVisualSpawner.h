@@ -10,6 +10,7 @@
 namespace game {
 
 class BaseStickerVisual;
+struct StickerDefinition;
 class Sticker;
 /// Pays every reward: the ledger rises at once, and icons fly to the counter and raise it as they land.
 /// Positions are screen points unless they are called world positions; see ScreenPointOf.
@@ -36,7 +37,9 @@ public:
     ItemVisual& CreateStickerItemVisual(const BaseStickerVisual& stickerVisual, Vec3 startPos, float scaleFactor);
     ItemVisual& CreateStickerItemVisual(const Sticker& sticker);
 
-    // TODO(collections): CreateCollectionStickerItemVisual.
+    /// An album sticker with its rarity's stars, and whether it is new; at a screen point, not projected.
+    ItemVisual& CreateCollectionStickerItemVisual(const StickerDefinition& droppedSticker, Vec2 startPos,
+                                                  float scaleFactor, Rarity rarity, bool isNew);
 
     /// With a plant's picture.
     ItemVisual& CreateFarmItemVisual(ItemVisualType type, FarmItemID id, Vec2 position);

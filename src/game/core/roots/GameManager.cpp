@@ -16,6 +16,9 @@
 #include "game/board/ropes/LockedSticker.h"
 #include "game/board/ropes/RopeManager.h"
 #include "game/board/spheres/ColorSphereController.h"
+#include "game/collections/CollectionController.h"
+#include "game/collections/album/CollectionAlbumBook.h"
+#include "game/collections/packscene/PackSceneView.h"
 #include "game/board/stones/StoneItemManager.h"
 #include "game/common/hud/LoadingController.h"
 #include "game/common/hud/UIHolder.h"
@@ -108,7 +111,8 @@ void GameManager::InitBoard(CoreContainer& core) {
 void GameManager::InitFeatures(CoreContainer& core) {
     MetaManager->Init(core);
 
-    // TODO(collections): CollectionController->Init(core); CollectionAlbumBook->Init(core);
+    CollectionController->Init(core);
+    CollectionAlbumBook->Init(core);
     UIHolder->Init(core);
     ColorSphereController->Init(core);
 
@@ -121,7 +125,7 @@ void GameManager::InitFeatures(CoreContainer& core) {
 
     BlinkController->Init(core);
 
-    // TODO(collections): PackSceneView->Init(core);
+    PackSceneView->Init(core);
 }
 
 void GameManager::TrackFirstLevelStart() {
@@ -236,8 +240,14 @@ void GameManager::EventEnded(const EventProperty& eventProperty, LevelCyclicId l
     ItemManager->FieldObjectHolder->RemoveEventObjects(eventProperty.EventName, level);
 }
 
-void GameManager::OpenPack(const PackOpenResult&, bool) {
-    // TODO(collections): show the result in PackSceneView.
+void GameManager::OpenPack(const PackOpenResult& result, bool) {
+    Start(*this, ShowPack(result));
+}
+
+Routine GameManager::ShowPack(PackOpenResult result) {
+    const Ref<game::PackSceneView> scene = PackSceneView;
+    scene->Show(result, false);
+    co_await Until([scene] { return !scene || scene->Claimed; });
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "engine/base/Callback.h"
 #include "engine/scene/Template.h"
 #include "game/Prelude.h"
+#include "game/collections/PackOpenResult.h"
 #include "game/stickerbook/book/BookStateType.h"
 
 namespace game {
@@ -147,6 +148,7 @@ private:
     void InitBoard(CoreContainer& core);
     void InitFeatures(CoreContainer& core);
     void TrackFirstLevelStart();
+    Routine ShowPack(PackOpenResult result);
     void StartQuests();
 
     void EnterState(const std::type_info& type);

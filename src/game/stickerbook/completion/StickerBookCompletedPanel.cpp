@@ -1,7 +1,13 @@
 #include "game/stickerbook/completion/StickerBookCompletedPanel.h"
 
 #include "engine/base/Numeric.h"
+#include "engine/ui/Slider.h"
+#include "game/board/levels/LevelsProvider.h"
+#include "game/collections/CollectionController.h"
+#include "game/collections/album/ProgressPoint.h"
+#include "game/collections/packscene/PackSceneView.h"
 #include "game/common/format/TimeFormatter.h"
+#include "game/core/logging/Logger.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/icons/IconAssetsService.h"
 #include "game/common/kit/Kit.h"
@@ -55,7 +61,8 @@ void StickerBookCompletedPanel::PayOwedAtOnce(int stickerCount) {
     if (!_farmRewardsDrawn && FarmRewardsOn())
         DrawFarmRewards();
 
-    // TODO(collections): open this completion's pack, once, if the strip has not.
+    if (_packDue && !_packGiven)
+        OpenCompletionPack();
 }
 
 void StickerBookCompletedPanel::ShowCompletedPanel(int levelIndex, int rewardCount, bool isShowingRewards) {
@@ -69,9 +76,110 @@ void StickerBookCompletedPanel::ShowCompletedPanel(int levelIndex, int rewardCou
     _rewardCount = Saturate(earned);
     _videoRewardCount = Saturate(earned * setup.MultiplierCountCompletedReward);
     _textLevelComplete->SetText(fmt::format("Level {0} completed!", levelIndex));
-    // TODO(collections): when pictures earn packs and rewards are shown, play the pack strip before the rewards.
-    if (isShowingRewards && setup.EnableRewardInCompletePopup)
+    _packDue = EarnsPack(isShowingRewards);
+    _packGiven = false;
+    _progressPanel->SetActive(_packDue);
+    if (_packDue) {
+        SetProgressPanel();
+        StartRoutine(ProgressSequence(rewardCount));
+    } else if (isShowingRewards && setup.EnableRewardInCompletePopup) {
         StartRoutine(ShowRewards(rewardCount));
+    }
+}
+
+// A completion that shows no rewards earns no pack either.
+bool StickerBookCompletedPanel::EarnsPack(bool isShowingRewards) const {
+    return isShowingRewards && _container->GameManager->CollectionController->IsStickerBookRewardEnable();
+}
+
+void StickerBookCompletedPanel::SetProgressPanel() {
+    const int completed = _container->GameManager->LevelsProvider->CompletedAllLevelsCount();
+    int points = 0;
+    int target = 0;
+    _container->GameManager->CollectionController->GetGoldPackProgress(points, target);
+    int first = 0;
+    if (completed >= 1)
+        _progressPoints[0]->SetGoldImidiate();
+    if (completed >= 2) {
+        _progressPoints[1]->SetGoldImidiate();
+        first = completed - 2;
+    }
+    for (size_t i = 0; i < _progressPoints.size(); ++i) {
+        const int at = first + static_cast<int>(i);
+        const bool gold = target > 0 && at != 0 && at % target == 0;
+        _progressPoints[i]->Init(*_container, ProgressPointState::White,
+                                 {gold ? ProgressPointType::GoldPack : ProgressPointType::DefaultPack});
+    }
+    const size_t resting = static_cast<size_t>(std::clamp(completed, 0, 2));
+    _progressSlider->SetNormalizedValue(completed == 0 ? 0 : GetSliderValueForPoint(*_progressPoints[resting - 1]));
+}
+
+Routine StickerBookCompletedPanel::ProgressSequence(int stickerCount) {
+    constexpr double StartDelay = 2.5;
+    constexpr float MoveSeconds = 1;
+    constexpr double AfterGold = 2.3;
+    constexpr float Nudge = 16.5f;
+    const int completed = _container->GameManager->LevelsProvider->CompletedAllLevelsCount();
+    const size_t point = static_cast<size_t>(std::clamp(completed, 0, 2));
+    co_await Seconds(StartDelay);
+    co_await AnimateSliderToPoint(point, MoveSeconds, Ease::InCubic);
+    _progressPoints[std::min(point, _progressPoints.size() - 1)]->SetGold();
+    co_await Seconds(AfterGold);
+    const std::optional<PackOpenResult> result = OpenCompletionPack();
+    if (result) {
+        const Ref<PackSceneView> scene = _container->GameManager->PackSceneView;
+        scene->Show(*result, false);
+        co_await Until([scene] { return !scene || scene->Claimed; });
+    }
+    if (completed >= 2) {
+        const Vec3 at = _progressPointsParent->LocalPosition();
+        Tween::LocalMove(*_progressPointsParent, at - Vec3(_pointsSpacing + Nudge, 0, 0), MoveSeconds)
+            .Ease(Ease::OutBack);
+        AnimateSliderToPoint(point - 1, MoveSeconds, Ease::OutBack);
+        co_await Seconds(MoveSeconds);
+    }
+    co_await ShowRewards(stickerCount);
+}
+
+std::optional<PackOpenResult> StickerBookCompletedPanel::OpenCompletionPack() {
+    if (std::exchange(_packGiven, true))
+        return std::nullopt;
+    CollectionController& collections = *_container->GameManager->CollectionController;
+    try {
+        int points = 0;
+        int target = 0;
+        if (collections.GetGoldPackProgress(points, target) >= 1)
+            if (std::optional<PackOpenResult> gold = collections.PurchaseGoldPull())
+                return gold;
+        PackOpenResult result = collections.OpenPackAndApply(PackId::Default, false, false);
+        collections.AddPoints(1);
+        return result;
+    } catch (const std::exception& failure) {
+        Logger::ExceptionOccuredBy(failure, *this, "opening the completion's pack");
+    }
+    return std::nullopt;
+}
+
+Tween StickerBookCompletedPanel::AnimateSliderToPoint(size_t pointIndex, float duration, Ease ease) {
+    _progressTween.Kill();
+    const float target = GetSliderValueForPoint(*_progressPoints[std::min(pointIndex, _progressPoints.size() - 1)]);
+    _progressTween = Tween::Property(*_progressSlider, &Slider::NormalizedValue, &Slider::SetNormalizedValue, target,
+                                     duration)
+                         .Ease(ease);
+    return _progressTween;
+}
+
+float StickerBookCompletedPanel::GetSliderValueForPoint(const ProgressPoint& point) const {
+    constexpr float Narrowest = 0.0001f;
+    const Ref<RectTransform> fill = _progressSlider->Fill;
+    if (!fill || !point.RectTransform())
+        return _progressSlider->NormalizedValue();
+    const RectTransform& bar = *fill->Node().Parent()->Find<RectTransform>();
+    const Rect area = bar.LocalRect();
+    if (area.Width() <= Narrowest)
+        return _progressSlider->NormalizedValue();
+    const Vec3 local = glm::inverse(bar.Node().WorldMatrix()) * Vec4(point.Node().Position(), 1);
+    return Clamp01((local.x - area.Min.x) / area.Width());
 }
 
 Routine StickerBookCompletedPanel::ShowRewards(int stickerCount) {

@@ -5,10 +5,14 @@
 #include "engine/render/Sprite.h"
 #include "game/common/UiForward.h"
 #include "game/common/windows/OverlayWindow.h"
+#include "engine/motion/Tween.h"
+#include "game/collections/PackOpenResult.h"
+#include <optional>
 
 namespace game {
 
 class NumberAnimatorRewardItemView;
+class ProgressPoint;
 class StickerBookContainerBase;
 
 /// Names a finished level, lists its rewards and offers to multiply them for a video. Closing it restarts the game.
@@ -39,6 +43,15 @@ private:
     bool FarmRewardsOn() const;
     void DrawFarmRewards();
 
+    // The pack strip, while finished pictures earn packs.
+    bool EarnsPack(bool isShowingRewards) const;
+    void SetProgressPanel();
+    Routine ProgressSequence(int stickerCount);
+    /// Opens this completion's pack, at most once: a Gold one when the points are there.
+    std::optional<PackOpenResult> OpenCompletionPack();
+    Tween AnimateSliderToPoint(size_t pointIndex, float duration, Ease ease);
+    float GetSliderValueForPoint(const ProgressPoint& point) const;
+
     Ref<Button> _videoRewardButton;
     Ref<Label> _videoText;
     Ref<Button> _greenContinueButton;
@@ -56,6 +69,16 @@ private:
     bool _farmRewardsDrawn = false;
     std::vector<ItemResourceData> _resourceRewards;
     std::vector<FarmResourceData> _farmRewards;
+
+    Ref<SceneNode> _progressPanel;
+    Ref<SceneNode> _progressPointsParent;
+    float _pointsSpacing = 0;
+    std::vector<Ref<ProgressPoint>> _progressPoints;
+    Ref<Slider> _progressSlider;
+    Tween _progressTween;
+    /// This showing's pack is due, and whether it has been given.
+    bool _packDue = false;
+    bool _packGiven = false;
 };
 
 } // namespace game

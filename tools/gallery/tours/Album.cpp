@@ -1,0 +1,75 @@
+#include "drive/Staging.h"
+#include "gallery/Gallery.h"
+#include "game/collections/CollectionController.h"
+#include "game/collections/popups/CollectionPopups.h"
+#include "game/collections/popups/RecyclingPopup.h"
+#include "game/common/hud/UIHolder.h"
+#include "game/common/windows/PopupManager.h"
+#include "game/core/resources/ItemResourceManager.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
+#include "game/core/save/CoreProperties.h"
+
+namespace gallery {
+namespace {
+
+using namespace drive;
+using namespace game;
+
+void Tap(Driver& driver, double settle = 1.2) {
+    driver.Tap({540, 1200});
+    driver.Wait(settle);
+}
+
+const Tour Album("Album", [](Gallery& gallery) {
+    Driver& driver = gallery.Play();
+    RelaunchWithLevelsCompleted(driver, 4);
+    driver.Wait(1);
+    gallery.Shoot("CollectionButtonView");
+    driver.Press("Sticker Album");
+    gallery.Shoot("PackSceneView", 1.5);
+    Tap(driver, 0.55);
+    gallery.Shoot("PackSceneOpening", 0);
+    driver.Wait(1);
+    gallery.Shoot("PackSceneOpened");
+    Tap(driver);
+    Tap(driver);
+    gallery.Shoot("PackSceneReveal");
+    Tap(driver);
+    Tap(driver, 0.8);
+    driver.WaitUntil([&] { return driver.See().HasWindow("CollectionTutorialPopup"); }, 6);
+    gallery.Shoot("CollectionTutorialPopup", 3.5);
+    driver.Press("Close");
+    driver.Wait(1.5);
+    gallery.Shoot("CatalogView");
+    driver.Press("Set");
+    gallery.Shoot("CollectionPictureView", 1);
+    driver.Wait(5);
+    gallery.Shoot("CatalogSetView");
+    driver.Press("Claim");
+    driver.Wait(2);
+    driver.Press("Back");
+    driver.Wait(1);
+
+    RelaunchWithLevelsCompleted(driver, 4, [](CoreProperties& save) {
+        save.CollectionsProperties.CollectionTutorialStage = 6;
+    });
+    CoreContainer& core = Core();
+    (*core.GameManager->ItemResourceManager)[ItemResourceType::CollectionStars].AddTotalAmount(30, {});
+    const PopupManager& popups = *core.GameManager->UIHolder->PopupManager;
+    core.GameManager->CollectionController->DevAlbumMergesComplete();
+    driver.Press("Sticker Album");
+    driver.Wait(1.5);
+    for (int i = 0; i < 5; ++i)
+        Tap(driver);
+    gallery.Shoot("PackSceneFreePack", 1.5);
+    Tap(driver, 2);
+    popups.RecyclingPopup->Open();
+    gallery.Shoot("RecyclingPopup");
+    popups.RecyclingPopup->ForceClose();
+    popups.OpenCollectionPackPopup->OpenPackPopup(core.GameManager->CollectionController->GetRvPack());
+    gallery.Shoot("OpenCollectionPackPopup");
+});
+
+} // namespace
+} // namespace gallery
