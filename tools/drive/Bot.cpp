@@ -16,6 +16,7 @@ std::vector<moves::Move> Repertoire() {
     return {
         WaitOutAdBreak,
         // A feature's own windows and screens come here, before they are simply closed.
+        WorkTheAlbum,
         WorkTheBook,
         WorkTheFarm(),
         AnswerItemPopup,

@@ -51,6 +51,10 @@ void BuildCollections(GameScene& scene) {
     popups.RecyclingPopup = scene.Popups.Place<RecyclingPopup>();
     popups.CollectionTutorialPopup = scene.Popups.Place<CollectionTutorialPopup>();
     popups.OpenCollectionPackPopup = scene.Popups.Place<OpenCollectionPackPopup>();
+    // These three are started only while the album is active; until then they stay out of sight.
+    for (SceneNode* window :
+         {&popups.CatalogView->Node(), &popups.RecyclingPopup->Node(), &popups.CollectionTutorialPopup->Node()})
+        window->SetActive(false);
 }
 
 } // namespace game

@@ -29,6 +29,9 @@ std::optional<Sticking> NextSticking();
 void Stick(Driver& driver, Sticking sticking);
 bool WorkTheBook(Driver& driver, const View& view);
 
+// The album: packs are opened, pages are filled and rewards claimed; then the album is closed like any window.
+bool WorkTheAlbum(Driver& driver, const View& view);
+
 // Getting back to the board.
 bool CloseWindow(Driver& driver, const View& view);
 /// An ad's warning lies over everything until the ad has run.

@@ -37,7 +37,8 @@ void CollectionAlbumBook::Init(CoreContainer& core) {
 void CollectionAlbumBook::OpenSet(const CollectionSetData& set) {
     _uiHolder = _container->GameManager->UIHolder;
     CleanUp();
-    _setActiveOtherButtons = _uiHolder->IsOtherButtonActive();
+    _setActiveOtherButtons = _uiHolder->OtherPanels.empty() ? _uiHolder->IsOtherButtonActive()
+                                                            : _uiHolder->OtherPanels.front()->IsActiveSelf();
     _topPanelActive = _uiHolder->TopHeaderPanel->Node().IsActiveSelf();
     _gameContainer = _container->GameManager->BordersController->Node().IsActiveSelf();
     _uiHolder->SetActiveOtherButtons(false);

@@ -18,9 +18,9 @@
 #include "game/common/icons/IconAssetsService.h"
 #include "game/common/kit/Ui.h"
 #include "game/common/windows/ItemsPopupManager.h"
-#include "game/core/logging/Logger.h"
 #include "game/common/windows/PopupManager.h"
 #include "game/core/config/Params.h"
+#include "game/core/logging/Logger.h"
 #include "game/core/payout/ItemVisualSpawner.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
@@ -98,7 +98,9 @@ void PackSceneView::PrepareScene(bool cacheExternalUiState) {
     if (cacheExternalUiState) {
         _cachedBordersEnabled = borders->IsActiveSelf();
         _cachedTopHeaderEnabled = header->IsActiveSelf();
-        _cachedOtherButtonsEnabled = _uiHolder->IsOtherButtonActive();
+        // The side buttons themselves, which the books hide while the header stays.
+        _cachedOtherButtonsEnabled = _uiHolder->OtherPanels.empty() ? _uiHolder->IsOtherButtonActive()
+                                                                    : _uiHolder->OtherPanels.front()->IsActiveSelf();
         _cachedMenuPanelEnabled = IsActive(popups.CatalogView);
         _cachedPopupPackEnabled = IsActive(popups.RecyclingPopup);
         // TODO(shop): remember whether WindowsStore is shown.
@@ -165,11 +167,9 @@ std::vector<Vec3> PackSceneView::SpreadPoints(size_t count) const {
     const float step = 2 * std::numbers::pi_v<float> / static_cast<float>(count);
     for (size_t i = 0; i < count; ++i) {
         const float angle = step * static_cast<float>(i);
-        points.emplace_back(std::cos(angle) * _finishSpreadRadius +
-                                Chance().Range(-_finishSpreadJitter, _finishSpreadJitter),
-                            std::sin(angle) * _finishSpreadRadius +
-                                Chance().Range(-_finishSpreadJitter, _finishSpreadJitter),
-                            0);
+        points.emplace_back(
+            std::cos(angle) * _finishSpreadRadius + Chance().Range(-_finishSpreadJitter, _finishSpreadJitter),
+            std::sin(angle) * _finishSpreadRadius + Chance().Range(-_finishSpreadJitter, _finishSpreadJitter), 0);
     }
     return points;
 }
@@ -178,8 +178,8 @@ Vec3 PackSceneView::FinishOffset(int arrival) const {
     const float depth = -FinishDepthStep * static_cast<float>(arrival);
     if (_finishLocalPoints.empty())
         return {0, 0, depth};
-    const Vec3 point =
-        _finishLocalPoints[static_cast<size_t>(std::clamp(arrival, 0, static_cast<int>(_finishLocalPoints.size()) - 1))];
+    const Vec3 point = _finishLocalPoints[static_cast<size_t>(
+        std::clamp(arrival, 0, static_cast<int>(_finishLocalPoints.size()) - 1))];
     return {point.x, point.y, depth};
 }
 
@@ -196,7 +196,8 @@ void PackSceneView::PrepareStickers() {
     if (!dropped.empty()) {
         _finishLocalPoints = SpreadPoints(dropped.size());
         for (size_t i = _finishLocalPoints.size() - 1; i >= 1; --i)
-            std::swap(_finishLocalPoints[i], _finishLocalPoints[static_cast<size_t>(Chance().Range(0, static_cast<int>(i) + 1))]);
+            std::swap(_finishLocalPoints[i],
+                      _finishLocalPoints[static_cast<size_t>(Chance().Range(0, static_cast<int>(i) + 1))]);
     }
     for (const StickerDropEntry& entry : dropped) {
         CollectionSticker& sticker = TakeSticker();
@@ -249,16 +250,13 @@ void PackSceneView::OnClick() {
     if (_packUI->IsAdPending())
         return;
     switch (_currentState) {
-    case OpeningState::IdleClosed:
-        return StartAction(OpeningStep());
-    case OpeningState::IdleOpen:
-        return StartAction(RevealStep());
+    case OpeningState::IdleClosed: return StartAction(OpeningStep());
+    case OpeningState::IdleOpen: return StartAction(RevealStep());
     case OpeningState::Finishing:
         if (!_isFinishingSequenceRunning)
             StartAction(RunFinishingSequence(true));
         return;
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -341,29 +339,32 @@ void PackSceneView::AppendDuplicateBurst(const Sequence& sequence, CollectionSti
     const Vec3 scale = Vec3(_stickerScaleInFinish);
     sequence.Insert(start, Tween::Scale(sticker.Node(), scale * BurstPopScale, BurstPopUp).Ease(Ease::OutBack));
     sequence.Insert(start + BurstPopUp, Tween::Scale(sticker.Node(), scale, BurstPopDown).Ease(Ease::InQuad));
-    sequence.InsertCallback(start + BurstPopUp, {*this, [this, burst] {
-        if (!burst)
-            return;
-        burst->Node().SetActive(false);
-        if (_mergeParticle) {
-            _mergeParticle->SetSprite(_iconAssetsService->GetRarityBackground(burst->Definition().Rarity));
-            _mergeParticle->Node().SetActive(true).SetPosition(burst->Node().Position()).SetLocalScale(0.6f);
-            _mergeParticle->SetColor(Color::White());
-            Tween::Scale(_mergeParticle->Node(), 2.4f, 0.35f).Ease(Ease::OutCubic);
-            Tween::Fade(*_mergeParticle, 0.0f, 0.35f);
-        }
-    }});
+    sequence.InsertCallback(
+        start + BurstPopUp,
+        {*this, [this, burst] {
+             if (!burst)
+                 return;
+             burst->Node().SetActive(false);
+             if (_mergeParticle) {
+                 _mergeParticle->SetSprite(_iconAssetsService->GetRarityBackground(burst->Definition().Rarity));
+                 _mergeParticle->Node().SetActive(true).SetPosition(burst->Node().Position()).SetLocalScale(0.6f);
+                 _mergeParticle->SetColor(Color::White());
+                 Tween::Scale(_mergeParticle->Node(), 2.4f, 0.35f).Ease(Ease::OutCubic);
+                 Tween::Fade(*_mergeParticle, 0.0f, 0.35f);
+             }
+         }});
     const int stars = entry.StarsGained;
-    sequence.InsertCallback(start + BurstPopUp + StarsAfterBurst, {*this, [this, burst, stars] {
-        if (!burst)
-            return;
-        burst->RarityPanel->SetActive(false);
-        const bool enableStars = _core->ConfigParams().CollectionsSetup.EnableStars;
-        _uiHolder->ItemVisualSpawner->CreateItemsVisual(
-            enableStars ? ItemResourceType::CollectionStars : ItemResourceType::Hard, stars,
-            ScreenPointOf(*burst->RarityPanel), _collectableInitiatorId, {}, _packUI->StarsPosition(),
-            StarsDropRadius, true);
-    }});
+    sequence.InsertCallback(start + BurstPopUp + StarsAfterBurst,
+                            {*this, [this, burst, stars] {
+                                 if (!burst)
+                                     return;
+                                 burst->RarityPanel->SetActive(false);
+                                 const bool enableStars = _core->ConfigParams().CollectionsSetup.EnableStars;
+                                 _uiHolder->ItemVisualSpawner->CreateItemsVisual(
+                                     enableStars ? ItemResourceType::CollectionStars : ItemResourceType::Hard, stars,
+                                     ScreenPointOf(*burst->RarityPanel), _collectableInitiatorId, {},
+                                     _packUI->StarsPosition(), StarsDropRadius, true);
+                             }});
 }
 
 void PackSceneView::PreFinish() {
@@ -395,11 +396,11 @@ Routine PackSceneView::RunFinishingSequence(bool hideAtEnd) {
         sweep.Insert(at + SweepShrinkSeconds,
                      Tween::Scale(sticker->Node(), 0.0f, SweepShrinkSeconds).Ease(Ease::InQuad));
         sweep.InsertCallback(at + SweepSeconds, {*this, [sticker] {
-                                 if (!sticker)
-                                     return;
-                                 sticker->Node().SetActive(false);
-                                 sticker->RarityPanel->SetLocalScale(1);
-                             }});
+                                                     if (!sticker)
+                                                         return;
+                                                     sticker->Node().SetActive(false);
+                                                     sticker->RarityPanel->SetLocalScale(1);
+                                                 }});
     }
     co_await sweep;
     _currentState = OpeningState::Finished;
@@ -448,24 +449,22 @@ Tween PackSceneView::TweenInitialToSlot(const Ref<CollectionSticker>& sticker, c
         return {};
     if (sticker->Node().Parent() != &*_initialRewardPosition)
         PutAtStart(*sticker);
-    return MoveAndAttach(sticker, slot, Vec3(0), _slotStickerLocalEuler, _stickerScaleInSlots, duration,
-                         _slotMoveEase, _slotScaleEase, RotationMode::FollowTargetInstant);
+    return MoveAndAttach(sticker, slot, Vec3(0), _slotStickerLocalEuler, _stickerScaleInSlots, duration, _slotMoveEase,
+                         _slotScaleEase, RotationMode::FollowTargetInstant);
 }
 
-Tween PackSceneView::TweenAnyToSlot(const Ref<CollectionSticker>& sticker, const Ref<SceneNode>& slot,
-                                    float duration) {
+Tween PackSceneView::TweenAnyToSlot(const Ref<CollectionSticker>& sticker, const Ref<SceneNode>& slot, float duration) {
     if (!sticker || !slot)
         return {};
-    return MoveAndAttach(sticker, slot, Vec3(0), _slotStickerLocalEuler, _stickerScaleInSlots, duration,
-                         _slotMoveEase, _slotScaleEase, RotationMode::FollowTargetInstant);
+    return MoveAndAttach(sticker, slot, Vec3(0), _slotStickerLocalEuler, _stickerScaleInSlots, duration, _slotMoveEase,
+                         _slotScaleEase, RotationMode::FollowTargetInstant);
 }
 
 Tween PackSceneView::TweenAnyToFinish(const Ref<CollectionSticker>& sticker, Vec3 offset) {
     if (!sticker)
         return {};
-    return MoveAndAttach(sticker, _rewardFinishPositionCenter, offset, _finishStickerLocalEuler,
-                         _stickerScaleInFinish, _flyToFinishDuration, _finishMoveEase, _finishScaleEase,
-                         RotationMode::FollowTargetInstant);
+    return MoveAndAttach(sticker, _rewardFinishPositionCenter, offset, _finishStickerLocalEuler, _stickerScaleInFinish,
+                         _flyToFinishDuration, _finishMoveEase, _finishScaleEase, RotationMode::FollowTargetInstant);
 }
 
 // The target is read again on every step, so a sticker follows an anchor that moves.

@@ -7,11 +7,11 @@
 #include "game/collections/album/ProgressPoint.h"
 #include "game/collections/packscene/PackSceneView.h"
 #include "game/common/format/TimeFormatter.h"
-#include "game/core/logging/Logger.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/icons/IconAssetsService.h"
 #include "game/common/kit/Kit.h"
 #include "game/common/widgets/RewardViews.h"
+#include "game/core/logging/Logger.h"
 #include "game/core/payout/ItemVisualSpawner.h"
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/CoreContainer.h"
@@ -79,6 +79,7 @@ void StickerBookCompletedPanel::ShowCompletedPanel(int levelIndex, int rewardCou
     _packDue = EarnsPack(isShowingRewards);
     _packGiven = false;
     _progressPanel->SetActive(_packDue);
+    _stripPlaying = _packDue;
     if (_packDue) {
         SetProgressPanel();
         StartRoutine(ProgressSequence(rewardCount));
@@ -131,6 +132,7 @@ Routine StickerBookCompletedPanel::ProgressSequence(int stickerCount) {
         scene->Show(*result, false);
         co_await Until([scene] { return !scene || scene->Claimed; });
     }
+    _stripPlaying = false;
     if (completed >= 2) {
         const Vec3 at = _progressPointsParent->LocalPosition();
         Tween::LocalMove(*_progressPointsParent, at - Vec3(_pointsSpacing + Nudge, 0, 0), MoveSeconds)
@@ -163,9 +165,9 @@ std::optional<PackOpenResult> StickerBookCompletedPanel::OpenCompletionPack() {
 Tween StickerBookCompletedPanel::AnimateSliderToPoint(size_t pointIndex, float duration, Ease ease) {
     _progressTween.Kill();
     const float target = GetSliderValueForPoint(*_progressPoints[std::min(pointIndex, _progressPoints.size() - 1)]);
-    _progressTween = Tween::Property(*_progressSlider, &Slider::NormalizedValue, &Slider::SetNormalizedValue, target,
-                                     duration)
-                         .Ease(ease);
+    _progressTween =
+        Tween::Property(*_progressSlider, &Slider::NormalizedValue, &Slider::SetNormalizedValue, target, duration)
+            .Ease(ease);
     return _progressTween;
 }
 

@@ -2,11 +2,11 @@
 
 #include "game/core/config/FarmLevelConfig.h"
 
+#include "engine/motion/Tween.h"
 #include "engine/render/Sprite.h"
+#include "game/collections/PackOpenResult.h"
 #include "game/common/UiForward.h"
 #include "game/common/windows/OverlayWindow.h"
-#include "engine/motion/Tween.h"
-#include "game/collections/PackOpenResult.h"
 #include <optional>
 
 namespace game {
@@ -27,6 +27,8 @@ public:
 
     void ShowCompletedPanel(int levelIndex, int rewardCount, bool isShowingRewards);
     void Close(Action onClose = {}) override;
+    /// From the panel's opening until the strip's pack has been claimed.
+    bool IsPlayingPackStrip() const { return _stripPlaying; }
 
 private:
     friend void LayOut(StickerBookCompletedPanel& panel, Ui ui);
@@ -79,6 +81,7 @@ private:
     /// This showing's pack is due, and whether it has been given.
     bool _packDue = false;
     bool _packGiven = false;
+    bool _stripPlaying = false;
 };
 
 } // namespace game

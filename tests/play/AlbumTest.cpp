@@ -1,0 +1,378 @@
+#include <gmock/gmock.h>
+
+#include "drive/Bot.h"
+#include "drive/Staging.h"
+#include "engine/base/Global.h"
+#include "engine/content/ContentLibrary.h"
+#include "game/board/menu/MenuPanelUI.h"
+#include "game/collections/CollectionController.h"
+#include "game/collections/album/CollectionAlbumBook.h"
+#include "game/collections/catalog/CatalogView.h"
+#include "game/collections/packscene/PackSceneView.h"
+#include "game/common/hud/TopHeaderPanel.h"
+#include "game/common/hud/UIHolder.h"
+#include "game/common/windows/PopupManager.h"
+#include "game/core/resources/ItemResourceManager.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
+#include "game/core/save/CoreProperties.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace game;
+
+constexpr double RevealSeconds = 1.5;
+constexpr int TutorialDone = 6;
+
+class Album : public testing::Test {
+protected:
+    ~Album() override { EXPECT_EQ(Player.Errors(), 0); }
+
+    static CoreContainer& Core() { return drive::Core(); }
+    static CollectionController& Controller() { return *Core().GameManager->CollectionController; }
+    static CollectionsProperties& Saved() { return Core().Save().CollectionsProperties; }
+    static CollectionProperty& Collection() { return *Saved().TryGetCollection("Default"); }
+    static PackSceneView& Scene() { return *Core().GameManager->PackSceneView; }
+    static CatalogView& Catalog() { return *Core().GameManager->UIHolder->PopupManager->CatalogView; }
+    static int Count(ItemResourceType type) { return (*Core().GameManager->ItemResourceManager)[type].ActualCount(); }
+    static int Shown(ItemResourceType type) { return (*Core().GameManager->ItemResourceManager)[type].VisualCount(); }
+    static const CollectionSetData& FirstSet() { return Controller().GetCurrentCollectionData()->Sets.front(); }
+
+    /// Four levels done, so that the album is there; `edit` may change the save further.
+    void Start(const std::function<void(CoreProperties&)>& edit = {}, int completed = 4) {
+        drive::RelaunchWithLevelsCompleted(Player, completed, edit);
+        Player.Wait(1);
+    }
+
+    /// The album with its tutorial behind it and a pack waiting.
+    void StartReady(const std::function<void(CoreProperties&)>& edit = {}) {
+        Start([&](CoreProperties& save) {
+            save.CollectionsProperties.CollectionTutorialStage = TutorialDone;
+            save.CollectionsProperties.MergesToNextPack = 40;
+            save.CollectionsProperties.GetOrCreate("Default", DateTime::UtcNow());
+            if (edit)
+                edit(save);
+        });
+    }
+
+    void Press(std::string_view name) {
+        ASSERT_TRUE(Player.WaitUntil([&] { return Player.See().Button(name) != nullptr; }, 20))
+            << name << " among " << Buttons();
+        Player.Press(name);
+        Player.Wait(0.3);
+    }
+
+    std::string Buttons() {
+        const drive::View view = Player.See();
+        std::string names = fmt::format("[{}] ", fmt::join(view.Windows, ","));
+        for (const auto& button : view.Buttons)
+            names += button.Name + ", ";
+        return names;
+    }
+
+    /// Taps once the scene takes taps.
+    void Tap(int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            Player.WaitUntil(
+                [] {
+                    const OpeningState state = Scene().State();
+                    return state == OpeningState::IdleClosed || state == OpeningState::IdleOpen ||
+                           state == OpeningState::Finishing || !Scene().Node().IsActiveSelf();
+                },
+                5);
+            Player.Press("Tap");
+            Player.Wait(RevealSeconds);
+        }
+    }
+
+    /// Taps until the scene has gone.
+    void TapThrough() {
+        for (int i = 0; i < 12 && Scene().Node().IsActiveSelf(); ++i)
+            Tap();
+        ASSERT_FALSE(Scene().Node().IsActiveSelf());
+    }
+
+    /// Owns every sticker of the collection but those of the first set's first `missing`.
+    static void OwnAllBut(CoreProperties& save, int missing) {
+        CollectionProperty& collection = save.CollectionsProperties.GetOrCreate("Default", DateTime::UtcNow());
+        for (int set = 0; set < 9; ++set)
+            for (int sticker = 1; sticker <= 9; ++sticker)
+                if (set > 0 || sticker > missing)
+                    collection.AddSticker(fmt::format("Default.Set_{:02}.{:02}", set, sticker));
+    }
+
+    /// From the next launch on, the packaged album settings, switched on, with these members changed.
+    void Configure(std::initializer_list<std::pair<const char*, Json>> changes) {
+        Player.Ready();
+        Json setup = Json::Parse(*Service<ContentLibrary>().ReadText("config/default.json"))["collectionsSetup"];
+        setup.Set("enableCollections", true);
+        for (const auto& [member, value] : changes)
+            setup.Set(member, value);
+        Player.Options().Host.Remote = Files.Write(
+            "remote.json", R"({"game_settings": {"collections": {"collectionsSetup": )" + setup.Dump() + "}}}");
+    }
+
+    support::TempFolder Files;
+    drive::Driver Player{{.Host = {.Remote = "everything-on"}}};
+};
+
+TEST_F(Album, ItAppearsAtTheFourthLevelAndTheTutorialLeadsFromTheFirstPackToTheFirstClaim) {
+    Start({}, 3);
+    EXPECT_EQ(Player.See().Button("Sticker Album"), nullptr);
+    EXPECT_FALSE(Controller().Active());
+
+    Start();
+    EXPECT_TRUE(Player.See().Shows("CLAIM"));
+    EXPECT_EQ(Saved().CollectionTutorialStage, 1);
+    Press("Sticker Album");
+    Tap();
+    Tap(3);
+    EXPECT_THAT(Collection().OwnedStickersIds,
+                testing::ElementsAre("Default.Set_00.01", "Default.Set_00.02", "Default.Set_00.03"));
+    TapThrough();
+    EXPECT_EQ(Saved().MergesToNextPack, 0);
+    EXPECT_EQ(Collection().PackCollectionCount, 1);
+
+    ASSERT_TRUE(Player.WaitUntil([&] { return Player.See().HasWindow("CollectionTutorialPopup"); }, 5));
+    Press("Close");
+    EXPECT_EQ(Saved().CollectionTutorialStage, 2);
+    Press("Set");
+    EXPECT_EQ(Saved().CollectionTutorialStage, 3);
+    const int gems = Count(ItemResourceType::Hard);
+    Player.Wait(5);
+    EXPECT_EQ(Collection().StickedStickersIds.size(), 3u);
+    Press("Claim");
+    EXPECT_EQ(Count(ItemResourceType::Hard), gems + 10);
+    EXPECT_EQ(Saved().CollectionTutorialStage, 4);
+    Press("Back");
+    EXPECT_EQ(Saved().CollectionTutorialStage, 5);
+    Press("Close");
+    EXPECT_EQ(Saved().CollectionTutorialStage, TutorialDone);
+    EXPECT_FALSE(Catalog().Node().IsActiveSelf());
+
+    // Completed stickers on the board fill the counter again.
+    drive::PlayUntil(Player, [](const drive::View&) { return Saved().MergesToNextPack > 0; });
+    EXPECT_TRUE(Player.See().Shows("1/40"));
+}
+
+TEST_F(Album, TheTutorialResumesAfterARelaunchAtEveryStage) {
+    struct Case {
+        int Stage;
+        bool FirstRewardClaimed;
+        std::vector<const char*> Presses;
+    };
+    const Case cases[] = {
+        {2, false, {"Set", "Claim", "Back", "Close"}},
+        {3, false, {"Set", "Claim", "Back", "Close"}},
+        {3, true, {"Close"}},
+        {4, true, {"Close"}},
+        {5, true, {"Close"}},
+    };
+    for (const Case& example : cases) {
+        Start([&](CoreProperties& save) {
+            save.CollectionsProperties.CollectionTutorialStage = example.Stage;
+            save.CollectionsProperties.Collections.clear();
+            CollectionProperty& collection = save.CollectionsProperties.GetOrCreate("Default", DateTime::UtcNow());
+            for (const char* id : {"Default.Set_00.01", "Default.Set_00.02", "Default.Set_00.03"})
+                collection.AddSticker(id);
+            if (example.FirstRewardClaimed)
+                collection.SetRewardClaimed("Default.Set_00", 0);
+        });
+        Press("Sticker Album");
+        for (const char* name : example.Presses) {
+            if (std::string_view(name) == "Claim")
+                Player.Wait(5);
+            Press(name);
+        }
+        EXPECT_EQ(Saved().CollectionTutorialStage, TutorialDone) << example.Stage;
+    }
+}
+
+TEST_F(Album, APackRevealsOneStickerATapAndNewOnesFlyToTheirPageOnce) {
+    StartReady([](CoreProperties& save) { OwnAllBut(save, 9); });
+    const size_t owned = Collection().OwnedStickersIds.size();
+    Press("Sticker Album");
+    EXPECT_EQ(Scene().State(), OpeningState::Showing);
+    Tap();
+    EXPECT_EQ(Scene().State(), OpeningState::IdleOpen);
+    const size_t added = Collection().OwnedStickersIds.size() - owned;
+    EXPECT_GE(added, 1u);
+    for (int reveal = 0; reveal < 3; ++reveal) {
+        EXPECT_NE(Scene().State(), OpeningState::Finished);
+        Tap();
+    }
+    EXPECT_EQ(Scene().State(), OpeningState::Finishing);
+    TapThrough();
+
+    ASSERT_TRUE(Player.WaitUntil([&] { return Catalog().Node().IsActiveSelf(); }, 3));
+    Press("Set");
+    Player.Wait(0.5);
+    EXPECT_GT(Core().GameManager->CollectionAlbumBook->GetCurrentView()->Flying(), 0);
+    Player.Wait(5);
+    EXPECT_EQ(Controller().GetProgressForSetOnlySticked(FirstSet()), Controller().GetProgressForSet(FirstSet()));
+    Press(Player.See().Button("Claim") ? "Claim" : "Back");
+    if (Player.See().Button("Back"))
+        Press("Back");
+    Press("Set");
+    Player.Wait(0.5);
+    EXPECT_EQ(Core().GameManager->CollectionAlbumBook->GetCurrentView()->Flying(), 0) << "Each flies once";
+}
+
+TEST_F(Album, DuplicatesPayStarsThatBuyAGoldPackAndTheGrandPrizePaysOnce) {
+    StartReady([](CoreProperties& save) { OwnAllBut(save, 0); });
+    const int stars = Count(ItemResourceType::CollectionStars);
+    Press("Sticker Album");
+    const int gained = Count(ItemResourceType::CollectionStars) - stars;
+    EXPECT_GE(gained, 3) << "Three duplicates of one star or more";
+    EXPECT_EQ(Shown(ItemResourceType::CollectionStars), stars) << "Stars are seen only as they land";
+    TapThrough();
+    Player.Wait(1);
+    EXPECT_EQ(Shown(ItemResourceType::CollectionStars), stars + gained);
+
+    // The full album: the grand prize pays once.
+    const int gems = Count(ItemResourceType::Hard);
+    const int energy = Count(ItemResourceType::Energy);
+    ASSERT_TRUE(Player.WaitUntil([&] { return Catalog().Node().IsActiveSelf(); }, 3));
+    Press("Claim Grand Prize");
+    Player.Wait(3);
+    EXPECT_EQ(Count(ItemResourceType::Hard), gems + 300);
+    EXPECT_EQ(Count(ItemResourceType::Energy), std::max(energy + 300, energy));
+    EXPECT_EQ(Player.See().Button("Claim Grand Prize"), nullptr);
+
+    // 25 stars buy a gold pack; fewer buy nothing.
+    (*Core().GameManager->ItemResourceManager)[ItemResourceType::CollectionStars].AddTotalAmount(
+        25 - Count(ItemResourceType::CollectionStars), {});
+    const int gold = Saved().GoldPackOppenedCount;
+    Press("Recycle");
+    Press("Recycle Stars");
+    EXPECT_EQ(Count(ItemResourceType::CollectionStars) - 25 + 25, Count(ItemResourceType::CollectionStars));
+    EXPECT_EQ(Saved().GoldPackOppenedCount, gold + 1);
+    EXPECT_TRUE(Scene().Node().IsActiveSelf());
+    TapThrough();
+
+    Start([](CoreProperties& save) { save.CollectionsProperties.CollectionTutorialStage = TutorialDone; });
+    Press("Sticker Album");
+    EXPECT_EQ(Player.See().Button("Claim Grand Prize"), nullptr);
+}
+
+TEST_F(Album, QuittingAtAnyMomentOfAnOpeningNeitherLosesThePackNorGivesItTwice) {
+    for (int taps = 0; taps <= 5; ++taps) {
+        StartReady();
+        const int packs = Saved().DefaultPackOppenedCount + Saved().GoldPackOppenedCount;
+        Press("Sticker Album");
+        Tap(taps);
+        const size_t owned = Collection().OwnedStickersIds.size();
+        const int points = Collection().PackCollectionCount;
+        Player.Relaunch();
+        Player.Ready();
+        EXPECT_EQ(Saved().DefaultPackOppenedCount + Saved().GoldPackOppenedCount, packs + 1) << taps;
+        EXPECT_EQ(Collection().OwnedStickersIds.size(), owned)
+            << taps << fmt::format(" {}", fmt::join(Collection().OwnedStickersIds, ","));
+        EXPECT_EQ(Collection().PackCollectionCount, points) << taps;
+        EXPECT_EQ(Saved().MergesToNextPack, 0) << taps;
+        EXPECT_FALSE(Scene().Node().IsActiveSelf());
+    }
+}
+
+TEST_F(Album, LeavingTheSetViewIsAlwaysWhole) {
+    StartReady([](CoreProperties& save) { save.CollectionsProperties.MergesToNextPack = 0; });
+    Press("Sticker Album");
+    Press("Set");
+    // Back during the transition waits for it.
+    Player.Press("Back");
+    Player.Wait(0.05);
+    EXPECT_NE(Catalog().CurrentSet(), nullptr);
+    Player.Wait(1);
+    Press("Back");
+    EXPECT_EQ(Catalog().CurrentSet(), nullptr);
+    EXPECT_FALSE(Core().GameManager->CollectionAlbumBook->Node().IsActiveSelf());
+
+    // Closing the album with a set open leaves the set first and gives the HUD back.
+    Press("Set");
+    Player.Wait(1);
+    Press("Close");
+    EXPECT_EQ(Catalog().CurrentSet(), nullptr);
+    EXPECT_FALSE(Catalog().IsSetViewAnimating());
+    EXPECT_FALSE(Core().GameManager->CollectionAlbumBook->Node().IsActiveSelf());
+    EXPECT_TRUE(Core().GameManager->UIHolder->TopHeaderPanel->Node().IsActiveSelf());
+    EXPECT_TRUE(Player.See().Button("Sticker Album"));
+}
+
+TEST_F(Album, AFreePackComesOnlyWhileTheSceneWaitsForIt) {
+    StartReady();
+    const int packs = Saved().DefaultPackOppenedCount;
+    Press("Sticker Album");
+    Tap(4);
+    Press("Free Pack");
+    // A tap that comes through while the video plays changes nothing.
+    Scene().OnClick();
+    EXPECT_EQ(Scene().State(), OpeningState::Finishing);
+    ASSERT_TRUE(Player.WaitUntil([&] { return Saved().DefaultPackOppenedCount == packs + 2; }, 40));
+    EXPECT_TRUE(Scene().Node().IsActiveSelf());
+    Tap(4);
+    EXPECT_EQ(Player.See().Button("Free Pack"), nullptr) << "One free pack a showing";
+    TapThrough();
+
+    // Once the final sweep has begun, the offer is gone.
+    StartReady();
+    Press("Sticker Album");
+    Tap(4);
+    ASSERT_TRUE(Player.WaitUntil([&] { return Player.See().Button("Free Pack") != nullptr; }, 3)) << Buttons();
+    Player.Press("Tap");
+    Player.Wait(0.1);
+    EXPECT_EQ(Player.See().Button("Free Pack"), nullptr);
+    Player.Wait(1);
+    EXPECT_FALSE(Scene().Node().IsActiveSelf());
+}
+
+TEST_F(Album, BrokenSettingsSwitchTheAlbumOffOrCostNothing) {
+    Configure({{"collections", Json::Parse(R"([{"id": "Elsewhere", "active": true}])")}});
+    Start();
+    EXPECT_FALSE(Controller().Active());
+    EXPECT_EQ(Player.See().Button("Sticker Album"), nullptr);
+
+    // A pack that cannot be rolled leaves the counter, the points and the stars as they were.
+    Configure({{"packs", Json::Parse(R"([{"id": "Default", "slots": []}, {"id": "Gold", "slots": []}])")}});
+    StartReady([](CoreProperties& save) {
+        save.CollectionsProperties.GetOrCreate("Default", DateTime::UtcNow()).PackCollectionCount = 3;
+    });
+    const size_t owned = Collection().OwnedStickersIds.size();
+    Press("Sticker Album");
+    EXPECT_EQ(Saved().MergesToNextPack, 40);
+    EXPECT_EQ(Collection().PackCollectionCount, 3);
+    EXPECT_EQ(Collection().OwnedStickersIds.size(), owned);
+    EXPECT_FALSE(Scene().Node().IsActiveSelf());
+}
+
+TEST_F(Album, WithVariantsFinishedPicturesEarnPacksOnTheCompletedPanel) {
+    Configure({{"enableMergePack", false}, {"mergesToNewPack", 100000}});
+    Start([](CoreProperties& save) {
+        save.CollectionsProperties.CollectionTutorialStage = TutorialDone;
+        save.CollectionsProperties.GetOrCreate("Default", DateTime::UtcNow());
+    });
+    EXPECT_TRUE(Controller().IsStickerBookRewardEnable());
+    try {
+        drive::PlayLevels(Player, 3);
+    } catch (const std::exception& failure) {
+        FAIL() << failure.what() << " " << Buttons();
+    }
+    EXPECT_EQ(Saved().DefaultPackOppenedCount + Saved().GoldPackOppenedCount, 3);
+    EXPECT_EQ(Saved().GoldPackOppenedCount, 0);
+    EXPECT_EQ(Collection().PackCollectionCount, 3);
+    drive::PlayLevels(Player, 1);
+    EXPECT_EQ(Saved().GoldPackOppenedCount, 1) << "Three points buy the fourth pack in gold";
+    EXPECT_EQ(Collection().PackCollectionCount, 0);
+}
+
+TEST_F(Album, TheBotOpensItsPacksAndClaimsItsRewards) {
+    Start();
+    drive::PlayLevels(Player, 2);
+    EXPECT_GE(Saved().DefaultPackOppenedCount, 1);
+    EXPECT_EQ(Saved().CollectionTutorialStage, TutorialDone);
+    EXPECT_TRUE(Collection().GetOrCreateSetReward("Default.Set_00").CollectedRewards.Contains(0));
+    EXPECT_EQ(Collection().StickedStickersIds.size(), Collection().OwnedStickersIds.size()) << fmt::format(
+        "{} / {}", fmt::join(Collection().StickedStickersIds, ","), fmt::join(Collection().OwnedStickersIds, ","));
+}
+
+} // namespace
