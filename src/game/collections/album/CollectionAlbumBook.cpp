@@ -142,7 +142,8 @@ Routine CollectionPictureView::Stick(size_t index, Vec2 start) {
     icon.ItemDropEffect(ScreenPointOf(*sticker->RarityPanel), DropRadius,
                         {*this, [landed](ItemVisual&) { *landed = true; }});
     Tween::Scale(icon.Node(), _finalScale, FlattenSeconds).Delay(FlattenAt).EndsWith(*this);
-    co_await Until([landed] { return *landed; });
+    while (!*landed)
+        co_await NextFrame();
     co_await PressOn(index);
     --_flying;
 }
