@@ -203,8 +203,8 @@ void CollectionController::BuildPoolsCache() {
         if (set.SetID.empty() || setup == setups.end())
             continue;
         const int setIndex = static_cast<int>(_orderedSets.size());
-        SetOrder& order = _orderedSets.emplace_back(
-            SetOrder{setup->second->BonusWeight, setup->second->FadeStartProgress, 0, 0});
+        SetOrder& order =
+            _orderedSets.emplace_back(SetOrder{setup->second->BonusWeight, setup->second->FadeStartProgress, 0, 0});
         auto& lists = byRarity.emplace_back();
         for (const StickerDefinition& sticker : set.Stickers) {
             if (sticker.CollectionId != _currentCollection->Id)
@@ -264,10 +264,11 @@ StickerPackDropService::OrderedCollectionsContext CollectionController::CreateOr
     for (size_t i = 0; i < _orderedSets.size(); ++i) {
         const SetOrder& set = _orderedSets[i];
         const float progress =
-            set.Total < 1 ? 1.0f : std::clamp(static_cast<float>(set.Owned) / static_cast<float>(set.Total), 0.0f, 1.0f);
+            set.Total < 1 ? 1.0f
+                          : std::clamp(static_cast<float>(set.Owned) / static_cast<float>(set.Total), 0.0f, 1.0f);
         const float fade = GetFadeFactor(progress, std::clamp(set.FadeStartProgress, 0.0f, 1.0f));
-        const float raw =
-            (fade * std::max(set.BonusWeight, 0.0f) + 1) * static_cast<float>(StickerPackDropService::OrderedSetWeightScale);
+        const float raw = (fade * std::max(set.BonusWeight, 0.0f) + 1) *
+                          static_cast<float>(StickerPackDropService::OrderedSetWeightScale);
         const double rounded = std::nearbyint(static_cast<double>(raw));
         _orderedSetWeightsScaledScratch[i] = std::max(static_cast<int>(std::clamp(rounded, 1.0, 2.0e9)), 1);
     }
@@ -311,8 +312,8 @@ PackOpenResult CollectionController::OpenPackAndApply(PackId packId, bool update
     if (stars)
         _currentCollectionProperty->AddDuplicateStars(result.DuplicateStarsGained);
     ItemResource& starsResource =
-        (*_coreContainer->GameManager->ItemResourceManager)[stars ? ItemResourceType::CollectionStars
-                                                                  : ItemResourceType::Hard];
+        (*_coreContainer->GameManager
+              ->ItemResourceManager)[stars ? ItemResourceType::CollectionStars : ItemResourceType::Hard];
     if (updateStarsView)
         starsResource.AddTotalAmount(result.DuplicateStarsGained, _initiatorId);
     else
@@ -441,19 +442,17 @@ Routine CollectionController::OpenPackOrMenu() {
 // Sets.
 
 int CollectionController::GetProgressForSet(const CollectionSetData& set) const {
-    return _currentCollectionProperty ? static_cast<int>(std::ranges::count_if(set.Stickers,
-                                                                               [this](const StickerDefinition& each) {
-                                                                                   return IsStickerClaimed(each);
-                                                                               }))
-                                      : 0;
+    return _currentCollectionProperty
+               ? static_cast<int>(std::ranges::count_if(
+                     set.Stickers, [this](const StickerDefinition& each) { return IsStickerClaimed(each); }))
+               : 0;
 }
 
 int CollectionController::GetProgressForSetOnlySticked(const CollectionSetData& set) const {
-    return _currentCollectionProperty ? static_cast<int>(std::ranges::count_if(set.Stickers,
-                                                                               [this](const StickerDefinition& each) {
-                                                                                   return IsStickerSticked(each);
-                                                                               }))
-                                      : 0;
+    return _currentCollectionProperty
+               ? static_cast<int>(std::ranges::count_if(
+                     set.Stickers, [this](const StickerDefinition& each) { return IsStickerSticked(each); }))
+               : 0;
 }
 
 void CollectionController::OpenSet(const CollectionSetData& set) {

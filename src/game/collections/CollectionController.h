@@ -10,9 +10,9 @@
 
 #include "engine/async/Routine.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/OrderedSet.h"
 #include "engine/base/Signal.h"
 #include "engine/scene/SceneNode.h"
-#include "engine/base/OrderedSet.h"
 #include "game/collections/CollectionData.h"
 #include "game/collections/CollectionDefinition.h"
 #include "game/collections/NimbeRng.h"
@@ -110,8 +110,7 @@ private:
     bool SelectCurrentCollection(DateTime nowUtc);
     const CollectionDefinition* TryGetDefinition(const std::string& id) const;
     bool IsUnlocked(const CollectionDefinition& definition, DateTime nowUtc) const;
-    static bool IsExpired(const CollectionProperty& property, const CollectionDefinition& definition,
-                          DateTime nowUtc);
+    static bool IsExpired(const CollectionProperty& property, const CollectionDefinition& definition, DateTime nowUtc);
     void BuildPacksIndex();
     void BuildPoolsCache();
     void RebuildOrderedOwnedCounts();

@@ -45,7 +45,8 @@ TEST_F(AnalyticsTest, EventsStandInTheJournalInTheRightSlots) {
     }
     EXPECT_EQ(Log.Count("Empty rewarded placement for event rewarded_offer."), 1);
 
-    TrackAlbumPackOpen(PackOpenResult(PackId::Gold, {{{"a", "b", "c", Rarity::TwoStar}, false, 2}}, {}, {"a"}, 2), "Store");
+    TrackAlbumPackOpen(PackOpenResult(PackId::Gold, {{{"a", "b", "c", Rarity::TwoStar}, false, 2}}, {}, {"a"}, 2),
+                       "Store");
     EXPECT_EQ(Json::Parse(Play->Events("album_pack_open").at(0)[5].AsString()).Dump(),
               R"({"source":"Store","packType":2,"dropEntries":[{"sticker":{"id":"a","collectionId":"b","setId":"c",)"
               R"("rarity":2},"isNew":false,"starsGained":2}]})");

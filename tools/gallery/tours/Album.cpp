@@ -51,9 +51,8 @@ const Tour Album("Album", [](Gallery& gallery) {
     driver.Press("Back");
     driver.Wait(1);
 
-    RelaunchWithLevelsCompleted(driver, 4, [](CoreProperties& save) {
-        save.CollectionsProperties.CollectionTutorialStage = 6;
-    });
+    RelaunchWithLevelsCompleted(driver, 4,
+                                [](CoreProperties& save) { save.CollectionsProperties.CollectionTutorialStage = 6; });
     CoreContainer& core = Core();
     (*core.GameManager->ItemResourceManager)[ItemResourceType::CollectionStars].AddTotalAmount(30, {});
     const PopupManager& popups = *core.GameManager->UIHolder->PopupManager;

@@ -65,7 +65,8 @@ void LayOut(CollectionPictureView& view, Ui ui) {
                           .Stretch({Theme::Gap, Theme::Gap + Theme::Lip, Theme::Gap, Theme::Gap})
                           .Tint(Color::White().WithAlpha(0.55f))
                           .Set<Image>([](Image& picture) { picture.PreserveAspect = false; });
-    Element stickers = Stack().Stretch({Theme::Gap, Theme::Gap + 40, Theme::Gap, Theme::Gap + 60}).Bind(view.StickerParent);
+    Element stickers =
+        Stack().Stretch({Theme::Gap, Theme::Gap + 40, Theme::Gap, Theme::Gap + 60}).Bind(view.StickerParent);
     for (const PagePlace& place : PagePlaces)
         stickers.With(Part<CollectionSticker>(view.Stickers)
                           .Pin(place.At, {0, 0})
@@ -80,8 +81,7 @@ void LayOut(CollectionButtonView& view, Ui ui) {
     view._completedFill = Sprite::Named("ui/bar-fill-green");
     Element bar = ProgressBar(view._progress, view._text).Size(Theme::SideButtonSize, Theme::BarHeight);
     Element face = Stack(SideButton(view.Button, "icons/album", Stack()).Name("Sticker Album"),
-                         bar.At(Anchor::Bottom, {0, -30}),
-                         Badge(view._newStickersCount).Bind(view._allert),
+                         bar.At(Anchor::Bottom, {0, -30}), Badge(view._newStickersCount).Bind(view._allert),
                          Part<TutorialFinger>(view._tutorialFinger).At(Anchor::Center, {20, -20}).Scale(0.6f).Hidden())
                        .Size(Theme::SideButtonSize, Theme::SideButtonSize + 40)
                        .Add<Attention>(view._animation);

@@ -58,9 +58,8 @@ void LayOut(AlbumMenuPage& page, Ui ui) {
                              ProgressBar(page._progress, page._progressText),
                              PlainButton(page._openButton, "Open Album", Theme::Blue).Name("Open Album"))
                        .Width(Theme::DialogWidth);
-    ui.Become(Stack(Ribbon("Album").At(Anchor::Top, {0, -200}), card.At(Anchor::Center, {0, 80}))
-                  .Stretch()
-                  .Add<SafeArea>());
+    ui.Become(
+        Stack(Ribbon("Album").At(Anchor::Top, {0, -200}), card.At(Anchor::Center, {0, 80})).Stretch().Add<SafeArea>());
 }
 
 } // namespace game

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "game/collections/ProgressPointType.h"
 #include "engine/base/Color.h"
 #include "engine/render/Sprite.h"
+#include "game/collections/ProgressPointType.h"
 #include "game/common/UiForward.h"
 
 namespace game {

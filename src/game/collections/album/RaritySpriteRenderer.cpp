@@ -74,11 +74,8 @@ Look RaritySpriteRenderer::TopLook(Look material, CollectionStickerState state, 
         material.MainColor = Empty;
         material.Finish = Finish::Plain;
         break;
-    case CollectionStickerState::TopTexture:
-        material.Finish = Finish::Uncoloured;
-        break;
-    case CollectionStickerState::MainTexture:
-        break;
+    case CollectionStickerState::TopTexture: material.Finish = Finish::Uncoloured; break;
+    case CollectionStickerState::MainTexture: break;
     }
     if (!outline)
         material.Outline = false;
@@ -102,9 +99,8 @@ void RaritySpriteRenderer::SetView(const Sprite& sticker, Rarity rarity, bool fi
     _spriteRenderer->SetSprite(sticker);
     if (_rarityRenderer)
         _rarityRenderer->SetSprite(filled ? settings->FilledSprite : settings->EmptySprite);
-    _spriteRenderer->Looks =
-        TopLook(*settings->Material, filled ? settings->FilledState : settings->EmptyState,
-                filled ? settings->ShowOutlineWhenFilled : settings->ShowOutlineWhenEmpty);
+    _spriteRenderer->Looks = TopLook(*settings->Material, filled ? settings->FilledState : settings->EmptyState,
+                                     filled ? settings->ShowOutlineWhenFilled : settings->ShowOutlineWhenEmpty);
     _glints = filled && static_cast<int>(rarity) >= FirstGlintingRarity;
     if (!_glints)
         _spriteRenderer->Looks.Shine = 0;

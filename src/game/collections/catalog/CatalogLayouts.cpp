@@ -42,11 +42,10 @@ void LayOut(SetButton& button, Ui ui) {
                                 .At(Anchor::Bottom, {0, 36})
                                 .Add<CanvasGroup>(button._progressGroup),
                             Badge(button._newCount).Bind(button._newPanel));
-    ui.Become(Stack(Pressable(button._customButton, Stack(art).Stretch().Bind(button._mainContent))
-                        .Stretch()
-                        .Name("Set"))
-                  .Size(SetButtonSize.x, SetButtonSize.y)
-                  .Add<CanvasGroup>(button._globalGroup));
+    ui.Become(
+        Stack(Pressable(button._customButton, Stack(art).Stretch().Bind(button._mainContent)).Stretch().Name("Set"))
+            .Size(SetButtonSize.x, SetButtonSize.y)
+            .Add<CanvasGroup>(button._globalGroup));
     button._progress = bar;
     button._progressFillImage = bar->Fill->Node().Get<Image>();
 }
@@ -64,7 +63,8 @@ void LayOut(HintPanel& panel, Ui ui) {
 
 void LayOut(SetPanelRewardView& view, Ui ui) {
     Element face = Stack(Rays(220, Theme::Yellow.Face).Bind(view._rays),
-                         Stack(Icon({Sprite(), view._icon}, 110), Icon("icons/lock", 56).At(Anchor::BottomRight, {-6, 6}).Bind(view._lock))
+                         Stack(Icon({Sprite(), view._icon}, 110),
+                               Icon("icons/lock", 56).At(Anchor::BottomRight, {-6, 6}).Bind(view._lock))
                              .Size(120)
                              .Bind(view._view));
     ui.Become(Pressable(view.Button, face).Size(130).Name("Chest"));
@@ -96,13 +96,15 @@ void LayOut(CatalogView& view, Ui ui) {
             .Width(Theme::DialogWidth)
             .Add<CanvasGroup>(view._topPanelGroup)
             .Bind(view._topPanel);
-    Element sets = Scroll(LineLayout::Column, {},
-                          Grid(SetColumns, SetButtonSize).Gap(Theme::SmallGap).Pad(Theme::SmallGap).Bind(view._setsParrent))
-                       .FillWidth()
-                       .FillHeight();
+    Element sets =
+        Scroll(LineLayout::Column, {},
+               Grid(SetColumns, SetButtonSize).Gap(Theme::SmallGap).Pad(Theme::SmallGap).Bind(view._setsParrent))
+            .FillWidth()
+            .FillHeight();
     Element tools = Row(RoundButton(view._infoButton, "ui/info", Theme::Blue).Name("Info"), Spacer(),
                         IconButton(view._recycleButton, "icons/collection-stars", Theme::Purple).Name("Recycle"));
-    Element catalog = Column(header, sets, tools).Gap(Theme::Gap).Stretch({Theme::ScreenMargin, 40, Theme::ScreenMargin, 40});
+    Element catalog =
+        Column(header, sets, tools).Gap(Theme::Gap).Stretch({Theme::ScreenMargin, 40, Theme::ScreenMargin, 40});
 
     Element setHeader =
         Paper()
@@ -132,13 +134,10 @@ void LayOut(CatalogView& view, Ui ui) {
     ui.Become(Stack(Stack(Wallpaper(Theme::Purple.Face, Theme::Purple.Lip), Stack(catalog).Stretch().Add<SafeArea>())
                         .Stretch()
                         .Bind(view._setCatalog),
-                    Stack(setView, exit,
-                          Part<TutorialFinger>(view._tutorialSetFinger).Hidden(),
+                    Stack(setView, exit, Part<TutorialFinger>(view._tutorialSetFinger).Hidden(),
                           Part<TutorialFinger>(view._tutorialClaimFinger).Hidden(),
                           Part<TutorialFinger>(view._tutorialCloseSetFinger).At(Anchor::Bottom, {60, 100}).Hidden(),
-                          Part<TutorialFinger>(view._tutorialCloseFinger)
-                              .Pin(Anchor::TopRight, {-40, -110})
-                              .Hidden())
+                          Part<TutorialFinger>(view._tutorialCloseFinger).Pin(Anchor::TopRight, {-40, -110}).Hidden())
                         .Stretch()
                         .Add<SafeArea>())
                   .Stretch());

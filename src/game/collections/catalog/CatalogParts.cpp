@@ -82,12 +82,12 @@ void SetButton::PlayShowAnimation() {
 
 void SetButton::PlayHideAnimation() {
     _animation.Kill();
-    _animation = Sequence(*this)
-                     .Append(Tween::LocalMove(*_mainContent, _mainContentVisiblePos + Vec3(0, _moveOffsetY, 0),
-                                              _moveDuration)
-                                 .Ease(_moveEase))
-                     .Join(Tween::Fade(*_nameGroup, 0.0f, _fadeDuration))
-                     .Join(Tween::Fade(*_progressGroup, 0.0f, _fadeDuration));
+    _animation =
+        Sequence(*this)
+            .Append(Tween::LocalMove(*_mainContent, _mainContentVisiblePos + Vec3(0, _moveOffsetY, 0), _moveDuration)
+                        .Ease(_moveEase))
+            .Join(Tween::Fade(*_nameGroup, 0.0f, _fadeDuration))
+            .Join(Tween::Fade(*_progressGroup, 0.0f, _fadeDuration));
 }
 
 void SetButton::SetActiveGroup(bool active) {
@@ -257,15 +257,16 @@ void CatalogTopPanel::AnimateProgressTo(float target) {
     const float from = _progress->NormalizedValue();
     const float seconds =
         std::clamp(_fillBaseDuration + _fillDeltaDuration * std::abs(target - from), MinFillSeconds, MaxFillSeconds);
-    _progressTween = Tween::Value<float>(*this, from, target, seconds, [this](float value) {
-                         _progress->SetNormalizedValue(value);
-                         ShowProgress(value);
-                     })
+    _progressTween = Tween::Value<float>(*this, from, target, seconds,
+                                         [this](float value) {
+                                             _progress->SetNormalizedValue(value);
+                                             ShowProgress(value);
+                                         })
                          .Ease(_fillEase)
                          .OnComplete({*this, [this, target] {
-                                         ShowProgress(target);
-                                         AutoSelectFirstClaimable();
-                                     }});
+                                          ShowProgress(target);
+                                          AutoSelectFirstClaimable();
+                                      }});
 }
 
 void CatalogTopPanel::UpdateRewardsClaimable(float progress01) {

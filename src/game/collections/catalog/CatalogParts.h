@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/motion/Tween.h"
-#include "game/collections/CollectionDefinition.h"
 #include "game/collections/CollectionData.h"
+#include "game/collections/CollectionDefinition.h"
 #include "game/common/UiForward.h"
 
 namespace game {

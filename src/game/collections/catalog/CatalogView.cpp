@@ -226,9 +226,10 @@ void CatalogView::OpenSetView(const CollectionSetData& set) {
 
     const int size = static_cast<int>(set.Stickers.size());
     const float progress =
-        size == 0 ? 0.0f
-                  : std::clamp(static_cast<float>(_collectionController->GetProgressForSet(set)) / static_cast<float>(size),
-                               0.0f, 1.0f);
+        size == 0
+            ? 0.0f
+            : std::clamp(static_cast<float>(_collectionController->GetProgressForSet(set)) / static_cast<float>(size),
+                         0.0f, 1.0f);
     std::set<int> indices;
     SetReward combined;
     const SetSetup* setup = _collectionController->GetSetRewards(set.SetID);
@@ -251,20 +252,20 @@ void CatalogView::OpenSetView(const CollectionSetData& set) {
     _claimRewardsView->SetActive(claimable);
     _claimRewardsButton->OnClick.Unsubscribe(*this);
     const std::string setId = set.SetID;
-    _claimRewardsButton->OnClick.Subscribe(*this, [this, setId, indices, combined] {
-        ClaimRewards(setId, indices, combined);
-    });
+    _claimRewardsButton->OnClick.Subscribe(
+        *this, [this, setId, indices, combined] { ClaimRewards(setId, indices, combined); });
     _backSetViewing->Node().SetActive(!claimable);
 
     _setViewTopPanelGroup->SetAlpha(0);
     _exitButtonCanvasGroup->SetAlpha(0);
-    _animation = Sequence(*this)
-                     .AppendInterval(SetViewDelay)
-                     .Append(Tween::LocalMove(*_setViewTopPanel, _setViewTopPanelVisiblePos, HeaderMoveSeconds)
-                                 .Ease(Ease::OutBack))
-                     .Join(Tween::Fade(*_setViewTopPanelGroup, 1.0f, HeaderFadeSeconds))
-                     .Join(Tween::Fade(*_exitButtonCanvasGroup, 1.0f, HeaderFadeSeconds))
-                     .AppendCallback({*this, [this] { _isSetViewAnimating = false; }});
+    _animation =
+        Sequence(*this)
+            .AppendInterval(SetViewDelay)
+            .Append(
+                Tween::LocalMove(*_setViewTopPanel, _setViewTopPanelVisiblePos, HeaderMoveSeconds).Ease(Ease::OutBack))
+            .Join(Tween::Fade(*_setViewTopPanelGroup, 1.0f, HeaderFadeSeconds))
+            .Join(Tween::Fade(*_exitButtonCanvasGroup, 1.0f, HeaderFadeSeconds))
+            .AppendCallback({*this, [this] { _isSetViewAnimating = false; }});
 }
 
 void CatalogView::ClaimRewards(const std::string& setId, const std::set<int>& indices, const SetReward& combined) {

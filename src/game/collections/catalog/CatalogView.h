@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/motion/Tween.h"
-#include "game/collections/CollectionDefinition.h"
 #include "game/collections/CollectionData.h"
-#include "game/common/windows/OverlayWindow.h"
+#include "game/collections/CollectionDefinition.h"
 #include "game/common/UiForward.h"
+#include "game/common/windows/OverlayWindow.h"
 #include "game/core/resources/CollectableInitiatorId.h"
 
 namespace game {

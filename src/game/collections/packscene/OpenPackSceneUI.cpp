@@ -53,10 +53,10 @@ void OpenPackSceneUI::OfferFreePack() {
         return;
     _adPending = true;
     _interstitialController->ShowAvailableRewarded(FreePackPlace, {*this, [this](bool rewarded) {
-                                                       _adPending = false;
-                                                       if (rewarded && _rvButton->Node().IsActiveSelf())
-                                                           _packSceneView->OpenRvPack();
-                                                   }});
+                                                                       _adPending = false;
+                                                                       if (rewarded && _rvButton->Node().IsActiveSelf())
+                                                                           _packSceneView->OpenRvPack();
+                                                                   }});
 }
 
 void OpenPackSceneUI::Show(CanvasGroup& prompt) {

@@ -35,9 +35,9 @@ void PackSheet::BuildGrid(Rect area) {
         for (int x = 0; x < Cells.x; ++x) {
             const auto corner = static_cast<std::uint16_t>(y * row + x);
             const auto up = static_cast<std::uint16_t>(corner + row);
-            _indices.insert(_indices.end(), {corner, static_cast<std::uint16_t>(corner + 1),
-                                             static_cast<std::uint16_t>(up + 1), corner,
-                                             static_cast<std::uint16_t>(up + 1), up});
+            _indices.insert(_indices.end(),
+                            {corner, static_cast<std::uint16_t>(corner + 1), static_cast<std::uint16_t>(up + 1), corner,
+                             static_cast<std::uint16_t>(up + 1), up});
         }
     }
 }
@@ -147,9 +147,9 @@ void PackModel::Open() {
         .Append(Tween::Value<float>(*this, 0, 1.6f, Tear, [this](float curl) { _frontPackTop->Curl = curl; }))
         .Join(Tween::LocalMove(*_top, {520, 260, 0}, Tear).Ease(Ease::InQuad))
         .Join(Tween::LocalRotate(*_top, {0, 0, 40}, Tear))
-        .Join(Tween::Value<float>(*this, BurstingBulge, RestingBulge * 0.6f, Tear, [this](float bulge) {
-            SetBulge(bulge);
-        }).Ease(Ease::OutBack))
+        .Join(Tween::Value<float>(*this, BurstingBulge, RestingBulge * 0.6f, Tear,
+                                  [this](float bulge) { SetBulge(bulge); })
+                  .Ease(Ease::OutBack))
         .AppendCallback({*this, [this] { _top->SetActive(false); }})
         .Append(Tween::LocalMove(*_body, {0, OpenedDrop, 0}, OpenSeconds - Swell - Tear).Ease(Ease::OutCubic))
         .Join(Tween::Scale(*_body, OpenedScale, OpenSeconds - Swell - Tear).Ease(Ease::OutCubic));

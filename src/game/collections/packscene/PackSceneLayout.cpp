@@ -31,14 +31,16 @@ void LayOut(OpenPackSceneUI& ui, Ui layout) {
     Element tap = Element("Tap").Stretch().Add<Button>(ui._button).Set<Button>([](Button& button) {
         button.GreyWhenLocked = false;
     });
-    Element stars = Counter({Sprite(), ui._starsIcon}, ui._starsCounter).Pin(Anchor::TopLeft, {Theme::ScreenMargin, -Theme::ScreenMargin});
-    layout.Become(Stack(tap, Stack(stars).Stretch().Add<SafeArea>().Bind(ui._starsPanel).Hidden(),
-                        Stack(Prompt("Tap to open", ui.TapToOpen), Prompt("Tap for the next sticker", ui.TapToGetReward),
-                              Prompt("Tap to continue", ui.TapToContinue),
-                              VideoButton(ui._rvButton, "Free pack").Name("Free Pack").At(Anchor::Bottom, {0, 380}).Hidden())
-                            .Stretch()
-                            .Add<SafeArea>())
-                      .Stretch());
+    Element stars = Counter({Sprite(), ui._starsIcon}, ui._starsCounter)
+                        .Pin(Anchor::TopLeft, {Theme::ScreenMargin, -Theme::ScreenMargin});
+    layout.Become(
+        Stack(tap, Stack(stars).Stretch().Add<SafeArea>().Bind(ui._starsPanel).Hidden(),
+              Stack(Prompt("Tap to open", ui.TapToOpen), Prompt("Tap for the next sticker", ui.TapToGetReward),
+                    Prompt("Tap to continue", ui.TapToContinue),
+                    VideoButton(ui._rvButton, "Free pack").Name("Free Pack").At(Anchor::Bottom, {0, 380}).Hidden())
+                  .Stretch()
+                  .Add<SafeArea>())
+            .Stretch());
 }
 
 void LayOut(PackModel& model, Ui ui) {
@@ -65,12 +67,13 @@ void LayOut(PackModel& model, Ui ui) {
 
 void LayOut(PackSceneView& scene, Ui ui) {
     Ref<SceneNode> positions;
-    Element anchors = Stack(Stack().Size(0).At(Anchor::Center, {0, -260}).Bind(scene._initialRewardPosition),
-                            Stack().Size(0).At(Anchor::Center, {0, 250}).Bind(scene._rewardFinishPositionCenter),
-                            Stack().Size(0).At(Anchor::Center, {170, 520}).Angle(8).Bind(scene._nextRewardStartPosition),
-                            Stack().Size(0).At(Anchor::Center, {0, 250}).Bind(scene._currentRewardStartPosition))
-                          .Stretch()
-                          .Bind(positions);
+    Element anchors =
+        Stack(Stack().Size(0).At(Anchor::Center, {0, -260}).Bind(scene._initialRewardPosition),
+              Stack().Size(0).At(Anchor::Center, {0, 250}).Bind(scene._rewardFinishPositionCenter),
+              Stack().Size(0).At(Anchor::Center, {170, 520}).Angle(8).Bind(scene._nextRewardStartPosition),
+              Stack().Size(0).At(Anchor::Center, {0, 250}).Bind(scene._currentRewardStartPosition))
+            .Stretch()
+            .Bind(positions);
     ui.Become(Stack(Wallpaper(Theme::Purple.Lip, Theme::Ink), Rays(1100).At(Anchor::Center, {0, 120}).Bind(scene._rays),
                     Part<PackModel>(scene._packAnimator).At(Anchor::Center, {0, 40}), anchors,
                     Stack().Size(0).Hidden().Bind(scene._stickersRoot),

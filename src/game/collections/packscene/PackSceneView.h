@@ -18,8 +18,18 @@ class OpenPackSceneUI;
 class PackModel;
 class UIHolder;
 
-enum class OpeningState { None, PreShow, Showing, IdleClosed, Opening, IdleOpen, RewardAnimation, PreFinish, Finishing,
-                          Finished };
+enum class OpeningState {
+    None,
+    PreShow,
+    Showing,
+    IdleClosed,
+    Opening,
+    IdleOpen,
+    RewardAnimation,
+    PreFinish,
+    Finishing,
+    Finished
+};
 
 /// Shows a pack that has already been opened and applied: it flies in, opens on a tap, reveals its stickers one a tap,
 /// bursts duplicates into stars, and sweeps everything away on the last tap. Show is the only way a pack is seen, and

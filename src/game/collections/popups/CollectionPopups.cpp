@@ -142,8 +142,9 @@ std::vector<Vec2> OpenCollectionPackPopup::GetSpreadPointsAround(Vec2 centre, si
     std::vector<Vec2> points;
     for (size_t i = 0; i < count; ++i) {
         const float angle = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / static_cast<float>(count);
-        points.push_back(centre + Vec2(std::cos(angle), std::sin(angle)) * SpreadRadius +
-                         Vec2(Chance().Range(-SpreadJitter, SpreadJitter), Chance().Range(-SpreadJitter, SpreadJitter)));
+        points.push_back(
+            centre + Vec2(std::cos(angle), std::sin(angle)) * SpreadRadius +
+            Vec2(Chance().Range(-SpreadJitter, SpreadJitter), Chance().Range(-SpreadJitter, SpreadJitter)));
     }
     Chance().Shuffle(points);
     return points;
@@ -160,16 +161,17 @@ Routine OpenCollectionPackPopup::OpenReward() {
     for (size_t i = 0; i < dropped.size(); ++i) {
         const StickerDropEntry& entry = dropped[i];
         ItemVisual& icon = _itemVisualSpawner->CreateCollectionStickerItemVisual(entry.Sticker, holder, IconScale,
-                                                                               entry.Sticker.Rarity, entry.IsNew);
+                                                                                 entry.Sticker.Rarity, entry.IsNew);
         _visuals.push_back(icon);
         const int stars = entry.IsNew ? 0 : entry.StarsGained;
-        icon.ItemDropEffectAndScale4(points[i], {*this, [this, stars](ItemVisual& landed) {
-                                         if (stars <= 0)
-                                             return;
-                                         _itemVisualSpawner->MoveItemVisuals(
-                                             ItemResourceType::CollectionStars, stars, ScreenPointOf(landed.Node()),
-                                             ScreenPointOf(*_stickerHolderTransform));
-                                     }});
+        icon.ItemDropEffectAndScale4(points[i],
+                                     {*this, [this, stars](ItemVisual& landed) {
+                                          if (stars <= 0)
+                                              return;
+                                          _itemVisualSpawner->MoveItemVisuals(ItemResourceType::CollectionStars, stars,
+                                                                              ScreenPointOf(landed.Node()),
+                                                                              ScreenPointOf(*_stickerHolderTransform));
+                                      }});
         co_await Seconds(IconStagger);
     }
     co_await Seconds(AfterLastSeconds);

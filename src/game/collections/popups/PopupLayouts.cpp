@@ -9,15 +9,16 @@ namespace game {
 using namespace kit;
 
 void LayOut(RecyclingPopup& popup, Ui ui) {
-    Element offer = Column(Row(Icon("icons/gold-pack-front", 220), Icon("icons/collection-stars", 120))
-                               .Gap(Theme::Gap),
-                           Body("Trade the stars of your spare stickers for a gold pack."),
-                           Amount("icons/collection-stars", popup._actualCount),
-                           Stack(PriceButton(popup._button, "icons/collection-stars", popup._price, Theme::Yellow)
-                                     .Name("Recycle Stars"))
-                               .Size(Theme::ButtonWidth, Theme::ButtonHeight)
-                               .Add<CanvasGroup>(popup._group))
-                        .Gap(Theme::Gap);
+    Element offer =
+        Column(
+            Row(Icon("icons/gold-pack-front", 220), Icon("icons/collection-stars", 120)).Gap(Theme::Gap),
+            Body("Trade the stars of your spare stickers for a gold pack."),
+            Amount("icons/collection-stars", popup._actualCount),
+            Stack(
+                PriceButton(popup._button, "icons/collection-stars", popup._price, Theme::Yellow).Name("Recycle Stars"))
+                .Size(Theme::ButtonWidth, Theme::ButtonHeight)
+                .Add<CanvasGroup>(popup._group))
+            .Gap(Theme::Gap);
     ui.Dialog("Recycling", popup.CloseButtons, offer);
 }
 
@@ -38,7 +39,8 @@ void LayOut(CollectionTutorialPopup& popup, Ui ui) {
 }
 
 void LayOut(OpenCollectionPackPopup& popup, Ui ui) {
-    Element pack = Stack(Rays(520), Icon({Sprite(), popup._packIcon}, 360)).Size(520).Bind(popup._stickerHolderTransform);
+    Element pack =
+        Stack(Rays(520), Icon({Sprite(), popup._packIcon}, 360)).Size(520).Bind(popup._stickerHolderTransform);
     ui.Dialog("Sticker pack", popup.CloseButtons,
               Column(pack, Body(popup._countStickersText),
                      PlainButton(popup._freeButton, "Free", Theme::Green).Name("Free")));

@@ -19,6 +19,7 @@
 #include "game/farm/levels/FarmLevelUpPopup.h"
 #include "game/farm/tutorial/FarmTutorialPopup.h"
 #include "game/core/roots/GameManager.h"
+#include "game/events/delivery/DeliveryEventRewardPopup.h"
 
 namespace game {
 

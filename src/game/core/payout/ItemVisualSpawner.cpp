@@ -194,9 +194,8 @@ ItemVisual& ItemVisualSpawner::CreateStickerItemVisual(const Sticker& sticker) {
     return CreateStickerItemVisual(sticker.Visual(), sticker.Position(), std::clamp(scale, 0.5f, 1.0f));
 }
 
-ItemVisual& ItemVisualSpawner::CreateCollectionStickerItemVisual(const StickerDefinition& droppedSticker,
-                                                                Vec2 startPos, float scaleFactor, Rarity rarity,
-                                                                bool isNew) {
+ItemVisual& ItemVisualSpawner::CreateCollectionStickerItemVisual(const StickerDefinition& droppedSticker, Vec2 startPos,
+                                                                 float scaleFactor, Rarity rarity, bool isNew) {
     ItemVisual& icon = CreateItemVisual(Kind::CollectionSticker, startPos);
     icon.SetImage(droppedSticker.StickerSprite);
     icon.SetRarity(rarity, isNew);
