@@ -123,7 +123,7 @@ bool CollectionController::SelectCurrentCollection(DateTime nowUtc) {
         if (!definition || !definition->Active || !IsUnlocked(*definition, nowUtc) ||
             IsExpired(property, *definition, nowUtc))
             continue;
-        if (!latest || property.StartTime.ToUniversalTime() > latest->StartTime.ToUniversalTime()) {
+        if (!latest || GetStartUtc(property) > GetStartUtc(*latest)) {
             latest = &property;
             latestDefinition = definition;
         }
@@ -154,11 +154,19 @@ const CollectionDefinition* CollectionController::TryGetDefinition(const std::st
     return found == _definitionsById.end() ? nullptr : found->second;
 }
 
+DateTime CollectionController::GetStartUtc(const CollectionProperty& property) {
+    return property.StartTime.ToUniversalTime();
+}
+
+TimeSpan CollectionController::GetDuration(const CollectionDefinition& definition) {
+    return TimeSpan::FromSeconds(definition.Duration);
+}
+
 bool CollectionController::IsExpired(const CollectionProperty& property, const CollectionDefinition& definition,
                                      DateTime nowUtc) {
     if (definition.Endless || definition.Duration <= 0)
         return false;
-    return (nowUtc.ToUniversalTime() - property.StartTime.ToUniversalTime()).TotalSeconds() >= definition.Duration;
+    return (nowUtc.ToUniversalTime() - GetStartUtc(property)).TotalSeconds() >= GetDuration(definition).TotalSeconds();
 }
 
 bool CollectionController::IsUnlocked(const CollectionDefinition& definition, DateTime nowUtc) const {
@@ -179,35 +187,57 @@ void CollectionController::BuildPacksIndex() {
         _packsById[pack.Id] = &pack;
 }
 
-void CollectionController::BuildPoolsCache() {
-    _poolsByRarity.clear();
-    for (int rarity = 0; rarity < StickerPackDropService::RarityCount; ++rarity)
-        _poolsByRarity[Rarity{rarity}];
+void CollectionController::ClearOrderedCaches() {
     _orderedStickerToSetIndex.clear();
     _orderedBucketsByRarityIndex = {};
     _orderedSets.clear();
     _orderedDataBuilt = false;
-    if (!_currentCollection || !_currentCollectionData)
-        return;
+}
+
+// A set drops only with a SetSetup of its id; of two setups with one id the later counts.
+std::vector<std::pair<const CollectionSetData*, const SetSetup*>> CollectionController::EligibleSets() const {
     std::unordered_map<std::string, const SetSetup*> setups;
     for (const SetSetup& setup : _currentCollection->SetSetups)
         if (!setup.Id.empty())
             setups[setup.Id] = &setup;
+    std::vector<std::pair<const CollectionSetData*, const SetSetup*>> sets;
+    for (const CollectionSetData& set : _currentCollectionData->Sets)
+        if (const auto setup = setups.find(set.SetID); !set.SetID.empty() && setup != setups.end())
+            sets.emplace_back(&set, setup->second);
+    return sets;
+}
 
-    const bool ordered = _setup->EnableOrderedCollections;
-    if (ordered)
-        _orderedStickerToSetIndex.reserve(StickerIndexRoom);
-    std::vector<std::array<std::vector<const StickerDefinition*>, StickerPackDropService::RarityCount>> byRarity;
-    for (const CollectionSetData& set : _currentCollectionData->Sets) {
-        const auto setup = setups.find(set.SetID);
-        if (set.SetID.empty() || setup == setups.end())
-            continue;
+bool CollectionController::IsEligible(const StickerDefinition& sticker) const {
+    return sticker.CollectionId == _currentCollection->Id;
+}
+
+void CollectionController::BuildPoolsCache() {
+    _poolsByRarity.clear();
+    for (int rarity = 0; rarity < StickerPackDropService::RarityCount; ++rarity)
+        _poolsByRarity[Rarity{rarity}];
+    ClearOrderedCaches();
+    if (!_currentCollection || !_currentCollectionData)
+        return;
+    _setup->EnableOrderedCollections ? BuildFlatPoolsAndOrderedData() : BuildFlatPoolsOnly();
+}
+
+void CollectionController::BuildFlatPoolsOnly() {
+    for (const auto& [set, setup] : EligibleSets())
+        for (const StickerDefinition& sticker : set->Stickers)
+            if (IsEligible(sticker))
+                _poolsByRarity[sticker.Rarity].push_back(&sticker);
+}
+
+void CollectionController::BuildFlatPoolsAndOrderedData() {
+    _orderedStickerToSetIndex.reserve(StickerIndexRoom);
+    using ByRarity = std::array<std::vector<const StickerDefinition*>, StickerPackDropService::RarityCount>;
+    std::vector<ByRarity> byRarity;
+    for (const auto& [set, setup] : EligibleSets()) {
         const int setIndex = static_cast<int>(_orderedSets.size());
-        SetOrder& order =
-            _orderedSets.emplace_back(SetOrder{setup->second->BonusWeight, setup->second->FadeStartProgress, 0, 0});
-        auto& lists = byRarity.emplace_back();
-        for (const StickerDefinition& sticker : set.Stickers) {
-            if (sticker.CollectionId != _currentCollection->Id)
+        SetOrder& order = _orderedSets.emplace_back(SetOrder{setup->BonusWeight, setup->FadeStartProgress, 0, 0});
+        ByRarity& lists = byRarity.emplace_back();
+        for (const StickerDefinition& sticker : set->Stickers) {
+            if (!IsEligible(sticker))
                 continue;
             _poolsByRarity[sticker.Rarity].push_back(&sticker);
             ++order.Total;
@@ -217,11 +247,6 @@ void CollectionController::BuildPoolsCache() {
                 value >= 0 && value < StickerPackDropService::RarityCount)
                 lists[static_cast<size_t>(value)].push_back(&sticker);
         }
-    }
-    if (!ordered) {
-        _orderedSets.clear();
-        _orderedStickerToSetIndex.clear();
-        return;
     }
     for (size_t rarity = 0; rarity < _orderedBucketsByRarityIndex.size(); ++rarity)
         for (size_t set = 0; set < byRarity.size(); ++set)
@@ -401,6 +426,10 @@ std::optional<PackOpenResult> CollectionController::PurchaseGoldPull() {
 void CollectionController::DevAlbumMergesComplete() {
     _properties->MergesToNextPack = _setup->MergesToNewPack;
     OnMergesUpdated.Raise();
+}
+
+void CollectionController::OnPackButtonClicked() {
+    Start(*this, OpenPackOrMenu());
 }
 
 // A roll that throws leaves the counter, the points and the gold packs as they were: each is spent after its pack.

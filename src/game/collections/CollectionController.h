@@ -61,6 +61,8 @@ public:
     PackOpenResult OpenPackAndApply(PackId packId, bool updateStarsView, bool tutorial);
     /// The album button: a pack when the counter is full or gold packs are held, then the catalog once none are.
     Routine OpenPackOrMenu();
+    /// Starts OpenPackOrMenu on the controller.
+    void OnPackButtonClicked();
     /// Rolls without applying.
     PackOpenResult OpenPack(PackId packId);
     PackOpenResult TestOpenPackDefault() { return OpenPackAndApply(PackId::Default, true, false); }
@@ -113,6 +115,13 @@ private:
     static bool IsExpired(const CollectionProperty& property, const CollectionDefinition& definition, DateTime nowUtc);
     void BuildPacksIndex();
     void BuildPoolsCache();
+    void ClearOrderedCaches();
+    std::vector<std::pair<const CollectionSetData*, const SetSetup*>> EligibleSets() const;
+    bool IsEligible(const StickerDefinition& sticker) const;
+    void BuildFlatPoolsOnly();
+    void BuildFlatPoolsAndOrderedData();
+    static DateTime GetStartUtc(const CollectionProperty& property);
+    static TimeSpan GetDuration(const CollectionDefinition& definition);
     void RebuildOrderedOwnedCounts();
     void ApplyOrderedOwnedCounts(const std::vector<std::string>& newStickerIds);
     StickerPackDropService::OrderedCollectionsContext CreateOrderedContext();

@@ -177,16 +177,14 @@ const StickerDefinition* StickerPackDropService::TryRollNewStickerOrdered(Roll& 
     return choice;
 }
 
-const StickerDefinition* StickerPackDropService::RollAnyStickerOrdered(Roll& roll, Rarity rarity) {
-    const std::vector<SetBucket>* buckets = TryGetNonEmptyBuckets(*roll.Context.BucketsByRarityIndex, rarity);
-    if (!buckets)
-        return &RollAnySticker(roll, rarity);
-    const std::vector<int>& weights = *roll.Context.SetWeightsScaled;
+// A bucket weighs its set's weight for each of its stickers, so every sticker of the rarity has its set's chance.
+int StickerPackDropService::PickBucketIndexByWeight(const std::vector<SetBucket>& buckets,
+                                                    const std::vector<int>& setWeightsScaled) {
     int total = 0;
     int chosen = -1;
-    for (int i = 0; i < static_cast<int>(buckets->size()); ++i) {
-        const SetBucket& bucket = (*buckets)[static_cast<size_t>(i)];
-        const int setWeight = GetSetWeightSafe(weights, bucket.SetIndex);
+    for (int i = 0; i < static_cast<int>(buckets.size()); ++i) {
+        const SetBucket& bucket = buckets[static_cast<size_t>(i)];
+        const int setWeight = GetSetWeightSafe(setWeightsScaled, bucket.SetIndex);
         if (bucket.Stickers.empty() || setWeight <= 0)
             continue;
         const int weight = SaturatingMultiply(setWeight, static_cast<int>(bucket.Stickers.size()));
@@ -196,6 +194,14 @@ const StickerDefinition* StickerPackDropService::RollAnyStickerOrdered(Roll& rol
         if (_rng.NextInt(0, total) < weight)
             chosen = i;
     }
+    return chosen;
+}
+
+const StickerDefinition* StickerPackDropService::RollAnyStickerOrdered(Roll& roll, Rarity rarity) {
+    const std::vector<SetBucket>* buckets = TryGetNonEmptyBuckets(*roll.Context.BucketsByRarityIndex, rarity);
+    if (!buckets)
+        return &RollAnySticker(roll, rarity);
+    const int chosen = PickBucketIndexByWeight(*buckets, *roll.Context.SetWeightsScaled);
     if (chosen < 0)
         return &RollAnySticker(roll, rarity);
     const SetBucket& bucket = (*buckets)[static_cast<size_t>(chosen)];

@@ -80,6 +80,8 @@ private:
 
     const StickerDefinition* TryRollNewStickerOrdered(Roll& roll, Rarity rarity);
     const StickerDefinition* RollAnyStickerOrdered(Roll& roll, Rarity rarity);
+    /// None when no bucket has any weight.
+    int PickBucketIndexByWeight(const std::vector<SetBucket>& buckets, const std::vector<int>& setWeightsScaled);
     const StickerDefinition* TryRollNewSticker(Roll& roll, Rarity rarity);
     const StickerDefinition& RollAnySticker(Roll& roll, Rarity rarity);
 

@@ -80,11 +80,13 @@ void LayOut(CollectionButtonView& view, Ui ui) {
     view._defaultFill = Sprite::Named("ui/bar-fill");
     view._completedFill = Sprite::Named("ui/bar-fill-green");
     Element bar = ProgressBar(view._progress, view._text).Size(Theme::SideButtonSize, Theme::BarHeight);
-    Element face = Stack(SideButton(view.Button, "icons/album", Stack()).Name("Sticker Album"),
+    Element face = Stack(Animated(Motif::Pulse, Vec2(Theme::SideButtonSize),
+                                  SideButton(view.Button, "icons/album", Stack()).Name("Sticker Album"))
+                             .At(Anchor::Top)
+                             .Bind(view._animation),
                          bar.At(Anchor::Bottom, {0, -30}), Badge(view._newStickersCount).Bind(view._allert),
                          Part<TutorialFinger>(view._tutorialFinger).At(Anchor::Center, {20, -20}).Scale(0.6f).Hidden())
-                       .Size(Theme::SideButtonSize, Theme::SideButtonSize + 40)
-                       .Add<Attention>(view._animation);
+                       .Size(Theme::SideButtonSize, Theme::SideButtonSize + 40);
     ui.Become(face);
     view._fill = view._progress->Fill->Node().Get<Image>();
 }

@@ -72,7 +72,7 @@ void CollectionButtonView::Ready(bool ready) {
 }
 
 void CollectionButtonView::Click() {
-    Start(*_collectionController, _collectionController->OpenPackOrMenu());
+    _collectionController->OnPackButtonClicked();
 }
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/collections/CollectionController.h"
@@ -110,17 +111,27 @@ void HintPanel::Init(CoreContainer& core, const SetReward* reward) {
     for (const Ref<HintItemView>& view : _hintItemViews)
         view->Node().SetActive(false);
     const int entries = reward ? static_cast<int>(reward->CompleteReward.size()) : 0;
-    const int columns = std::min(GetConstraintCount(entries), entries);
-    const float width = entries == 0 ? 2 * _padding
-                                     : 2 * _padding + _cellWidth * static_cast<float>(columns) +
-                                           _spacing * static_cast<float>(columns - 1);
-    RectOf(Node()).SetSize({width, RectOf(Node()).Size().y});
+    ApplyGridConstraint(entries);
+    ApplyWidthByRewardCount(entries);
     const IconAssetsService& icons = *core.GameManager->IconAssetsService;
     for (int i = 0; i < entries && i < static_cast<int>(_hintItemViews.size()); ++i) {
         const ItemResourceData& entry = reward->CompleteReward[static_cast<size_t>(i)];
         _hintItemViews[static_cast<size_t>(i)]->Node().SetActive(true);
         _hintItemViews[static_cast<size_t>(i)]->Init(icons.GetSpriteByType(entry.ItemResourceType), entry.Count);
     }
+}
+
+void HintPanel::ApplyGridConstraint(int entries) {
+    if (auto* grid = _grid->Find<GridLayout>())
+        grid->Columns = GetConstraintCount(entries);
+}
+
+void HintPanel::ApplyWidthByRewardCount(int entries) {
+    const int columns = std::min(GetConstraintCount(entries), entries);
+    const float width = entries == 0 ? 2 * _padding
+                                     : 2 * _padding + _cellWidth * static_cast<float>(columns) +
+                                           _spacing * static_cast<float>(columns - 1);
+    RectOf(Node()).SetSize({width, RectOf(Node()).Size().y});
 }
 
 // A chest.

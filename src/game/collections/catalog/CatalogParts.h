@@ -70,7 +70,10 @@ void LayOut(HintItemView& view, Ui ui);
 class HintPanel final : public Component {
 public:
     void Init(CoreContainer& core, const SetReward* reward);
+    /// Two columns for four entries, so that they make a square; three otherwise.
     static int GetConstraintCount(int entries) { return entries == 4 ? 2 : 3; }
+    void ApplyGridConstraint(int entries);
+    void ApplyWidthByRewardCount(int entries);
 
     Ref<SceneNode> _grid;
     std::vector<Ref<HintItemView>> _hintItemViews;
