@@ -17,7 +17,7 @@ using namespace kit;
 
 namespace {
 
-constexpr float PageStickerSize = 230;
+constexpr float PageStickerSize = 210;
 
 /// Where the nine stickers of a page lie, as fractions of the page, each with a slight tilt.
 struct PagePlace {
@@ -60,7 +60,7 @@ void LayOut(CollectionSticker& sticker, Ui ui) {
 }
 
 void LayOut(CollectionPictureView& view, Ui ui) {
-    Element page = Picture("ui/paper").Stretch({40, 260, 40, 330}).Solid();
+    Element page = Picture("ui/paper").Stretch({40, 640, 40, 300}).Solid();
     Element scenery = Picture({Sprite(), view._background})
                           .Stretch({Theme::Gap, Theme::Gap + Theme::Lip, Theme::Gap, Theme::Gap})
                           .Tint(Color::White().WithAlpha(0.55f))

@@ -35,7 +35,7 @@ void LayOut(SetButton& button, Ui ui) {
                             Stack(Picture({"ui/ribbon", button._ribbon}).Stretch(),
                                   Heading(button._name, Theme::CaptionText).Stretch({20, 0, 20, 14}))
                                 .Size(SetButtonSize.x + 20, 96)
-                                .At(Anchor::Bottom, {0, 70})
+                                .At(Anchor::Bottom, {0, 112})
                                 .Add<CanvasGroup>(button._nameGroup),
                             Stack(ProgressBar(bar, button._progressText).Width(SetButtonSize.x - 50))
                                 .Size(SetButtonSize.x - 50, Theme::BarHeight)
