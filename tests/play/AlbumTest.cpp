@@ -343,6 +343,17 @@ TEST_F(Album, BrokenSettingsSwitchTheAlbumOffOrCostNothing) {
     EXPECT_EQ(Collection().PackCollectionCount, 3);
     EXPECT_EQ(Collection().OwnedStickersIds.size(), owned);
     EXPECT_FALSE(Scene().Node().IsActiveSelf());
+
+    // Without ordered drops there is no tutorial pack: the first pack is a regular one.
+    Configure({{"enableOrderedCollections", false}});
+    Start([](CoreProperties& save) {
+        save.CollectionsProperties = {};
+    });
+    Press("Sticker Album");
+    EXPECT_TRUE(Scene().Node().IsActiveSelf());
+    EXPECT_GE(Collection().OwnedStickersIds.size(), 1u);
+    EXPECT_EQ(Saved().DefaultPackOppenedCount, 1);
+    TapThrough();
 }
 
 TEST_F(Album, WithVariantsFinishedPicturesEarnPacksOnTheCompletedPanel) {
