@@ -18,8 +18,6 @@
 #include "game/farm/MetaManager.h"
 #include "game/farm/levels/FarmLevelUpPopup.h"
 #include "game/farm/tutorial/FarmTutorialPopup.h"
-#include "game/core/roots/GameManager.h"
-#include "game/events/delivery/DeliveryEventRewardPopup.h"
 
 namespace game {
 
