@@ -346,9 +346,7 @@ TEST_F(Album, BrokenSettingsSwitchTheAlbumOffOrCostNothing) {
 
     // Without ordered drops there is no tutorial pack: the first pack is a regular one.
     Configure({{"enableOrderedCollections", false}});
-    Start([](CoreProperties& save) {
-        save.CollectionsProperties = {};
-    });
+    Start([](CoreProperties& save) { save.CollectionsProperties = {}; });
     Press("Sticker Album");
     EXPECT_TRUE(Scene().Node().IsActiveSelf());
     EXPECT_GE(Collection().OwnedStickersIds.size(), 1u);
