@@ -16,7 +16,7 @@ std::vector<moves::Move> Repertoire() {
     return {
         WaitOutAdBreak,
         // A feature's own windows and screens come here, before they are simply closed.
-        WorkTheAlbum,
+        WorkTheAlbum(),
         WorkTheBook,
         WorkTheFarm(),
         AnswerItemPopup,

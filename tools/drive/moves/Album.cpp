@@ -26,18 +26,22 @@ bool IsNumber(const std::string& text) {
     return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c); });
 }
 
-bool Inside(const Box& box, engine::Vec2 point) {
-    return std::abs(point.x - box.Centre.x) <= box.Size.x / 2 && std::abs(point.y - box.Centre.y) <= box.Size.y / 2;
-}
-
-/// A set's button that wears a badge of stickers waiting for their page.
+/// A set's button that wears a badge of stickers waiting for their page: the badge sits on its top right corner.
 const SeenButton* SetWithNews(const View& view) {
-    for (const SeenButton& button : view.Buttons) {
-        if (button.Name != "Set" || !button.Enabled)
+    constexpr float Reach = 90;
+    const auto corner = [](const SeenButton& button) {
+        return button.Centre + engine::Vec2(button.Size.x / 2, -button.Size.y / 2);
+    };
+    for (const SeenText& text : view.Texts) {
+        if (!IsNumber(text.Text))
             continue;
-        for (const SeenText& text : view.Texts)
-            if (IsNumber(text.Text) && Inside(button, text.Centre))
-                return &button;
+        const SeenButton* nearest = nullptr;
+        for (const SeenButton& button : view.Buttons)
+            if (button.Name == "Set" &&
+                (!nearest || glm::distance(corner(button), text.Centre) < glm::distance(corner(*nearest), text.Centre)))
+                nearest = &button;
+        if (nearest && nearest->Enabled && glm::distance(corner(*nearest), text.Centre) < Reach)
+            return nearest;
     }
     return nullptr;
 }
@@ -50,7 +54,14 @@ bool StripIsPlaying() {
 
 } // namespace
 
-bool WorkTheAlbum(Driver& driver, const View& view) {
+Move WorkTheAlbum() {
+    // The stickers waiting for their page when the album was last opened for them, so that it is not opened again
+    // and again for stickers that it cannot place.
+    auto waiting = std::make_shared<int>(-1);
+    return [waiting](Driver& driver, const View& view) { return WorkTheAlbum(driver, view, *waiting); };
+}
+
+bool WorkTheAlbum(Driver& driver, const View& view, int& waiting) {
     const auto scene = Core().GameManager->PackSceneView;
     if (scene && scene->Node().IsActiveInHierarchy()) {
         if (view.Button("Tap"))
@@ -63,9 +74,11 @@ bool WorkTheAlbum(Driver& driver, const View& view) {
         return true;
     }
     if (!view.HasWindow("CatalogView")) {
-        const bool news = Core().GameManager->CollectionController->GetNewCountForAll() > 0;
+        const int fresh = Core().GameManager->CollectionController->GetNewCountForAll();
+        const bool news = fresh > 0 && fresh != waiting;
         if (!(view.Shows("CLAIM") || news) || !view.Button("Sticker Album"))
             return false;
+        waiting = fresh;
         driver.Press("Sticker Album");
         driver.Wait(RevealSeconds);
         return true;
@@ -82,8 +95,9 @@ bool WorkTheAlbum(Driver& driver, const View& view) {
             driver.Press("Claim");
         else if (now.Button("Back"))
             driver.Press("Back");
-        else
-            return false;
+        else if (now.Button("Close"))
+            driver.Press("Close");
+        // Otherwise something came over the album meanwhile, such as an ad, and the wait was the turn.
         driver.Wait(ClaimSeconds);
         return true;
     }

@@ -30,7 +30,8 @@ void Stick(Driver& driver, Sticking sticking);
 bool WorkTheBook(Driver& driver, const View& view);
 
 // The album: packs are opened, pages are filled and rewards claimed; then the album is closed like any window.
-bool WorkTheAlbum(Driver& driver, const View& view);
+Move WorkTheAlbum();
+bool WorkTheAlbum(Driver& driver, const View& view, int& waiting);
 
 // Getting back to the board.
 bool CloseWindow(Driver& driver, const View& view);

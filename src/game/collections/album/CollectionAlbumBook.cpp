@@ -142,7 +142,9 @@ Routine CollectionPictureView::Stick(size_t index, Vec2 start) {
     icon.ItemDropEffect(ScreenPointOf(*sticker->RarityPanel), DropRadius,
                         {*this, [landed](ItemVisual&) { *landed = true; }});
     Tween::Scale(icon.Node(), _finalScale, FlattenSeconds).Delay(FlattenAt).EndsWith(*this);
-    while (!*landed)
+    // A flight that is cut short still sticks its sticker, or the page would wait for it for ever.
+    const Ref<ItemVisual> flying = icon;
+    while (!*landed && flying && flying->IsActive())
         co_await NextFrame();
     co_await PressOn(index);
     --_flying;

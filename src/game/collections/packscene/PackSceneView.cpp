@@ -43,9 +43,9 @@ constexpr float SweepShrinkSeconds = 0.15f;
 constexpr float SweepTurn = 90;
 constexpr const char* FreePackSource = "RvPack";
 
-template <class T>
-bool IsActive(const Ref<T>& component) {
-    return component && component->Node().IsActiveSelf();
+/// A window is brought back only while it is still open: one closed meanwhile stays away.
+bool IsOpen(const Ref<OverlayWindow>& window) {
+    return window && window->Node().IsActiveSelf() && OpenedOrOpening(window->GetPopUpState());
 }
 
 } // namespace
@@ -101,8 +101,8 @@ void PackSceneView::PrepareScene(bool cacheExternalUiState) {
         // The side buttons themselves, which the books hide while the header stays.
         _cachedOtherButtonsEnabled = _uiHolder->OtherPanels.empty() ? _uiHolder->IsOtherButtonActive()
                                                                     : _uiHolder->OtherPanels.front()->IsActiveSelf();
-        _cachedMenuPanelEnabled = IsActive(popups.CatalogView);
-        _cachedPopupPackEnabled = IsActive(popups.RecyclingPopup);
+        _cachedMenuPanelEnabled = IsOpen(popups.CatalogView);
+        _cachedPopupPackEnabled = IsOpen(popups.RecyclingPopup);
         // TODO(shop): remember whether WindowsStore is shown.
     }
     borders->SetActive(false);
@@ -122,9 +122,11 @@ void PackSceneView::RestoreOutside() {
     _uiHolder->SetActiveOtherButtons(_cachedOtherButtonsEnabled);
     PopupManager& popups = *_uiHolder->PopupManager;
     if (popups.CatalogView)
-        popups.CatalogView->Node().SetActive(_cachedMenuPanelEnabled);
+        popups.CatalogView->Node().SetActive(_cachedMenuPanelEnabled &&
+                                             OpenedOrOpening(popups.CatalogView->GetPopUpState()));
     if (popups.RecyclingPopup)
-        popups.RecyclingPopup->Node().SetActive(_cachedPopupPackEnabled);
+        popups.RecyclingPopup->Node().SetActive(_cachedPopupPackEnabled &&
+                                                OpenedOrOpening(popups.RecyclingPopup->GetPopUpState()));
     // TODO(shop): show WindowsStore again as _cachedStoreEnabled says.
 }
 
