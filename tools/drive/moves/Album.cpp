@@ -76,7 +76,8 @@ bool WorkTheAlbum(Driver& driver, const View& view, int& waiting) {
     if (!view.HasWindow("CatalogView")) {
         const int fresh = Core().GameManager->CollectionController->GetNewCountForAll();
         const bool news = fresh > 0 && fresh != waiting;
-        if (!(view.Shows("CLAIM") || news) || !view.Button("Sticker Album"))
+        // The album is opened from the main board, so that an event's board keeps its player.
+        if (view.Screen != "MergeGame" || !(view.Shows("CLAIM") || news) || !view.Button("Sticker Album"))
             return false;
         waiting = fresh;
         driver.Press("Sticker Album");
