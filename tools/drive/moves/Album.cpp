@@ -7,6 +7,7 @@
 #include "game/collections/packscene/PackSceneView.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/windows/PopupManager.h"
+#include "game/core/config/CollectionsSetup.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/stickerbook/book/StickerBookContainerBase.h"
@@ -76,8 +77,11 @@ bool WorkTheAlbum(Driver& driver, const View& view, int& waiting) {
     if (!view.HasWindow("CatalogView")) {
         const int fresh = Core().GameManager->CollectionController->GetNewCountForAll();
         const bool news = fresh > 0 && fresh != waiting;
-        // The album is opened from the main board, so that an event's board keeps its player.
-        if (view.Screen != "MergeGame" || !(view.Shows("CLAIM") || news) || !view.Button("Sticker Album"))
+        // The album is opened from the main board, so that an event's board keeps its player, and only where the
+        // button is where packs come from: otherwise finished pictures bring them.
+        const bool buttonPacks = Core().GameManager->CollectionController->CollectionsSetup().EnableMergePack;
+        if (view.Screen != "MergeGame" || !buttonPacks || !(view.Shows("CLAIM") || news) ||
+            !view.Button("Sticker Album"))
             return false;
         waiting = fresh;
         driver.Press("Sticker Album");

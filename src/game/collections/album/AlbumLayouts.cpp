@@ -80,13 +80,15 @@ void LayOut(CollectionButtonView& view, Ui ui) {
     view._defaultFill = Sprite::Named("ui/bar-fill");
     view._completedFill = Sprite::Named("ui/bar-fill-green");
     Element bar = ProgressBar(view._progress, view._text).Size(Theme::SideButtonSize, Theme::BarHeight);
+    // Room above it for the foot of the tile over it, which may hang below its frame.
+    constexpr float Headroom = 0;
     Element face = Stack(Animated(Motif::Pulse, Vec2(Theme::SideButtonSize),
                                   SideButton(view.Button, "icons/album", Stack()).Name("Sticker Album"))
-                             .At(Anchor::Top)
+                             .At(Anchor::Top, {0, -Headroom - Theme::SideButtonSize / 2})
                              .Bind(view._animation),
                          bar.At(Anchor::Bottom, {0, -30}), Badge(view._newStickersCount).Bind(view._allert),
-                         Part<TutorialFinger>(view._tutorialFinger).At(Anchor::Center, {20, -20}).Scale(0.6f).Hidden())
-                       .Size(Theme::SideButtonSize, Theme::SideButtonSize + 40);
+                         Part<TutorialFinger>(view._tutorialFinger).At(Anchor::Center, {-30, -10}).Scale(0.6f).Hidden())
+                       .Size(Theme::SideButtonSize, Theme::SideButtonSize + 40 + Headroom);
     ui.Become(face);
     view._fill = view._progress->Fill->Node().Get<Image>();
 }
