@@ -23,27 +23,19 @@ constexpr double RevealSeconds = 1.1;
 constexpr double StickingSeconds = 4.5;
 constexpr double ClaimSeconds = 1.5;
 
-bool IsNumber(const std::string& text) {
-    return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c); });
-}
-
-/// A set's button that wears a badge of stickers waiting for their page: the badge sits on its top right corner.
+/// The button of the first set with stickers waiting for their page: the catalog lists its sets in order.
 const SeenButton* SetWithNews(const View& view) {
-    constexpr float Reach = 90;
-    const auto corner = [](const SeenButton& button) {
-        return button.Centre + engine::Vec2(button.Size.x / 2, -button.Size.y / 2);
-    };
-    for (const SeenText& text : view.Texts) {
-        if (!IsNumber(text.Text))
-            continue;
-        const SeenButton* nearest = nullptr;
-        for (const SeenButton& button : view.Buttons)
-            if (button.Name == "Set" &&
-                (!nearest || glm::distance(corner(button), text.Centre) < glm::distance(corner(*nearest), text.Centre)))
-                nearest = &button;
-        if (nearest && nearest->Enabled && glm::distance(corner(*nearest), text.Centre) < Reach)
-            return nearest;
-    }
+    const CollectionController& controller = *Core().GameManager->CollectionController;
+    const CollectionData* collection = controller.GetCurrentCollectionData();
+    std::vector<const SeenButton*> sets;
+    for (const SeenButton& button : view.Buttons)
+        if (button.Name == "Set")
+            sets.push_back(&button);
+    if (!collection || sets.size() != collection->Sets.size())
+        return nullptr;
+    for (size_t i = 0; i < sets.size(); ++i)
+        if (sets[i]->Enabled && controller.GetNewCountForSet(collection->Sets[i]) > 0)
+            return sets[i];
     return nullptr;
 }
 
@@ -72,6 +64,12 @@ bool WorkTheAlbum(Driver& driver, const View& view, int& waiting) {
     }
     if (view.HasWindow("StickerBookCompletedPanel") && StripIsPlaying()) {
         driver.Wait(RevealSeconds);
+        return true;
+    }
+    // The menu's album tab leads back to the levels.
+    if (view.Screen == "Menu" && !view.HasWindow("CatalogView") && view.Button("Open Album") && view.Button("Levels")) {
+        driver.Press("Levels");
+        driver.Wait(ClaimSeconds);
         return true;
     }
     if (!view.HasWindow("CatalogView")) {

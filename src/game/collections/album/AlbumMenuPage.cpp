@@ -28,7 +28,6 @@ void AlbumMenuPage::ConfigureTab(CoreContainer& core, CollectionController& cont
             page->_openButton->OnClick.Unsubscribe(*page);
             page->_openButton->OnClick.Subscribe(*page, &AlbumMenuPage::OpenAlbum);
             tab.RequiredLevel = controller.CollectionsSetup().EnableOnLevel;
-            tab.ComingSoon = !controller.Enabled();
         }
     }
 }

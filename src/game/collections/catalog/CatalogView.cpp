@@ -116,6 +116,8 @@ void CatalogView::ResetTutorialFingers() {
 
 void CatalogView::Open(Action onOpen) {
     OverlayWindow::Open(onOpen);
+    // A set view that was cut short leaves nothing faded behind.
+    _exitButtonCanvasGroup->SetAlpha(1);
     if (!_collection)
         return;
     _showRoutine.Stop();
@@ -298,6 +300,7 @@ void CatalogView::CloseSetView() {
     if (_isSetViewAnimating)
         return;
     _animation.Kill();
+    _exitButtonCanvasGroup->SetAlpha(1);
     _catalogTopPanel->HideHintPanel();
     _setViewTopPanel->SetActive(false);
     _setViewing->SetActive(false);
