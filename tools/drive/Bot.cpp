@@ -21,7 +21,9 @@ std::vector<moves::Move> Repertoire() {
         AnswerItemPopup,
         AnswerDeliveryPopup,
         ClaimPass,
+        TakeFreeOffers,
         CloseWindow,
+        VisitTrail(),
         // Then what it has on the board.
         UseDelivery(),
         StickMapEvent,

@@ -45,5 +45,6 @@ void BuildLevels(GameScene& scene);
 void BuildStickerBooks(GameScene& scene);
 void BuildEvents(GameScene& scene);
 void BuildFarm(GameScene& scene);
+void BuildShop(GameScene& scene);
 
 } // namespace game

@@ -29,6 +29,12 @@ std::optional<Sticking> NextSticking();
 void Stick(Driver& driver, Sticking sticking);
 bool WorkTheBook(Driver& driver, const View& view);
 
+// The shop and the timed offers.
+/// Takes a free step of the treasure trail, or a free card of the shop.
+bool TakeFreeOffers(Driver& driver, const View& view);
+/// Now and then opens the trail from its HUD button.
+Move VisitTrail();
+
 // Getting back to the board.
 bool CloseWindow(Driver& driver, const View& view);
 /// An ad's warning lies over everything until the ad has run.
