@@ -15,13 +15,15 @@ std::vector<moves::Move> Repertoire() {
     using namespace moves;
     return {
         WaitOutAdBreak,
+        // Offers lie over everything else.
+        TakeFreeOffers,
+        DeclineOffers,
         // A feature's own windows and screens come here, before they are simply closed.
         WorkTheBook,
         WorkTheFarm(),
         AnswerItemPopup,
         AnswerDeliveryPopup,
         ClaimPass,
-        TakeFreeOffers,
         CloseWindow,
         VisitTrail(),
         // Then what it has on the board.

@@ -32,6 +32,8 @@ bool WorkTheBook(Driver& driver, const View& view);
 // The shop and the timed offers.
 /// Takes a free step of the treasure trail, or a free card of the shop, and closes the window.
 bool TakeFreeOffers(Driver& driver, const View& view);
+/// Closes an offer's popup or the no-ads panel.
+bool DeclineOffers(Driver& driver, const View& view);
 /// Now and then opens the trail from its HUD button.
 Move VisitTrail();
 
