@@ -25,7 +25,7 @@ std::vector<moves::Move> Repertoire() {
         AnswerDeliveryPopup,
         ClaimPass,
         CloseWindow,
-        VisitTrail(),
+
         // Then what it has on the board.
         UseDelivery(),
         StickMapEvent,
