@@ -69,19 +69,19 @@ constexpr float PanelLift = 1.75f;
 // The field, row by row from the bottom corner: where a cell starts and what it costs. The five open cells lie in the
 // middle, the tutorial's cell beside them, and prices rise outward. The grid builder numbers the cells, and those
 // numbers are save keys: the table may change its prices, never its size.
-struct CellSpec {
+struct CellStart {
     CultureFieldState State;
     PriceTier Tier;
 };
 
-constexpr CellSpec O{CultureFieldState::ReadyPlanting, PriceTier::Free};
-constexpr CellSpec T{CultureFieldState::NotUsed, PriceTier::Tutor};
-constexpr CellSpec A{CultureFieldState::NotUsed, PriceTier::Tier1};
-constexpr CellSpec B{CultureFieldState::NotUsed, PriceTier::Tier2};
-constexpr CellSpec C{CultureFieldState::NotUsed, PriceTier::Tier3};
-constexpr CellSpec D{CultureFieldState::NotUsed, PriceTier::Tier4};
+constexpr CellStart O{CultureFieldState::ReadyPlanting, PriceTier::Free};
+constexpr CellStart T{CultureFieldState::NotUsed, PriceTier::Tutor};
+constexpr CellStart A{CultureFieldState::NotUsed, PriceTier::Tier1};
+constexpr CellStart B{CultureFieldState::NotUsed, PriceTier::Tier2};
+constexpr CellStart C{CultureFieldState::NotUsed, PriceTier::Tier3};
+constexpr CellStart D{CultureFieldState::NotUsed, PriceTier::Tier4};
 
-constexpr std::array<std::array<CellSpec, FieldSide>, FieldSide> FieldTable{{
+constexpr std::array<std::array<CellStart, FieldSide>, FieldSide> FieldTable{{
     {D, C, C, B, C, D},
     {C, B, A, A, B, C},
     {C, A, O, O, A, B},
@@ -221,14 +221,14 @@ IsoBouncer2D& BuildHarvestIcon(SceneNode& node) {
 }
 
 CultureField& BuildCell(SceneNode& field, FieldsCells& layout, int row, int column) {
-    const CellSpec spec = FieldTable[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    const CellStart start = FieldTable[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     SceneNode& node =
         field.AddChild(fmt::format("Cell {}-{}", row, column)).SetLocalPosition(layout.GetLocalPosition(row, column));
     auto& cell = node.Add<CultureField>();
     const FieldsCells::GridXY xy = layout.GridCoordinates(row, column);
     (cell.IsoSorting = node.Add<IsoSortingItem>())->SetXY(xy.X, xy.Y);
-    cell.InitialState = spec.State;
-    cell.CellPriceTier = spec.Tier;
+    cell.InitialState = start.State;
+    cell.CellPriceTier = start.Tier;
     cell.Ground = AddSprite(node, "Soil", "farm/soil", FarmDrawOrder::Ground);
     SceneNode& buy = node.AddChild("Lock");
     cell.BuyPanel = buy;
