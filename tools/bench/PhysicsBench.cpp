@@ -17,10 +17,11 @@ namespace {
 
 using namespace engine;
 
-/// The pile in a bare Box2D world with its usual settings.
+/// The pile in a bare Box2D world with its usual settings, dropped onto the floor of the well or onto a rope that the
+/// game would hang `ropeHeight` above it.
 class BarePile {
 public:
-    BarePile() {
+    explicit BarePile(std::optional<float> ropeHeight = {}) {
         b2BodyDef definition;
         b2Body* well = _world.CreateBody(&definition);
         b2PolygonShape shape;
@@ -28,6 +29,9 @@ public:
             shape.SetAsBox(wall.Width() / 2, wall.Height() / 2, {wall.Center().x, wall.Center().y}, 0);
             well->CreateFixture(&shape, 0)->SetFriction(Pile::Friction);
         }
+        const float lift = ropeHeight.value_or(0);
+        if (ropeHeight)
+            HangRope(*well);
         definition.type = b2_dynamicBody;
         definition.angularDamping = Pile::AngularDamping;
         for (const Pile::Body& body : Pile::Bodies()) {
@@ -35,7 +39,7 @@ public:
             for (const Vec2& corner : body.Outline)
                 corners.emplace_back(corner.x, corner.y);
             shape.Set(corners.data(), static_cast<int>(corners.size()));
-            definition.position = {body.Position.x, body.Position.y};
+            definition.position = {body.Position.x, body.Position.y + lift};
             definition.angularVelocity = Radians(body.Spin);
             _world.CreateBody(&definition)->CreateFixture(&shape, 1)->SetFriction(Pile::Friction);
         }
@@ -47,6 +51,16 @@ public:
     }
 
 private:
+    /// Still, as the game's rope is under a pile at rest: a chain of two-sided edges, as its collider is.
+    static void HangRope(b2Body& well) {
+        const std::vector<Vec2> points = Pile::RopePoints();
+        b2EdgeShape edge;
+        for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+            edge.SetTwoSided({points[k].x, points[k].y}, {points[k + 1].x, points[k + 1].y});
+            well.CreateFixture(&edge, 0)->SetFriction(Pile::Friction);
+        }
+    }
+
     b2World _world{{0, Pile::Gravity}};
     double _unspent = 0;
 };
@@ -81,16 +95,21 @@ private:
     drive::Driver _driver{{.Application = Application{.Scenes = {BuildPile}}}};
 };
 
-template <class World>
-void FallingPile(benchmark::State& state) {
+template <class World, class... Args>
+void FallingPile(benchmark::State& state, Args... args) {
     std::optional<World> world;
     while (state.KeepRunningBatch(Pile::FramesPerDrop)) {
         state.PauseTiming();
-        world.emplace();
+        world.emplace(args...);
         state.ResumeTiming();
         for (int frame = 0; frame < Pile::FramesPerDrop; ++frame)
             world->Frame();
     }
+}
+
+/// The floor of Board/Obstacles.
+void PileOnRope(benchmark::State& state) {
+    FallingPile<BarePile>(state, std::optional(Pile::RopeHeight));
 }
 
 void ThroughTheEngine(benchmark::State& state) {
@@ -99,6 +118,7 @@ void ThroughTheEngine(benchmark::State& state) {
 }
 
 BENCHMARK(FallingPile<BarePile>)->Name("Floor/Physics")->Unit(benchmark::kMicrosecond);
+BENCHMARK(PileOnRope)->Name("Floor/Obstacles")->Unit(benchmark::kMicrosecond);
 BENCHMARK(ThroughTheEngine)->Name("Engine/Pile")->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -17,6 +17,23 @@ inline constexpr int FramesPerDrop = 240;
 
 inline const engine::Rect Walls[] = {{{-8, -2}, {8, 0}}, {{-8, 0}, {-6, 60}}, {{6, 0}, {8, 60}}};
 
+/// The seventh level's rope, tied across the well this far above its floor: Board/Obstacles drops its pile onto the
+/// rope from as high above it as Board/Full drops its own onto the board's floor.
+inline constexpr float RopeHeight = 5.1f;
+
+/// The rope at rest, from wall to wall, sagging as far in the middle as the game's does.
+inline std::vector<engine::Vec2> RopePoints() {
+    constexpr int Segments = 20;
+    constexpr float HalfSpan = 5.96f;
+    constexpr float Sag = 0.59f;
+    std::vector<engine::Vec2> points;
+    for (int k = 0; k <= Segments; ++k) {
+        const float x = HalfSpan * (2.0f * k / Segments - 1);
+        points.emplace_back(x, RopeHeight - Sag * (1 - x * x / (HalfSpan * HalfSpan)));
+    }
+    return points;
+}
+
 struct Body {
     engine::Vec2 Position;
     /// Degrees a second.
