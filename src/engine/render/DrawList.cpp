@@ -154,13 +154,22 @@ Rect DrawList::ScreenBounds(const Mat4& localToWorld, Rect local) const {
     return Enclosing(Plane(_worldToScreen, localToWorld).Corners(local, {}, 0));
 }
 
+bool DrawList::MaySee(const Mat4& localToWorld, Rect local) const {
+    return ScreenBounds(localToWorld, local).Overlaps(Clip());
+}
+
 void DrawList::AddSprite(const Mat4& localToWorld, const Sprite& sprite, Rect local, const SpriteStyle& style) {
     if (!sprite || style.Tint.A <= 0 || local.IsEmpty())
         return;
     const Plane plane(_worldToScreen, localToWorld);
+    const bool isPlain =
+        style.Mode == DrawMode::Simple && style.Fill.Method == FillMethod::None && !style.FlipX && !style.FlipY;
+    // A plain quad is tested as it is closed; the others lie inside `local` and cost more to build.
+    if (!isPlain && !Enclosing(plane.Corners(local, {}, 0)).Overlaps(Clip()))
+        return;
     if (style.Fill.Method == FillMethod::Radial)
         AddSector(plane, local, style);
-    else if (style.Mode == DrawMode::Simple && style.Fill.Method == FillMethod::None && !style.FlipX && !style.FlipY)
+    else if (isPlain)
         AddQuad(plane, local, WholeSprite, Packed(style.Tint));
     else
         AddGrid(plane, sprite, local, style);

@@ -73,6 +73,9 @@ public:
     void SetView(const Mat4& worldToScreen) { _worldToScreen = worldToScreen; }
     /// The upright screen rectangle round a local one, under the present view.
     Rect ScreenBounds(const Mat4& localToWorld, Rect local) const;
+    /// Whether anything drawn inside this local rectangle could be seen now. What could not is left out anyway, so a
+    /// drawable of many pieces may test their bounds first and skip building them.
+    bool MaySee(const Mat4& localToWorld, Rect local) const;
 
     void AddSprite(const Mat4& localToWorld, const Sprite& sprite, Rect local, const SpriteStyle& style = {});
     /// Three indices to a triangle. Of the style, only the tint and the look count.

@@ -122,6 +122,12 @@ Vec2 AnchorOf(const TextStyle& style) {
     return {int(style.Horizontal) / 2.0f, 1 - int(style.Vertical) / 2.0f};
 }
 
+Rect Enclosing(std::span<const DrawList::Quad> quads, Rect bounds) {
+    for (const DrawList::Quad& quad : quads)
+        bounds = {glm::min(bounds.Min, quad.Local.Min), glm::max(bounds.Max, quad.Local.Max)};
+    return bounds;
+}
+
 Mat4 Moved(Mat4 matrix, Vec2 offset) {
     matrix[3] += matrix[0] * offset.x + matrix[1] * offset.y;
     return matrix;
@@ -192,6 +198,7 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, Vec2 box) {
         }
         pen.y -= paragraph.LineStep();
     }
+    _inkBounds = Enclosing(_glyphs, Enclosing(_icons, {Vec2(Unbounded), Vec2(-Unbounded)}));
 }
 
 Rect TextLayout::BoundsIn(Rect box) const {
@@ -202,12 +209,20 @@ Rect TextLayout::BoundsIn(Rect box) const {
 // All outlines go down before any face, so that no letter's outline covers its neighbour.
 void TextLayout::Draw(DrawList& list, const Mat4& localToWorld, Rect box, Color tint) const {
     const Mat4 matrix = Moved(localToWorld, box.At(AnchorOf(_style)));
+    const bool hasShadow = _style.ShadowColor.A > 0;
+    const Vec2 shadowOffset = _style.ShadowOffset * _fittedSize;
+    Rect inked = _inkBounds;
+    if (hasShadow)
+        inked = {glm::min(inked.Min, inked.Min + shadowOffset), glm::max(inked.Max, inked.Max + shadowOffset)};
+    // Most of a long scrolling list lies outside its view, where every letter would be left out one by one.
+    if (inked.IsEmpty() || !list.MaySee(matrix, inked))
+        return;
     const float outline = std::clamp(_style.OutlineWidth, 0.0f, TextStyle::MaxOutlineWidth);
     const Look grown{.Fill = true, .Grow = outline / (2 * Font::FieldSpread)};
     // Seen through a fading face, the layers below would darken it; they fade sooner instead.
     const Color under = tint.WithAlpha(tint.A * tint.A);
-    if (_style.ShadowColor.A > 0)
-        list.AddQuads(Moved(matrix, _style.ShadowOffset * _fittedSize), _outlines, grown, _style.ShadowColor * under);
+    if (hasShadow)
+        list.AddQuads(Moved(matrix, shadowOffset), _outlines, grown, _style.ShadowColor * under);
     if (outline > 0)
         list.AddQuads(matrix, _outlines, grown, _style.OutlineColor * under);
     list.AddQuads(matrix, _glyphs, {.Fill = true}, tint);

@@ -56,6 +56,8 @@ private:
     std::vector<DrawList::Quad> _glyphs;
     std::vector<DrawList::Quad> _outlines;
     std::vector<DrawList::Quad> _icons;
+    /// Round all of those quads.
+    Rect _inkBounds;
 };
 
 } // namespace engine
