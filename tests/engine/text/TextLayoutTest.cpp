@@ -80,5 +80,35 @@ TEST_F(TextLayoutTest, AlignsInItsBoxAndColoursOnlyTheFaces) {
     EXPECT_LT(glm::distance(Layout.BoundsIn(box).Max, box.Max), 0.01f);
 }
 
+// Text outside the view is skipped whole, which must leave out no letter, and no shadow, that would have been seen.
+TEST_F(TextLayoutTest, InAClipDrawsJustTheLettersAndShadowsThatOverlapIt) {
+    const TextStyle style{.ShadowColor = Color::Black(), .ShadowOffset = {0, -3}};
+    Layout.Set("ab", style);
+    const Rect box = Rect::Around({500, 500}, Layout.Extent());
+    DrawList whole;
+    Layout.Draw(whole, Mat4(1), box);
+    ASSERT_EQ(whole.Shapes().size(), 4u);
+
+    const Vec2 shadow = style.ShadowOffset * style.Size;
+    const Rect cases[] = {Rect::Around(box.Center(), Vec2(2)),
+                          Rect::Around(box.Center() + shadow, Vec2(2)),
+                          {box.Min, {box.Center().x - 5, box.Max.y}},
+                          Rect::Around({100, 100}, Vec2(10))};
+    for (const Rect& clip : cases) {
+        SCOPED_TRACE(testing::Message() << clip.Min.x << ", " << clip.Min.y);
+        std::vector<Rect> expected;
+        for (const DrawList::Shape& shape : whole.Shapes())
+            if (whole.BoundsOf(shape).Overlaps(clip))
+                expected.push_back(whole.BoundsOf(shape));
+        DrawList list;
+        list.PushClip(clip);
+        Layout.Draw(list, Mat4(1), box);
+        std::vector<Rect> drawn;
+        for (const DrawList::Shape& shape : list.Shapes())
+            drawn.push_back(list.BoundsOf(shape));
+        EXPECT_EQ(drawn, expected);
+    }
+}
+
 } // namespace
 } // namespace engine
