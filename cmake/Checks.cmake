@@ -16,8 +16,9 @@ target_precompile_headers(stickleback-tests PRIVATE
 
 enable_testing()
 include(GoogleTest)
+# Under the sanitizers the bot's longest scenarios, such as four whole delivery runs, take a quarter of an hour.
 gtest_discover_tests(stickleback-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES TIMEOUT 900)
+    PROPERTIES TIMEOUT 2400)
 
 file(GLOB_RECURSE benchSources CONFIGURE_DEPENDS tools/bench/*.cpp)
 if(benchSources)
