@@ -359,8 +359,14 @@ Tool& DressTool(SceneNode& icon, SceneNode& trailRoot, Ref<TutorialFinger> finge
     return tool;
 }
 
-Element WaterCounter(WateringCanController& can) {
-    return Column(Counter("icons/water", can.WateringCanCountText).Width(230),
+// The count jumps at each change; the storage button likewise.
+void AddJump(SceneNode& node, Ref<ClipPlayer>& player, const char* name) {
+    player = node.Add<ClipPlayer>();
+    player->Add(name, 0.3f).Scale(node, {{0, 1}, {0.12f, 1.12f}, {0.3f, 1}});
+}
+
+Element WaterCounter(WateringCanController& can, Ref<SceneNode>& counter) {
+    return Column(Counter("icons/water", can.WateringCanCountText).Width(230).Bind(counter),
                   TimerTag(can.WaterTimeText).Bind(can.TimePanel),
                   Notice("Out of water").Hidden().Bind(can.WaterMessage))
         .Gap(4);
@@ -396,6 +402,8 @@ void BuildScreen(SceneNode& root, GameScene& scene, FarmController& farm, FarmUI
     Ref<TutorialFinger> backFinger;
     Ref<SceneNode> backBadge;
     Ref<SceneNode> questPlace;
+    Ref<SceneNode> canCounter;
+    Ref<SceneNode> miniCounter;
 
     auto& can = screen.Node().AddChild("WateringCanController").Add<WateringCanController>();
     auto& mini = screen.Node().AddChild("WateringCanMini").Add<WateringCanController>();
@@ -414,10 +422,11 @@ void BuildScreen(SceneNode& root, GameScene& scene, FarmController& farm, FarmUI
                 .Gap(4),
             Column(Stack(ToolSlot("Can", "icons/watering-can", canBody).Bind(canHolder),
                          Part<TutorialFinger>(canFinger).At(Anchor::Center).Hidden()),
-                   Stack(Pressable(canButton, WaterCounter(can)).Size(230, 100)))
+                   Stack(Pressable(canButton, WaterCounter(can, canCounter)).Size(230, 100)))
                 .Gap(4)
                 .Bind(can.View),
-            Column(Pressable(miniCan, Icon("icons/watering-can", 120)).Size(140), WaterCounter(mini)).Bind(mini.View),
+            Column(Pressable(miniCan, Icon("icons/watering-can", 120)).Size(140), WaterCounter(mini, miniCounter))
+                .Bind(mini.View),
             Spacer(),
             Column(SideButton(storage, "icons/tomato", Tag(storageCount)).Name("Storage"),
                    Stack(IconButton(plantBoost, "icons/video", Theme::Green).Name("PlantBoost"),
@@ -450,6 +459,9 @@ void BuildScreen(SceneNode& root, GameScene& scene, FarmController& farm, FarmUI
     holder.ToolsDragHolder = dragHolder;
     holder.StorageButton = storage;
     holder.StorageCountText = storageCount;
+    AddJump(storage->Node(), holder.StorageAnimation, "IconJump");
+    AddJump(*canCounter, can.CountJumpAnimation, "CountJump");
+    AddJump(*miniCounter, mini.CountJumpAnimation, "CountJump");
     holder.WateringCanController = can;
     holder.WateringCanMiniController = mini;
     auto& hook = *(holder.HookController = root.AddChild("HookBoost").Add<HookController>());

@@ -237,6 +237,10 @@ void FieldManager::SetHover(Ref<CultureField> target, std::optional<FarmItemID> 
 void FieldManager::UpdateHover(PlantItem& plant, Vec2 screenPos) {
     const FarmItemID id = plant.CurrentItemID();
     SetHover(NearestCell(screenPos), id);
+    if (id.ResourceType == FarmResourceType::None) {
+        Logger::ErrorBy(*this, "CurrentItemID is null");
+        return;
+    }
     for (const Ref<CultureField>& cell : GetAllPlantedFields()) {
         const Ref<PlantItem> other = cell->PlantItem();
         if (!other) {

@@ -57,7 +57,7 @@ void FieldItemCreator::Burst(ItemResourceType type, int count, Vec2 position, Ve
     for (int i = 0; i < visuals; ++i) {
         IsoBouncer2D& icon = TakeIcon();
         icon.Node().SetPosition(Vec3(position, 0));
-        if (const Sprite sprite = icons.GetSdfFarmSpriteByType(type))
+        if (const Sprite sprite = icons.GetSpriteByType(type))
             icon.SetSprite(sprite, icons.GetSdfFarmScaleByType(type));
         else
             Log::Error(fmt::format("{0} not found icon", type));

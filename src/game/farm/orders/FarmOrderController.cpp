@@ -66,20 +66,26 @@ FarmOrder& FarmOrderController::Add(std::shared_ptr<FarmOrderProperties> record,
     return order;
 }
 
+// Saves a new order, shows it and announces it.
+FarmOrder& FarmOrderController::Publish(int index, Owned<FarmOrder> order) {
+    auto record = std::make_shared<FarmOrderProperties>();
+    record->IndexOrder = index;
+    _farmProperties->Orders.push_back(record);
+    FarmOrder& added = Add(record, *order);
+    _orders.push_back(std::move(order));
+    YebKitTrack::TrackEvent("farm_order_available", index, added.CreateOrderJson(), "");
+    return added;
+}
+
 void FarmOrderController::LoadOrders() {
     const ItemResourceManager& resources = *_core->GameManager->ItemResourceManager;
     std::vector<std::shared_ptr<FarmOrderProperties>>& saved = _farmProperties->Orders;
     int dropped = 0;
     for (auto record = saved.begin(); record != saved.end();) {
         auto order = MakeOwned<FarmOrder>();
-        for (const OrderElementProperties& condition : (*record)->Condition) {
-            // An order for something that cannot be held could never be handed in.
-            if (!resources.ContainsKey(condition.Type)) {
-                Logger::ErrorBy(*this, fmt::format("An order asks for {}, which is not held", condition.Type));
-                continue;
-            }
-            order->AddCondition(condition.Type, condition.Count);
-        }
+        for (const OrderElementProperties& condition : (*record)->Condition)
+            if (CanAsk(resources, condition.Type))
+                order->AddCondition(condition.Type, condition.Count);
         if (order->Conditions.size() == 0) {
             record = saved.erase(record);
             ++dropped;
@@ -93,6 +99,14 @@ void FarmOrderController::LoadOrders() {
     }
     for (; dropped > 0; --dropped)
         CreateOrder();
+}
+
+// An order for something that cannot be held could never be handed in.
+bool FarmOrderController::CanAsk(const ItemResourceManager& resources, ItemResourceType crop) const {
+    if (resources.ContainsKey(crop))
+        return true;
+    Logger::ErrorBy(*this, fmt::format("An order asks for {}, which is not held", crop));
+    return false;
 }
 
 int FarmOrderController::OrdersCountHasCondition(ItemResourceType type) const {
@@ -136,15 +150,17 @@ FarmOrder& FarmOrderController::CreateOrder() {
             order->AddReward(ItemResourceType::Soft, SaturatingMultiply(count, *price));
     };
 
+    const ItemResourceManager& resources = *_core->GameManager->ItemResourceManager;
     OrderedMap<ItemResourceType, int> candidates;
     for (const Ref<CultureField>& cell : _farm->FieldManager->GetAllPlantedFields()) {
         const Ref<PlantItem> plant = cell->PlantItem();
-        if (plant && plant->Config() && !plant->Config()->Rewards.empty())
+        if (plant && plant->Config() && !plant->Config()->Rewards.empty() &&
+            CanAsk(resources, plant->Config()->Rewards.front().ItemID))
             candidates[plant->Config()->Rewards.front().ItemID] += plant->Capacity();
     }
     for (const FieldPlantConfig* config : _farm->FieldManager->GetAllUnlockedPlantsConfig(_farm->FarmLevel()))
         for (ItemResourceType crop : config->GetRewardTypes())
-            if (!candidates.Contains(crop) && OrdersCountHasCondition(crop) <= 1)
+            if (!candidates.Contains(crop) && OrdersCountHasCondition(crop) <= 1 && CanAsk(resources, crop))
                 candidates[crop] = config->Capacity;
 
     if (candidates.size() == 0) {
@@ -161,13 +177,7 @@ FarmOrder& FarmOrderController::CreateOrder() {
     AddBonus(*order);
     order->AddReward(ItemResourceType::FarmExperience, _config->OrderRewardDropConfig.FarmExperienceDropCount);
 
-    auto record = std::make_shared<FarmOrderProperties>();
-    record->IndexOrder = index;
-    _farmProperties->Orders.push_back(record);
-    FarmOrder& added = Add(record, *order);
-    _orders.push_back(std::move(order));
-    YebKitTrack::TrackEvent("farm_order_available", index, added.CreateOrderJson(), "");
-    return added;
+    return Publish(index, std::move(order));
 }
 
 FarmOrder& FarmOrderController::CreateTutorialOrder() {
@@ -180,13 +190,7 @@ FarmOrder& FarmOrderController::CreateTutorialOrder() {
     else
         order->AddReward(ItemResourceType::Energy, EnergyReward(1));
     order->AddReward(ItemResourceType::FarmExperience, _config->OrderRewardDropConfig.FarmExperienceDropCount);
-    auto record = std::make_shared<FarmOrderProperties>();
-    record->IndexOrder = index;
-    _farmProperties->Orders.push_back(record);
-    FarmOrder& added = Add(record, *order);
-    _orders.push_back(std::move(order));
-    YebKitTrack::TrackEvent("farm_order_available", index, added.CreateOrderJson(), "");
-    return added;
+    return Publish(index, std::move(order));
 }
 
 void FarmOrderController::Finish(FarmOrder& order, bool complete) {

@@ -14,6 +14,7 @@ class CoreContainer;
 class FarmController;
 class FarmOrder;
 class FarmOrdersUI;
+class ItemResourceManager;
 struct FarmProperties;
 struct OrdersConfig;
 
@@ -44,6 +45,8 @@ public:
 
 private:
     FarmOrder& Add(std::shared_ptr<struct FarmOrderProperties> record, FarmOrder& order);
+    FarmOrder& Publish(int index, Owned<FarmOrder> order);
+    bool CanAsk(const ItemResourceManager& resources, ItemResourceType crop) const;
     int EnergyReward(int conditions) const;
     void AddBonus(FarmOrder& order) const;
     void Refill();

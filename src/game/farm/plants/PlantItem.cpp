@@ -150,6 +150,10 @@ float PlantItem::GrowthSecondsPassed() const {
     return info && info->State == WaitActivityWrapState::InProgress ? info->SecondsPassed : 0.0f;
 }
 
+bool PlantItem::IsGrowing() const {
+    return _plantProducer && _plantProducer->GetCurrentState() == WaitActivityWrapState::InProgress;
+}
+
 void PlantItem::SetState(PlantState state) {
     _currentPlantState = state;
     _record->State = state;

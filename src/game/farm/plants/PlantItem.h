@@ -93,6 +93,8 @@ public:
     bool AutoWatering() const;
     /// Seconds into the running growth cycle; 0 without one.
     float GrowthSecondsPassed() const;
+    /// A growth cycle runs; the start timer is not one.
+    bool IsGrowing() const;
 
     /// With the new water, at every write of it.
     Signal<int> OnWaterCountChange;

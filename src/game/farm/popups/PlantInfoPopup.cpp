@@ -29,6 +29,8 @@ namespace game {
 namespace {
 
 constexpr CollectableInitiatorType Initiator = CollectableInitiatorType::SellItemPopup;
+// The price follows, with the coin drawn inside the text.
+constexpr const char* SellText = "SELL <space=0.5em><voffset=0.3em><sprite name=icon_cash></voffset><space=-0.5em>+";
 
 float Share(int part, int whole) {
     return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.0f;
@@ -79,7 +81,7 @@ void PlantInfoPopup::OpenItem(PlantItem& plant) {
                         : plant.State() == PlantState::Watering      ? "Water is needed"
                                                                      : "Growing";
     _stateText->SetText(state);
-    _sellCount->SetText(fmt::format("+{}", _setup->GetSellPrice(id.ResourceType, id.Level)));
+    _sellCount->SetText(fmt::format("{}{}", SellText, _setup->GetSellPrice(id.ResourceType, id.Level)));
     Refresh();
     _trashCanButton->Node().SetActive(!(_farm->FarmTutorial && _farm->FarmTutorial->BlockRemoving()));
     const bool skips = SkipsShown();

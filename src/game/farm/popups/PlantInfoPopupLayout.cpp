@@ -25,12 +25,10 @@ void LayOut(PlantInfoPopup& popup, Ui ui) {
                          .Gap(Theme::SmallGap);
     Element sell =
         Well()
-            .With(Body("Sell this plant?"),
-                  Row(PlainButton(popup._back, "Keep", Theme::Blue),
-                      FacedButton(popup._sellButton, Theme::Green,
-                                  {Text("Sell", Theme::OnColor(Theme::ButtonText)),
-                                   Amount("icons/coin", popup._sellCount, Theme::OnColor(Theme::ButtonText))})
-                          .Name("Sell")))
+            .With(Body("Sell this plant?"), Row(PlainButton(popup._back, "Keep", Theme::Blue),
+                                                FacedButton(popup._sellButton, Theme::Green,
+                                                            {Text(popup._sellCount, Theme::OnColor(Theme::ButtonText))})
+                                                    .Name("Sell")))
             .Hidden()
             .Bind(popup._sellWindow);
     Element skips =

@@ -9,7 +9,15 @@ namespace game {
 void PlantTimerPanel::Setup(Sprite iconResource) {
     Icon->SetSprite(iconResource);
     IconBlack->SetSprite(std::move(iconResource));
-    UpdateSlider(0, "", 0, 0);
+    // Drawn outright: what the panel showed before need not be what it remembers.
+    _shownProgress = 0;
+    Fill->Fill.Amount = 0;
+    _shownText.clear();
+    TimerText->SetText("");
+    _shownCount = 0;
+    CountText->SetText("");
+    IconBlack->Node().SetActive(true);
+    Icon->Node().SetActive(false);
 }
 
 // Called every frame, so it changes nothing when nothing has changed.

@@ -34,7 +34,7 @@ void BuyPlantButton::Init(CoreContainer& core, FarmController& farm, const FarmP
     _priceText->SetText(std::to_string(config.Price));
     if (config.Type == FarmResourceType::None)
         return;
-    _lockedLevelText->SetText(fmt::format("LVL {}", config.UnlockLevel));
+    _lockedLevelText->SetText(std::to_string(config.UnlockLevel));
     const IconAssetsService& icons = *core.GameManager->IconAssetsService;
     const ItemResourceType crop = FarmResourceTypeHelper::ToResource(config.Type);
     _plantIcon->SetSprite(icons.GetSdfFarmSpriteByType(crop));

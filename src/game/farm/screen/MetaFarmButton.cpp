@@ -5,8 +5,6 @@
 #include "engine/motion/ClipPlayer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
-#include "game/common/hud/LoadingController.h"
-#include "game/common/hud/UIHolder.h"
 #include "game/common/tutorial/TutorialFinger.h"
 #include "game/core/config/FarmSetup.h"
 #include "game/core/resources/ItemResourceManager.h"
@@ -22,20 +20,11 @@
 namespace game {
 
 void MetaFarmButton::Init(CoreContainer& core) {
-    _core = core;
-    _gameManager = core.GameManager;
-    _farm = _gameManager->MetaManager->FarmController;
-    Finger->Node().SetActive(false);
-    RedCircle->SetActive(false);
-    if (!_farm->IsFarmUnlocked) {
-        Node().SetActive(false);
+    _farm = core.GameManager->MetaManager->FarmController;
+    if (!Begin(core))
         return;
-    }
-    Node().SetActive(true);
     _ownParent = Node().Parent();
-    Button->OnClick.Subscribe(*this, &MetaFarmButton::OpenFarm);
     ItemResourceManager& resources = *_gameManager->ItemResourceManager;
-    _energy = resources[ItemResourceType::Energy];
     _water = resources[ItemResourceType::Water];
     const auto jumpAndWater = [this] {
         Jump();
@@ -72,15 +61,6 @@ void MetaFarmButton::SetInteractable(bool interactable) {
     Button->SetInteractable(interactable);
     _interactable = interactable;
     ShowFinger(interactable);
-}
-
-void MetaFarmButton::ShowFinger(bool shown) {
-    Finger->Node().SetActive(_interactable && shown);
-}
-
-void MetaFarmButton::Jump() {
-    if (JumpAnimation && Node().IsActiveInHierarchy())
-        JumpAnimation->Play();
 }
 
 void MetaFarmButton::ShowEnergyMessage() {
@@ -141,15 +121,8 @@ void MetaFarmButton::SetState() {
         ResourceText->SetText(fmt::format("{0}/{1}", total, sum));
 }
 
-void MetaFarmButton::OpenFarm() {
-    if (!Node().IsActiveInHierarchy())
-        return;
-    _gameManager->UIHolder->LoadingController->StartLoading({*this, [this] { _gameManager->EnterState<MetaScene>(); }});
-}
-
-void MetaFarmButton::OpenFarmIfNoEnergy() {
-    if (_energy && _energy->VisualCount() <= 0)
-        OpenFarm();
+void MetaFarmButton::EnterOtherScreen() {
+    _gameManager->EnterState<MetaScene>();
 }
 
 void MetaFarmButton::UpdateResourceCount() {

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/motion/ClipPlayer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "game/core/config/FarmSetup.h"
@@ -46,6 +47,8 @@ void WateringCanController::Redraw() {
 
 void WateringCanController::UpdateCount(int count) {
     WateringCanCountText->SetText(Recovers() ? fmt::format("{}/{}", count, Capacity()) : "x" + std::to_string(count));
+    if (CountJumpAnimation)
+        CountJumpAnimation->Play();
     if (!IsSmallButton) {
         ClickButton->SetInteractable(count <= 0);
         if (count > 0)

@@ -5,6 +5,7 @@
 
 namespace engine {
 class Button;
+class ClipPlayer;
 class Label;
 } // namespace engine
 
@@ -31,6 +32,8 @@ public:
     Ref<Label> WaterTimeText;
     Ref<SceneNode> WaterMessage;
     Ref<Label> WateringCanCountText;
+    /// Played at every redraw of the count.
+    Ref<ClipPlayer> CountJumpAnimation;
     /// What is shown while this one is the farm's.
     Ref<SceneNode> View;
 

@@ -110,15 +110,18 @@ bool FarmTutorial::AnyPlantIn(PlantState state) const {
     return found;
 }
 
-// Without water a plant never waits in Growth, so a running growth cycle stands for it.
-bool FarmTutorial::AnyGrowing() const {
-    if (AnyPlantIn(PlantState::Growth))
+// Without water a plant never waits in Growth: one whose growth cycle runs stands for it. The start timer is no
+// growth cycle.
+bool FarmTutorial::CountsAsGrowing(const PlantItem& plant) const {
+    if (plant.State() == PlantState::Growth)
         return true;
-    if (_farm->FarmSetup().WaterEnable)
-        return false;
-    return std::ranges::any_of(PlantsIn({}), [](const Ref<PlantItem>& plant) {
-        return plant->GrowthSecondsPassed() > 0 || plant->GetWaitingInfo().State == WaitActivityWrapState::InProgress;
-    });
+    return !_farm->FarmSetup().WaterEnable && plant.State() != PlantState::InitialGrowth && plant.IsGrowing();
+}
+
+bool FarmTutorial::AnyGrowing() const {
+    bool found = false;
+    _farm->FieldManager->ForEachPlant([&](const PlantItem& plant) { found = found || CountsAsGrowing(plant); });
+    return found;
 }
 
 Routine FarmTutorial::StartTutorial() {
@@ -358,7 +361,7 @@ Routine FarmTutorial::SpeedUpDemonstration() {
     for (const Ref<CultureField>& cell : cells) {
         // The player may have moved or merged it meanwhile.
         const Ref<PlantItem> plant = cell ? cell->PlantItem() : nullptr;
-        if (!plant || plant->State() != PlantState::Growth)
+        if (!plant || !CountsAsGrowing(*plant))
             continue;
         const Vec3 screen = _farm->FarmCameraHolder->WorldToScreenPoint(Vec3(cell->Center(), 0));
         TutorialFinger->Node().SetPosition(Vec3(Vec2(screen), 0)).SetActive(true);

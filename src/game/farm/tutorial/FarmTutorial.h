@@ -60,6 +60,7 @@ private:
     Routine SpeedUpDemonstration();
     std::vector<Ref<PlantItem>> PlantsIn(std::optional<PlantState> state) const;
     bool AnyPlantIn(PlantState state) const;
+    bool CountsAsGrowing(const PlantItem& plant) const;
     bool AnyGrowing() const;
     std::optional<std::pair<Ref<PlantItem>, Ref<PlantItem>>> MergePair(bool skipStarting) const;
     void SetStep(FarmStartTutorialState step);
