@@ -2,7 +2,11 @@
 
 #include "drive/Bot.h"
 #include "drive/Staging.h"
+#include "engine/base/Global.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/json/Json.h"
 #include "game/common/hud/UIHolder.h"
+#include "game/common/tutorial/TutorialFinger.h"
 #include "game/common/windows/PopupManager.h"
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/core/resources/WaterProducer.h"
@@ -58,6 +62,20 @@ protected:
                 edit(save);
         });
     }
+
+    /// From the next launch on, the packaged farm switched on, with these members changed. A remote layer replaces a
+    /// section whole, so it ships the whole section.
+    void Configure(std::initializer_list<std::pair<const char*, Json>> changes) {
+        Player.Ready();
+        Json setup = Json::Parse(*Service<ContentLibrary>().ReadText("config/default.json"))["farmSetup"];
+        setup.Set("farmEnable", true);
+        for (const auto& [member, value] : changes)
+            setup.Set(member, value);
+        Player.Options().Host.Remote =
+            Files.Write("remote.json", R"({"game_settings": {"farm": {"farmSetup": )" + setup.Dump() + "}}}");
+    }
+
+    static bool FingerShown() { return Farm().FarmTutorial->TutorialFinger->Node().IsActiveInHierarchy(); }
 
     void Enter() {
         Player.Press("Farm");
@@ -237,6 +255,25 @@ TEST_F(FarmTest, WaterRegrowsAPlantAndGrowthCatchesUpOverPausesAndRelaunches) {
     EXPECT_EQ(Save().FarmField.GetPlantProperties(0)->WaterCount, 0);
 }
 
+TEST_F(FarmTest, PlantsAndWaterKeepGrowingWhileThePlayerIsOnTheBoard) {
+    Begin([](CoreProperties& save) {
+        save.ItemResourceCounts[Water] = 0;
+        PlantAt(
+            save, A,
+            {.Index = 0, .ItemID = {FarmResourceType::PlantTomato, 2}, .State = PlantState::Growth, .WaterCount = 3});
+    });
+    Enter();
+    Player.Press("BackToGame");
+    ASSERT_TRUE(Player.WaitUntil([] { return !Farm().IsActive(); }, 5));
+    Player.Wait(200);
+    EXPECT_EQ(Count(Water), 1) << "One unit every 180 s";
+    Enter();
+    const Ref<PlantItem> plant = Plants().at(0);
+    EXPECT_EQ(plant->ResourceCount(), 3) << "Three cycles of 15 s, one for each unit of water";
+    EXPECT_EQ(plant->WaterCount(), 0);
+    EXPECT_EQ(plant->State(), PlantState::CompletedGrowth);
+}
+
 TEST_F(FarmTest, DraggedPlantsMoveMergeAndStopAtTheHighestLevel) {
     Begin([](CoreProperties& save) {
         // A thirsty Strawberry holding 1 water meets one holding 2: together they fill the next level.
@@ -414,6 +451,108 @@ TEST_F(FarmTest, TheStartTutorialLeadsStepByStepAndResumesAfterARelaunch) {
     Player.Press("FreeSkip");
     ASSERT_TRUE(Player.WaitUntil([] { return Tutorial().StartTutorialState == FarmStartTutorialState::Finished; }, 10));
     EXPECT_TRUE(Tutorial().FirstSkip);
+}
+
+TEST_F(FarmTest, WithoutWaterTheStartTimerFillsAPlantAndTheTutorialPointsAtARunningCycle) {
+    Configure({{"waterEnable", false}});
+    Begin([](CoreProperties& save) {
+        save.FarmProperties.TutorialProperties.StartTutorialState = FarmStartTutorialState::ShowSpeedUpTutor;
+        save.FarmProperties.TutorialProperties.FirstSkip = false;
+        PlantAt(save, A, {.Index = 0, .ItemID = {FarmResourceType::PlantTomato, 2}});
+    });
+    Enter();
+    const Ref<PlantItem> plant = Plants().at(0);
+    Player.Wait(3);
+    EXPECT_FALSE(plant->IsGrowing()) << "Nothing grows during the start timer";
+    EXPECT_FALSE(FingerShown()) << "The start timer is no growth";
+
+    // The start timer runs out while the game is away: the plant is full, and being full it does not grow.
+    Player.Relaunch();
+    Player.Ready();
+    Player.Away(10);
+    Enter();
+    const Ref<PlantItem> full = Plants().at(0);
+    EXPECT_EQ(full->State(), PlantState::CompletedGrowth);
+    EXPECT_EQ(full->ResourceCount(), 4);
+    EXPECT_FALSE(FingerShown());
+
+    Sweep("Hook");
+    EXPECT_EQ(Count(Tomato), 4);
+    EXPECT_TRUE(full->IsGrowing()) << "Without water a harvest regrows at once";
+    ASSERT_TRUE(Player.WaitUntil([] { return FingerShown(); }, 2)) << "The speed-up is shown on the growing plant";
+    EXPECT_EQ(Tutorial().StartTutorialState, FarmStartTutorialState::ShowSpeedUpTutor);
+    Player.Tap(OnScreen(full->CurrentField()->Center()) + Vec2(0, -30));
+    ASSERT_TRUE(Player.See().HasWindow("PlantInfoPopup"));
+    EXPECT_FALSE(FingerShown());
+    Player.Press("FreeSkip");
+    ASSERT_TRUE(Player.WaitUntil([] { return Tutorial().StartTutorialState == FarmStartTutorialState::Finished; }, 5));
+    EXPECT_FALSE(Farm().FarmTutorial->BlockRemoving()) << "Selling is open";
+}
+
+TEST_F(FarmTest, TheSpeedUpShowSkipsACellWhosePlantWasMovedAway) {
+    Begin([](CoreProperties& save) {
+        save.FarmProperties.TutorialProperties.StartTutorialState = FarmStartTutorialState::ShowSpeedUpTutor;
+        save.FarmProperties.TutorialProperties.FirstSkip = false;
+        for (int i = 0; i < 2; ++i)
+            PlantAt(save, i == 0 ? A : B,
+                    {.Index = i,
+                     .ItemID = {FarmResourceType::PlantCarrot, 1},
+                     .State = PlantState::Growth,
+                     .WaterCount = 2});
+    });
+    Enter();
+    ASSERT_TRUE(Player.WaitUntil([] { return FingerShown(); }, 2));
+    const Ref<CultureField> first = Field().GetAllPlantedFields().at(0);
+    const Ref<CultureField> second = Field().GetAllPlantedFields().at(1);
+    Player.Drag(OnScreen(second->Center()), OnScreen(CellAt(C)->Center()));
+    Player.Wait(0.5);
+    ASSERT_FALSE(second->PlantItem()) << "Moved while the hand points at the other one";
+    Player.Tap(OnScreen(first->Center()) + Vec2(0, -30));
+    ASSERT_TRUE(Player.See().HasWindow("PlantInfoPopup"));
+    Player.Press("Close");
+    ASSERT_TRUE(Player.WaitUntil([] { return Tutorial().StartTutorialState == FarmStartTutorialState::Finished; }, 5))
+        << "The empty cell is passed over";
+}
+
+TEST_F(FarmTest, ThePaidSkipsFollowAPlantThatStopsGrowingWhileThePopupIsOpen) {
+    Begin([](CoreProperties& save) {
+        save.ItemResourceCounts[Hard] = 100;
+        PlantAt(
+            save, A,
+            {.Index = 0, .ItemID = {FarmResourceType::PlantTomato, 2}, .State = PlantState::Growth, .WaterCount = 1});
+    });
+    Enter();
+    const int gems = Count(Hard);
+    Player.Tap(OnScreen(CellAt(A)->Center()) + Vec2(0, -30));
+    const drive::View opened = Player.See();
+    const drive::SeenButton* skip = opened.Button("SkipGems");
+    ASSERT_TRUE(skip);
+    const Vec2 paidSkip = skip->Centre;
+    EXPECT_TRUE(opened.Button("SkipVideo"));
+    Player.Wait(16); // Its one unit of water grows one crop, and then it is dry.
+    ASSERT_TRUE(Player.See().HasWindow("PlantInfoPopup"));
+    EXPECT_FALSE(Player.See().Button("SkipGems"));
+    EXPECT_FALSE(Player.See().Button("SkipVideo"));
+    Player.Tap(paidSkip);
+    EXPECT_EQ(Count(Hard), gems);
+}
+
+TEST_F(FarmTest, ASoftRewardWithoutAPriceForTheNewestCropIsNothing) {
+    struct Case {
+        const char* Prices;
+        int Soft;
+    };
+    for (const Case& c : {Case{R"([{"type": "Wheat", "price": 5}])", 0}, Case{"[]", 0},
+                          Case{R"([{"type": "Wheat", "price": 5}, {"type": "Tomato", "price": 1}])", 90}}) {
+        Player.Ready();
+        Json orders =
+            Json::Parse(*Service<ContentLibrary>().ReadText("config/default.json"))["farmSetup"]["ordersConfig"];
+        orders.Set("prices", Json::Parse(c.Prices));
+        Configure({{"ordersConfig", orders}});
+        Begin();
+        EXPECT_EQ(Farm().GetOptimalRVSoftCount(), c.Soft) << c.Prices;
+        EXPECT_EQ(Farm().GetOptimalHardSoftCount(25), c.Soft) << c.Prices;
+    }
 }
 
 TEST_F(FarmTest, HintsComeOneAtATimeAndMuteWhileTheWaterPopupPoints) {
