@@ -85,6 +85,8 @@ const Tour Farm("Farm", [](Gallery& gallery) {
     const FarmUIHolder& ui = *farm.FarmUIHolder;
     ui.PlantInfoPopup->OpenItem(*farm.FieldManager->GetAllPlantItems().at(0));
     gallery.Shoot("PlantInfoPopup");
+    driver.Press("Remove");
+    gallery.Shoot("PlantInfoPopupSell");
     ui.PlantInfoPopup->ForceClose();
     ui.UpgradePlantPopup->OpenItem({FarmResourceType::PlantTomato, 3});
     gallery.Shoot("UpgradePlantPopup");
