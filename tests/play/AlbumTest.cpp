@@ -11,6 +11,7 @@
 #include "game/collections/packscene/PackSceneView.h"
 #include "game/common/hud/TopHeaderPanel.h"
 #include "game/common/hud/UIHolder.h"
+#include "game/common/tabs/BottomNavBar.h"
 #include "game/common/windows/PopupManager.h"
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/CoreContainer.h"
@@ -297,6 +298,44 @@ TEST_F(Album, LeavingTheSetViewIsAlwaysWhole) {
     EXPECT_FALSE(Core().GameManager->CollectionAlbumBook->Node().IsActiveSelf());
     EXPECT_TRUE(Core().GameManager->UIHolder->TopHeaderPanel->Node().IsActiveSelf());
     EXPECT_TRUE(Player.See().Button("Sticker Album"));
+}
+
+TEST_F(Album, TheMenusTabLeadsIntoTheAlbumAndItsBarComesBackAfterASet) {
+    StartReady();
+    Press("Home");
+    const drive::SeenButton levels = *Player.See().Button("Levels");
+    Press("Album");
+    EXPECT_TRUE(Scene().Node().IsActiveSelf()) << "The tab opens the waiting pack, as the album's button does";
+    TapThrough();
+    ASSERT_TRUE(Player.WaitUntil([&] { return Catalog().Node().IsActiveSelf(); }, 3));
+
+    // A set view hides the bar; leaving it, by Back or by closing the album, brings the bar back where it was.
+    for (const char* leave : {"Back", "Close"}) {
+        Press("Set");
+        Player.Wait(5);
+        EXPECT_TRUE(Core().GameManager->UIHolder->MenuPanel->NavBar->Blocked());
+        if (Player.See().Button("Claim"))
+            Press("Claim");
+        Press(leave);
+    }
+    Player.Wait(1);
+    const drive::SeenButton* back = Player.See().Button("Levels");
+    ASSERT_NE(back, nullptr) << Buttons();
+    EXPECT_EQ(back->Centre, levels.Centre);
+    EXPECT_TRUE(Player.See().Button("Open Album"));
+    Press("Levels");
+    Press("Play");
+    EXPECT_TRUE(Player.WaitUntil([&] { return Player.See().Screen == "MergeGame"; }, 5));
+}
+
+TEST_F(Album, TheBotGoesIntoTheAlbumByTheMenuAndComesBackToTheBoard) {
+    StartReady();
+    Press("Home");
+    const int packs = Saved().DefaultPackOppenedCount;
+    drive::PlayUntil(Player, [&](const drive::View& view) {
+        return Saved().DefaultPackOppenedCount > packs && view.Screen == "MergeGame" && view.Windows.empty();
+    });
+    EXPECT_EQ(Collection().StickedStickersIds.size(), Collection().OwnedStickersIds.size());
 }
 
 TEST_F(Album, AFreePackComesOnlyWhileTheSceneWaitsForIt) {

@@ -23,6 +23,7 @@ std::vector<moves::Move> Repertoire() {
         AnswerDeliveryPopup,
         ClaimPass,
         CloseWindow,
+        LeaveMenu,
         // Then what it has on the board.
         UseDelivery(),
         StickMapEvent,

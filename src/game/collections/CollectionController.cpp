@@ -41,7 +41,11 @@ void CollectionController::Init(CoreContainer& core) {
     _goldPacksCount = (*core.GameManager->ItemResourceManager)[ItemResourceType::AlbumGoldPack];
     if (!_setup->EnableCollections)
         return;
+    InitCollection(core);
     AlbumMenuPage::ConfigureTab(core, *this);
+}
+
+void CollectionController::InitCollection(CoreContainer& core) {
     const Ref<CollectionButtonView> button = core.GameManager->UIHolder->CollectionButtonView;
     if (CompletedLevels(core) < _setup->EnableOnLevel) {
         if (button)

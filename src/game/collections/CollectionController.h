@@ -109,6 +109,7 @@ private:
         int Owned = 0;
     };
 
+    void InitCollection(CoreContainer& core);
     bool SelectCurrentCollection(DateTime nowUtc);
     const CollectionDefinition* TryGetDefinition(const std::string& id) const;
     bool IsUnlocked(const CollectionDefinition& definition, DateTime nowUtc) const;

@@ -1,5 +1,3 @@
-#include <cctype>
-
 #include "drive/Staging.h"
 #include "drive/moves/Moves.h"
 #include "game/collections/CollectionController.h"
@@ -8,6 +6,7 @@
 #include "game/common/hud/UIHolder.h"
 #include "game/common/windows/PopupManager.h"
 #include "game/core/config/CollectionsSetup.h"
+#include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/stickerbook/book/StickerBookContainerBase.h"
@@ -22,15 +21,22 @@ constexpr double RevealSeconds = 1.1;
 /// Long enough for every owned sticker of a page to fly to its place.
 constexpr double StickingSeconds = 4.5;
 constexpr double ClaimSeconds = 1.5;
+constexpr double LookSeconds = 0.5;
+constexpr int ComingInLooks = 6;
+
+std::vector<const SeenButton*> SetButtons(const View& view) {
+    std::vector<const SeenButton*> sets;
+    for (const SeenButton& button : view.Buttons)
+        if (button.Name == "Set")
+            sets.push_back(&button);
+    return sets;
+}
 
 /// The button of the first set with stickers waiting for their page: the catalog lists its sets in order.
 const SeenButton* SetWithNews(const View& view) {
     const CollectionController& controller = *Core().GameManager->CollectionController;
     const CollectionData* collection = controller.GetCurrentCollectionData();
-    std::vector<const SeenButton*> sets;
-    for (const SeenButton& button : view.Buttons)
-        if (button.Name == "Set")
-            sets.push_back(&button);
+    const std::vector<const SeenButton*> sets = SetButtons(view);
     if (!collection || sets.size() != collection->Sets.size())
         return nullptr;
     for (size_t i = 0; i < sets.size(); ++i)
@@ -45,16 +51,52 @@ bool StripIsPlaying() {
     return panel && panel->IsPlayingPackStrip();
 }
 
+/// Whether the album has a pack for its button or stickers for its pages. Without the button's packs, finished
+/// pictures bring them.
+bool AlbumCalls(const AlbumMemory& memory) {
+    const CollectionController& controller = *Core().GameManager->CollectionController;
+    if (!controller.Active() || !controller.CollectionsSetup().EnableMergePack)
+        return false;
+    int merges = 0;
+    int target = 0;
+    const bool pack = controller.GetMergePackProgress(merges, target) >= 1 ||
+                      (*Core().GameManager->ItemResourceManager)[ItemResourceType::AlbumGoldPack].ActualCount() > 0;
+    const int fresh = controller.GetNewCountForAll();
+    return pack || (fresh > 0 && fresh != memory.Waiting);
+}
+
+/// Opens the album from the main board, so that an event's board keeps its player: by its button, or every other
+/// time through the menu's tab.
+bool EnterTheAlbum(Driver& driver, const View& view, AlbumMemory& memory) {
+    if (!AlbumCalls(memory))
+        return false;
+    const SeenButton* tab = view.Button("Album");
+    const bool onMenu = view.Screen == "Menu" && view.Windows == std::vector<std::string>{"MenuPanelUI"};
+    if (onMenu && tab && tab->Enabled) {
+        memory.Waiting = Core().GameManager->CollectionController->GetNewCountForAll();
+        driver.Press("Album");
+    } else if (view.Screen == "MergeGame" && memory.Entries % 2 == 1 && view.Button("Home") &&
+               !HasBlockingWindow(view)) {
+        driver.Press("Home");
+    } else if (view.Screen == "MergeGame" && view.Button("Sticker Album")) {
+        memory.Waiting = Core().GameManager->CollectionController->GetNewCountForAll();
+        driver.Press("Sticker Album");
+    } else {
+        return false;
+    }
+    ++memory.Entries;
+    driver.Wait(RevealSeconds);
+    return true;
+}
+
 } // namespace
 
 Move WorkTheAlbum() {
-    // The stickers waiting for their page when the album was last opened for them, so that it is not opened again
-    // and again for stickers that it cannot place.
-    auto waiting = std::make_shared<int>(-1);
-    return [waiting](Driver& driver, const View& view) { return WorkTheAlbum(driver, view, *waiting); };
+    auto memory = std::make_shared<AlbumMemory>();
+    return [memory](Driver& driver, const View& view) { return WorkTheAlbum(driver, view, *memory); };
 }
 
-bool WorkTheAlbum(Driver& driver, const View& view, int& waiting) {
+bool WorkTheAlbum(Driver& driver, const View& view, AlbumMemory& memory) {
     const auto scene = Core().GameManager->PackSceneView;
     if (scene && scene->Node().IsActiveInHierarchy()) {
         if (view.Button("Tap"))
@@ -72,20 +114,8 @@ bool WorkTheAlbum(Driver& driver, const View& view, int& waiting) {
         driver.Wait(ClaimSeconds);
         return true;
     }
-    if (!view.HasWindow("CatalogView")) {
-        const int fresh = Core().GameManager->CollectionController->GetNewCountForAll();
-        const bool news = fresh > 0 && fresh != waiting;
-        // The album is opened from the main board, so that an event's board keeps its player, and only where the
-        // button is where packs come from: otherwise finished pictures bring them.
-        const bool buttonPacks = Core().GameManager->CollectionController->CollectionsSetup().EnableMergePack;
-        if (view.Screen != "MergeGame" || !buttonPacks || !(view.Shows("CLAIM") || news) ||
-            !view.Button("Sticker Album"))
-            return false;
-        waiting = fresh;
-        driver.Press("Sticker Album");
-        driver.Wait(RevealSeconds);
-        return true;
-    }
+    if (!view.HasWindow("CatalogView"))
+        return EnterTheAlbum(driver, view, memory);
     if (view.HasWindow("CollectionTutorialPopup") && view.Button("Close")) {
         driver.Press("Close");
         driver.Wait(ClaimSeconds);
@@ -112,10 +142,18 @@ bool WorkTheAlbum(Driver& driver, const View& view, int& waiting) {
         }
     }
     if (const SeenButton* set = SetWithNews(view)) {
+        memory.Looks = 0;
         driver.Tap(set->Centre);
         driver.Wait(ClaimSeconds);
         return true;
     }
+    // The sets come in one after another; a set covered for longer, say by a window, is not waited for.
+    const CollectionData* collection = Core().GameManager->CollectionController->GetCurrentCollectionData();
+    if (collection && SetButtons(view).size() < collection->Sets.size() && memory.Looks++ < ComingInLooks) {
+        driver.Wait(LookSeconds);
+        return true;
+    }
+    memory.Looks = 0;
     return false;
 }
 

@@ -30,11 +30,22 @@ void Stick(Driver& driver, Sticking sticking);
 bool WorkTheBook(Driver& driver, const View& view);
 
 // The album: packs are opened, pages are filled and rewards claimed; then the album is closed like any window.
+struct AlbumMemory {
+    /// The stickers waiting for their page when the album was last opened for them, so that it is not opened again
+    /// and again for stickers that it cannot place.
+    int Waiting = -1;
+    /// Times that the bot has gone into the album, by its button or by the menu.
+    int Entries = 0;
+    /// Turns spent waiting for the catalog's sets to come in.
+    int Looks = 0;
+};
 Move WorkTheAlbum();
-bool WorkTheAlbum(Driver& driver, const View& view, int& waiting);
+bool WorkTheAlbum(Driver& driver, const View& view, AlbumMemory& memory);
 
 // Getting back to the board.
 bool CloseWindow(Driver& driver, const View& view);
+/// The menu's Play button leads back to the board.
+bool LeaveMenu(Driver& driver, const View& view);
 /// An ad's warning lies over everything until the ad has run.
 bool WaitOutAdBreak(Driver& driver, const View& view);
 

@@ -11,6 +11,15 @@ bool CloseWindow(Driver& driver, const View& view) {
     return true;
 }
 
+bool LeaveMenu(Driver& driver, const View& view) {
+    constexpr double CurtainSeconds = 1.5;
+    if (view.Screen != "Menu" || view.Windows != std::vector<std::string>{"MenuPanelUI"} || !view.Button("Play"))
+        return false;
+    driver.Press("Play");
+    driver.Wait(CurtainSeconds);
+    return true;
+}
+
 bool WaitOutAdBreak(Driver& driver, const View& view) {
     constexpr double BreakSeconds = 1;
     if (!view.HasWindow("AdBreakPanel"))

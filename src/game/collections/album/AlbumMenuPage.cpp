@@ -5,13 +5,12 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/board/levels/LevelsProvider.h"
 #include "game/board/menu/MenuPanelUI.h"
 #include "game/collections/CollectionController.h"
-#include "game/collections/catalog/CatalogView.h"
 #include "game/common/hud/SafeArea.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/kit/Kit.h"
-#include "game/common/windows/PopupManager.h"
 #include "game/core/config/Params.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
@@ -28,6 +27,9 @@ void AlbumMenuPage::ConfigureTab(CoreContainer& core, CollectionController& cont
             page->_openButton->OnClick.Unsubscribe(*page);
             page->_openButton->OnClick.Subscribe(*page, &AlbumMenuPage::OpenAlbum);
             tab.RequiredLevel = controller.CollectionsSetup().EnableOnLevel;
+            const bool reached = core.GameManager->LevelsProvider->CompletedAllLevelsCount() >=
+                                 controller.CollectionsSetup().EnableOnLevel;
+            tab.ComingSoon = reached && !controller.Active();
         }
     }
 }
@@ -35,6 +37,10 @@ void AlbumMenuPage::ConfigureTab(CoreContainer& core, CollectionController& cont
 void AlbumMenuPage::OnOpen() {
     if (!_core)
         return;
+    const bool shown = Node().IsActiveSelf();
+    if (shown && !_shown)
+        OpenAlbum();
+    _shown = shown;
     int owned = 0;
     int total = 0;
     _progress->SetNormalizedValue(_core->GameManager->CollectionController->GetCollectionProgress(owned, total));
@@ -44,7 +50,7 @@ void AlbumMenuPage::OnOpen() {
 void AlbumMenuPage::OpenAlbum() {
     const Ref<CollectionController> controller = _core->GameManager->CollectionController;
     if (controller->Active())
-        _core->GameManager->UIHolder->PopupManager->CatalogView->Open();
+        controller->OnPackButtonClicked();
 }
 
 using namespace kit;

@@ -1,6 +1,8 @@
 #include "game/common/tabs/BottomNavBar.h"
 
+#include "engine/motion/Tween.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/RectTransform.h"
 #include "game/board/levels/LevelsProvider.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
@@ -59,8 +61,12 @@ void BottomNavBar::Slide(bool away) {
     constexpr float HiddenY = -300;
     constexpr float SlideSeconds = 0.33f;
     _blocked = away;
-    Tween::KillPlacement(*this);
-    Tween::LocalMoveAxis(*this, 1, away ? HiddenY : 0, SlideSeconds).Ease(away ? Ease::InBack : Ease::OutBack);
+    // By its anchored position, which is 0 where the layout puts it, so that it always comes back there.
+    RectTransform& rect = RectOf(Node());
+    Tween::KillOwnedBy(rect);
+    Tween::Property(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
+                    Vec2(rect.AnchoredPosition().x, away ? HiddenY : 0), SlideSeconds)
+        .Ease(away ? Ease::InBack : Ease::OutBack);
 }
 
 } // namespace game

@@ -29,7 +29,7 @@ struct TabBinding {
     bool ComingSoon = false;
 };
 
-/// The tabs at the foot of the menu, which show one page at a time. Its node rests at its parent's origin.
+/// The tabs at the foot of the menu, which show one page at a time. It rests where its layout puts it.
 class BottomNavBar final : public Component {
 public:
     void Init(CoreContainer& core);
