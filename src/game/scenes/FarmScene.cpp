@@ -62,9 +62,12 @@ using namespace kit;
 constexpr Vec3 FarmOrigin{1000, 0, 0};
 constexpr int FieldSide = 6;
 constexpr float TileHeight = 1;
-constexpr float FieldOfView = 40;
+// The open cells and the ring that can be bought fill the screen's width at first; zooming out shows the whole farm.
+constexpr float FieldOfView = 30;
 constexpr float PlantScale = 0.5f;
-constexpr float PanelLift = 1.75f;
+constexpr float PanelLift = 1.6f;
+// Logical pixels from the top of the safe area to below the counters.
+constexpr float BelowHeader = 160;
 
 // The field, row by row from the bottom corner: where a cell starts and what it costs. The five open cells lie in the
 // middle, the tutorial's cell beside them, and prices rise outward. The grid builder numbers the cells, and those
@@ -176,36 +179,40 @@ PlantItem& BuildPlant(SceneNode& node) {
 UIField& BuildPlantPanel(SceneNode& node) {
     auto& field = node.Add<UIField>();
     node.Add<SortingGroup>().SortingOrder = FarmDrawOrder::Panels;
+    // Narrower than a cell, so that the panels of neighbouring cells, half a cell apart in height, never meet.
     SceneNode& panel = node.AddChild("Timer").SetLocalPosition({0, PanelLift});
     auto& timer = *(field.PlantTimerPanel = panel.Add<PlantTimerPanel>());
     SceneNode& bar = panel.AddChild("Bar");
     timer.Bar = bar;
-    SpriteRenderer& back = AddSprite(bar, "Back", "ui/pill", 0);
+    SpriteRenderer& back = AddSprite(bar, "Back", "ui/pill", 0, {0.08f, 0});
     back.Mode = DrawMode::Sliced;
-    back.Size = Vec2(1.3f, 0.34f);
+    back.Size = Vec2(1.0f, 0.3f);
     back.SetColor(Theme::Groove);
-    SpriteRenderer& fill = AddSprite(bar, "Fill", "ui/bar-fill-green", 1);
+    SpriteRenderer& fill = AddSprite(bar, "Fill", "ui/bar-fill-green", 1, {0.08f, 0});
     fill.Mode = DrawMode::Sliced;
-    fill.Size = Vec2(1.22f, 0.26f);
+    fill.Size = Vec2(0.93f, 0.23f);
     fill.Fill = {.Method = FillMethod::Horizontal, .Amount = 0};
     timer.Fill = fill;
-    timer.TimerText = bar.AddChild("Time").SetLocalPosition({0.05f, 0, 0}).Add<WorldText>("", WorldStyle(0.22f));
-    timer.Icon = AddSprite(panel, "Produce", "", 3, {-0.72f, 0.02f}, 0.18f);
-    SpriteRenderer& dark = AddSprite(panel, "Empty", "", 3, {-0.72f, 0.02f}, 0.18f);
+    timer.TimerText = bar.AddChild("Time").SetLocalPosition({0.14f, 0, 0}).Add<WorldText>("", WorldStyle(0.2f));
+    timer.TimerText->SortingOrder = 2;
+    timer.Icon = AddSprite(panel, "Produce", "", 3, {-0.42f, 0.02f}, 0.15f);
+    SpriteRenderer& dark = AddSprite(panel, "Empty", "", 3, {-0.42f, 0.02f}, 0.15f);
     dark.SetColor(Color::Hex(0x4a4560, 0.8f));
     timer.IconBlack = dark;
     timer.CountText =
-        panel.AddChild("Count").SetLocalPosition({-0.55f, -0.2f, 0}).Add<WorldText>("", WorldStyle(0.22f));
+        panel.AddChild("Count").SetLocalPosition({-0.3f, -0.17f, 0}).Add<WorldText>("", WorldStyle(0.19f));
+    timer.CountText->SortingOrder = 4;
     ClipPlayer& jump = *(timer.IconAnimation = panel.Add<ClipPlayer>());
-    jump.Add("Jump", 0.3f).Scale(timer.Icon->Node(), {{0, 0.18f}, {0.12f, 0.24f}, {0.3f, 0.18f}});
+    jump.Add("Jump", 0.3f).Scale(timer.Icon->Node(), {{0, 0.15f}, {0.12f, 0.2f}, {0.3f, 0.15f}});
 
     SceneNode& notice = node.AddChild("NeedsWater").SetLocalPosition({0, PanelLift});
     field.WaterNotification = notice;
-    SpriteRenderer& bubble = AddSprite(notice, "Bubble", "ui/circle", 4, {}, 0.55f);
+    SpriteRenderer& bubble = AddSprite(notice, "Bubble", "ui/circle", 4, {}, 0.2f);
     bubble.SetColor(Theme::Paper);
-    AddSprite(notice, "Drop", "icons/water", 5, {0, 0.05f}, 0.22f);
+    AddSprite(notice, "Drop", "icons/water", 5, {0, 0.02f}, 0.14f);
     field.WaterCountText =
-        notice.AddChild("Need").SetLocalPosition({0.3f, -0.22f, 0}).Add<WorldText>("", WorldStyle(0.24f));
+        notice.AddChild("Need").SetLocalPosition({0.28f, -0.16f, 0}).Add<WorldText>("", WorldStyle(0.2f));
+    field.WaterCountText->SortingOrder = 6;
     notice.SetActive(false);
     for (int i = 0; i < 3; ++i)
         field.PopupTexts.push_back(node.AddChild("Spent").Add<WorldText>("", WorldStyle(0.3f, Theme::Blue.Face)));
@@ -301,12 +308,13 @@ void BuildCatalogue(SceneNode& root, FarmController& farm) {
 }
 
 void BuildCamera(SceneNode& root, FarmController& farm) {
-    SceneNode& rig = root.AddChild("Rig").SetLocalPosition({0, -0.6f, -CameraDistance()});
+    // A little above the field's middle, so that the field lies between the orders and the tools.
+    SceneNode& rig = root.AddChild("Rig").SetLocalPosition({0, 1.05f, -CameraDistance()});
     auto& controller = rig.Add<CameraController>();
     controller.DoNotMoveOverUI = true;
     controller.Settings = {.XBounds = {-3.5f, 3.5f},
                            .YBounds = {-4.5f, 3.5f},
-                           .MinFovOrSize = 24,
+                           .MinFovOrSize = 16,
                            .MaxFovOrSize = 44,
                            .WheelSensitivity = 0.6f,
                            .FocusPlaneNormal = {0, 0, 1},
@@ -437,9 +445,16 @@ void BuildScreen(SceneNode& root, GameScene& scene, FarmController& farm, FarmUI
     Element shop = Tray().With(
         Scroll(LineLayout::Row, {}, Row().Gap(Theme::SmallGap).Pad({20, 10}).Bind(shopRow)).Size(Screen::Width, 250),
         Part<TutorialFinger>(shopFinger).At(Anchor::Left, {140, 0}).Hidden());
-    screen.Add(Stack(Column(Row().Gap(8).Pad({8, 0}).Bind(ordersRow)).Dock(Anchor::Top, {0, 210}),
+    // Below the header lie the quest panel, when there are quests, and under it the orders, which make room for it
+    // themselves; the field fills what is left above the tools.
+    screen.Add(Stack(Stack(Row().Gap(8).Pad({8, 0}).Pin(Anchor::Top).Bind(ordersRow),
+                           Column()
+                               .Name("QuestPlace")
+                               .Size(640, 250)
+                               .Pin(Anchor::TopLeft, {Theme::ScreenMargin, 0})
+                               .Bind(questPlace))
+                         .Stretch({0, BelowHeader, 0, 0}),
                      Column(tools, shop).Gap(Theme::SmallGap).Dock(Anchor::Bottom),
-                     Column().Name("QuestPlace").Pin(Anchor::BottomLeft, {Theme::ScreenMargin, 630}).Bind(questPlace),
                      Stack(Part<TutorialFinger>(ownFinger).Hidden()).Stretch().Bind(dragHolder))
                    .Stretch()
                    .Add<SafeArea>());
