@@ -17,6 +17,8 @@
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/save/CoreProperties.h"
+#include "game/stickerbook/book/StickerBookContainerBase.h"
+#include "game/stickerbook/completion/StickerBookCompletedPanel.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -411,6 +413,34 @@ TEST_F(Album, WithVariantsFinishedPicturesEarnPacksOnTheCompletedPanel) {
     drive::PlayLevels(Player, 1);
     EXPECT_EQ(Saved().GoldPackOppenedCount, 1) << "Three points buy the fourth pack in gold";
     EXPECT_EQ(Collection().PackCollectionCount, 0);
+}
+
+// A finished picture's premium stickers, had for a video, end on the completed panel with no rewards: no pack either.
+TEST_F(Album, PremiumStickersOfAFinishedPictureEarnNoPack) {
+    Configure({{"enableMergePack", false}});
+    Start([](CoreProperties& save) {
+        save.CollectionsProperties.CollectionTutorialStage = TutorialDone;
+        save.CollectionsProperties.GetOrCreate("Default", DateTime::UtcNow());
+    });
+    ASSERT_TRUE(Controller().IsStickerBookRewardEnable());
+    const int packs = Saved().DefaultPackOppenedCount + Saved().GoldPackOppenedCount;
+    Press("Home");
+    Press("Level Adventure");
+    Press("Video");
+    ASSERT_TRUE(Player.WaitUntil([&] { return Player.See().Button("Claim") != nullptr; }, 10)) << Buttons();
+    Press("Claim");
+    ASSERT_TRUE(Player.WaitUntil([&] { return Player.See().Screen == "Sticking"; }, 5)) << Buttons();
+    drive::PlayUntil(Player, [](const drive::View& view) { return view.HasWindow("StickerBookCompletedPanel"); });
+    Player.Wait(8);
+    const auto book = Core().GameManager->GetActualStickerBook();
+    ASSERT_TRUE(book);
+    EXPECT_FALSE(book->Node().FindInChildren<StickerBookCompletedPanel>()->IsPlayingPackStrip());
+    EXPECT_FALSE(Scene().Node().IsActiveSelf());
+    EXPECT_EQ(Saved().DefaultPackOppenedCount + Saved().GoldPackOppenedCount, packs);
+    EXPECT_EQ(Collection().PackCollectionCount, 0);
+    Press("Continue");
+    EXPECT_TRUE(Player.WaitUntil([&] { return Player.See().Screen == "MergeGame"; }, 5));
+    EXPECT_EQ(Saved().DefaultPackOppenedCount + Saved().GoldPackOppenedCount, packs);
 }
 
 TEST_F(Album, TheBotOpensItsPacksAndClaimsItsRewards) {
