@@ -72,7 +72,8 @@ void LayOut(CollectionPictureView& view, Ui ui) {
                           .Pin(place.At, {0, 0})
                           .Angle(place.Angle)
                           .Scale(PageStickerSize / CollectionSticker::Size));
-    page.With(scenery, stickers, Ribbon(view._name).At(Anchor::Top, {0, 20}));
+    // The set's name is in the header above the page.
+    page.With(scenery, stickers);
     ui.Become(Stack(Wallpaper(Theme::Purple.Face, Theme::Purple.Lip), page).Stretch().Add<SafeArea>());
 }
 

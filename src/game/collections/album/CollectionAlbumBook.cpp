@@ -113,7 +113,6 @@ void CollectionPictureView::Init(CoreContainer& core, CollectionController& cont
     _collectionAlbumBook = book;
     _set = &set;
     _background->SetSprite(set.Background);
-    _name->SetText(set.Name);
     const Vec2 start = ScreenPointOf(*book.StartPosition);
     StopAllRoutines();
     _flying = 0;

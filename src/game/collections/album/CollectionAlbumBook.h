@@ -62,7 +62,6 @@ public:
     std::vector<Ref<CollectionSticker>> Stickers;
     Ref<SceneNode> StickerParent;
     Ref<Image> _background;
-    Ref<Label> _name;
 
 private:
     friend void LayOut(CollectionPictureView& view, Ui ui);

@@ -14,9 +14,11 @@ constexpr float BelowScreen = -1500;
 constexpr float RestingBulge = 70;
 constexpr float BurstingBulge = 150;
 constexpr float BreathSeconds = 1.6f;
-/// Where the opened pack waits, below the stickers.
-constexpr float OpenedDrop = -560;
-constexpr float OpenedScale = 0.72f;
+/// Where the opened pack waits, below the stickers and above the prompts.
+constexpr float OpenedDrop = -430;
+constexpr float OpenedScale = 0.6f;
+/// Where the torn strip flies, from where it was.
+constexpr Vec3 TornAway{520, 260, 0};
 
 float Profile(float u, float v) {
     const float x = 2 * u - 1;
@@ -115,7 +117,9 @@ void PackModel::ResetTriggers() {
     SetBulge(0);
     _frontPackTop->Curl = 0;
     _body->SetLocalPosition({0, BelowScreen, 0}).SetLocalEuler({0, 0, 0}).SetLocalScale(1);
-    _top->SetLocalPosition(Vec3(0)).SetLocalEuler({0, 0, 0}).SetLocalScale(1);
+    // The strip rests where the layout pins it, along the top.
+    RectOf(*_top).SetAnchoredPosition(Vec2(0));
+    _top->SetLocalEuler({0, 0, 0}).SetLocalScale(1);
     _top->SetActive(true);
     for (const Ref<PackSheet>& sheet : {_frontPack, _frontPackTop, _backPack})
         sheet->SetColor(Color::White());
@@ -145,7 +149,7 @@ void PackModel::Open() {
         .Join(Tween::ShakeRotation(*_body, {.Seconds = Swell, .Strength = {0, 6, 6}, .Vibrato = 30}))
         .Join(Tween::Scale(*_body, 1.1f, Swell).Ease(Ease::InQuad))
         .Append(Tween::Value<float>(*this, 0, 1.6f, Tear, [this](float curl) { _frontPackTop->Curl = curl; }))
-        .Join(Tween::LocalMove(*_top, {520, 260, 0}, Tear).Ease(Ease::InQuad))
+        .Join(Tween::LocalMove(*_top, _top->LocalPosition() + TornAway, Tear).Ease(Ease::InQuad))
         .Join(Tween::LocalRotate(*_top, {0, 0, 40}, Tear))
         .Join(Tween::Value<float>(*this, BurstingBulge, RestingBulge * 0.6f, Tear,
                                   [this](float bulge) { SetBulge(bulge); })

@@ -31,8 +31,10 @@ void LayOut(OpenPackSceneUI& ui, Ui layout) {
     Element tap = Element("Tap").Stretch().Add<Button>(ui._button).Set<Button>([](Button& button) {
         button.GreyWhenLocked = false;
     });
+    // The counter's icon hangs over its left end.
+    constexpr float IconOverhang = 60;
     Element stars = Counter({Sprite(), ui._starsIcon}, ui._starsCounter)
-                        .Pin(Anchor::TopLeft, {Theme::ScreenMargin, -Theme::ScreenMargin});
+                        .Pin(Anchor::TopLeft, {Theme::ScreenMargin + IconOverhang, -Theme::ScreenMargin});
     layout.Become(
         Stack(tap, Stack(stars).Stretch().Add<SafeArea>().Bind(ui._starsPanel).Hidden(),
               Stack(Prompt("Tap to open", ui.TapToOpen), Prompt("Tap for the next sticker", ui.TapToGetReward),
