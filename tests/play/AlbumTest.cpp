@@ -19,6 +19,7 @@
 #include "game/core/save/CoreProperties.h"
 #include "game/stickerbook/book/StickerBookContainerBase.h"
 #include "game/stickerbook/completion/StickerBookCompletedPanel.h"
+#include "game/stickerbook/sticking/StickyLabelController.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -212,7 +213,14 @@ TEST_F(Album, APackRevealsOneStickerATapAndNewOnesFlyToTheirPageOnce) {
     Press("Set");
     Player.Wait(0.5);
     EXPECT_GT(Core().GameManager->CollectionAlbumBook->GetCurrentView()->Flying(), 0);
+    const auto peeling = [] {
+        return std::ranges::count_if(
+            Core().GameManager->CollectionAlbumBook->_labelsParent->FindAllInChildren<StickyLabelController>(),
+            [](const auto& label) { return label->Node().IsActiveInHierarchy(); });
+    };
+    EXPECT_TRUE(Player.WaitUntil([&] { return peeling() > 0; }, 3)) << "Each lands as a label that peels on";
     Player.Wait(5);
+    EXPECT_EQ(peeling(), 0);
     EXPECT_EQ(Controller().GetProgressForSetOnlySticked(FirstSet()), Controller().GetProgressForSet(FirstSet()));
     Press(Player.See().Button("Claim") ? "Claim" : "Back");
     if (Player.See().Button("Back"))

@@ -23,6 +23,7 @@ void BuildAlbumBook(GameScene& scene) {
     scene.Game.CollectionAlbumBook = book;
     SceneNode& pages = scene.FullWindows.Add(Stack().Name("AlbumBook").Stretch());
     book._albumParent = pages;
+    book._labelsParent = scene.FullWindows.Add(Stack().Name("AlbumLabels").Stretch());
     book.StartPosition = scene.FullWindows.Add(Stack().Name("AlbumStart").Size(0).At(Anchor::Bottom, {0, 200}));
     book._rarityParent = scene.FullWindows.Add(Stack().Name("AlbumBadges").Stretch());
     // Shown by the controller while a set is open.

@@ -44,7 +44,8 @@ const Tour Album("Album", [](Gallery& gallery) {
     gallery.Shoot("CatalogView");
     driver.Press("Set");
     gallery.Shoot("CollectionPictureView", 1);
-    driver.Wait(5);
+    gallery.Shoot("AlbumStickerPeel", 0.9);
+    driver.Wait(4);
     gallery.Shoot("CatalogSetView");
     driver.Press("Claim");
     driver.Wait(2);

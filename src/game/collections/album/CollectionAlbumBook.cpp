@@ -7,13 +7,15 @@
 #include "game/board/geometry/BordersController.h"
 #include "game/collections/CollectionController.h"
 #include "game/collections/album/CollectionSticker.h"
+#include "game/collections/album/RaritySpriteRenderer.h"
 #include "game/common/Haptic.h"
 #include "game/common/hud/TopHeaderPanel.h"
 #include "game/common/hud/UIHolder.h"
-#include "game/common/kit/Ui.h"
+#include "game/common/kit/Kit.h"
 #include "game/core/payout/ItemVisualSpawner.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
+#include "game/stickerbook/sticking/StickyLabelController.h"
 
 namespace game {
 namespace {
@@ -22,7 +24,7 @@ constexpr double StickDelay = 0.3;
 constexpr float DropRadius = 300;
 constexpr float FlattenAt = 1;
 constexpr float FlattenSeconds = 0.2f;
-constexpr double PressSeconds = 1.47;
+constexpr double PeelSeconds = 1.47;
 constexpr float PunchScale = 1.15f;
 constexpr float PunchSeconds = 0.1f;
 constexpr double BadgeDelay = 1.25;
@@ -73,6 +75,8 @@ void CollectionAlbumBook::Close() {
 
 void CollectionAlbumBook::CleanUp() {
     _placeRarityCoroutine.Stop();
+    for (const Ref<StickyLabelController>& label : _labels)
+        label->Node().SetActive(false);
     for (const Ref<RarityView>& badge : _rarityViews)
         badge->Node().SetActive(false);
     if (_currentView)
@@ -82,6 +86,16 @@ void CollectionAlbumBook::CleanUp() {
 void CollectionAlbumBook::OnDisable() {
     CleanUp();
     _currentView = nullptr;
+}
+
+StickyLabelController& CollectionAlbumBook::GetOrCreateStickyLabel() {
+    for (const Ref<StickyLabelController>& label : _labels)
+        if (!label->Node().IsActiveSelf())
+            return *label;
+    auto& label = Ui(*_labelsParent).Add(kit::Stack().Name("Label")).Add<StickyLabelController>();
+    label.Node().SetActive(false);
+    _labels.push_back(label);
+    return label;
 }
 
 RarityView& CollectionAlbumBook::GetOrCreateRarityView(size_t index) {
@@ -145,19 +159,24 @@ Routine CollectionPictureView::Stick(size_t index, Vec2 start) {
     const Ref<ItemVisual> flying = icon;
     while (!*landed && flying && flying->IsActive())
         co_await NextFrame();
-    co_await PressOn(index);
+    co_await PeelOn(index);
     --_flying;
 }
 
-// The sticker is pressed onto the page, bulges once, and takes its colours.
-Routine CollectionPictureView::PressOn(size_t index) {
+// A label of the sticker rolls down onto its place, then the sticker bulges once and takes its colours.
+Routine CollectionPictureView::PeelOn(size_t index) {
     const Ref<CollectionSticker> sticker = Stickers[index];
+    StickyLabelController& label = _collectionAlbumBook->GetOrCreateStickyLabel();
+    label.SetSticker(sticker->Definition().StickerSprite, sticker->Renderer->Renderer()->Node());
     Haptic::LightTenderImpact();
-    sticker->Node().SetLocalScale(0.6f);
-    Tween::Scale(sticker->Node(), 1.0f, static_cast<float>(PressSeconds)).Ease(Ease::OutElastic);
-    co_await Seconds(PressSeconds);
-    co_await Tween::Scale(sticker->Node(), PunchScale, PunchSeconds);
-    co_await Tween::Scale(sticker->Node(), 1.0f, PunchSeconds);
+    label.Node().SetActive(true);
+    const Ref<StickyLabelController> peeling = label;
+    co_await Seconds(PeelSeconds);
+    Sequence(*this)
+        .Append(Tween::Scale(sticker->Node(), PunchScale, PunchSeconds))
+        .Append(Tween::Scale(sticker->Node(), 1.0f, PunchSeconds));
+    if (peeling)
+        peeling->Node().SetActive(false);
     sticker->SetUnlocked(false);
     Haptic::Success();
     _collectionController->SetStickerShowed(sticker->Definition());

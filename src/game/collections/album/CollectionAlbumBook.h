@@ -11,6 +11,7 @@ class CollectionController;
 class CollectionPictureView;
 class CollectionSticker;
 class RarityView;
+class StickyLabelController;
 class UIHolder;
 
 /// The album's pages: it shows one set's page at a time, hides the HUD around it, and keeps every page that has been
@@ -22,10 +23,14 @@ public:
     void OpenSet(const CollectionSetData& set);
     void Close();
     Ref<CollectionPictureView> GetCurrentView() const { return _currentView; }
+    /// A label that is not in use, made when all are.
+    StickyLabelController& GetOrCreateStickyLabel();
 
     /// Where sticking flights start.
     Ref<SceneNode> StartPosition;
     Ref<SceneNode> _albumParent;
+    /// Over the pages, in their canvas.
+    Ref<SceneNode> _labelsParent;
     Ref<SceneNode> _rarityParent;
     Vec2 _rarityOffset{0, -90};
 
@@ -40,6 +45,7 @@ private:
     std::vector<std::string> _cachedSetData;
     std::vector<Ref<CollectionPictureView>> _cachedViews;
     Ref<CollectionPictureView> _currentView;
+    std::vector<Ref<StickyLabelController>> _labels;
     std::vector<Ref<RarityView>> _rarityViews;
     RoutineHandle _placeRarityCoroutine;
     Ref<UIHolder> _uiHolder;
@@ -51,7 +57,7 @@ private:
 };
 
 /// One set's page. Opening it sticks every sticker that is owned but has not yet been seen stuck: an icon flies from
-/// the album's start to its place, is pressed on, and the sticker takes its owned look.
+/// the album's start to its place, a label of it peels down onto the page, and the sticker takes its owned look.
 class CollectionPictureView final : public Component {
 public:
     void Init(CoreContainer& core, CollectionController& controller, const CollectionSetData& set,
@@ -67,7 +73,7 @@ private:
     friend void LayOut(CollectionPictureView& view, Ui ui);
 
     Routine Stick(size_t index, Vec2 start);
-    Routine PressOn(size_t index);
+    Routine PeelOn(size_t index);
 
     Ref<CollectionController> _collectionController;
     Ref<CollectionAlbumBook> _collectionAlbumBook;

@@ -2,6 +2,8 @@
 
 #include "engine/motion/Tween.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/BentImage.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game {
 namespace {
@@ -23,6 +25,25 @@ void Curl(MeshVertex& vertex, float fold, float radius) {
     vertex.Tint = {light, light, light};
 }
 
+/// Starts the sheet curled back over most of a label of this size, and rolls it flat.
+template <class Sheet>
+void Roll(Sheet& sheet, Vec2 size) {
+    const float extent = glm::dot(size, Along) / 2;
+    const auto roll = [&sheet, extent](float share) {
+        sheet.Deform([&](MeshVertex& vertex) { Curl(vertex, Lerp(-0.3f, 0.9f, share) * extent, 0.16f * extent); });
+    };
+    roll(0);
+    Tween::Value(sheet, 0.0f, 1.0f, StickyLabelController::Duration, roll).Ease(Ease::InOutSine);
+}
+
+/// Where an image that keeps its aspect draws `sprite` inside `area`.
+Rect Fitted(const Sprite& sprite, Rect area) {
+    const Vec2 size = sprite.Size();
+    if (size.x <= 0 || size.y <= 0)
+        return area;
+    return Rect::Around(area.Center(), size * std::min(area.Width() / size.x, area.Height() / size.y));
+}
+
 } // namespace
 
 void StickyLabelController::SetSticker(const Sprite& sprite, const SceneNode& sticker, bool mirrored,
@@ -32,13 +53,23 @@ void StickyLabelController::SetSticker(const Sprite& sprite, const SceneNode& st
     sheet.SetSprite(sprite).SetGrid(sprite.Bounds(), Cells, mirrored ? Rect{{1, 0}, {0, 1}} : Rect{{0, 0}, {1, 1}});
     sheet.Back = MeshRenderer::Backing{.Tint = PaperBack};
     sheet.SortingOrder = sortingOrder;
+    Roll(sheet, sprite.Size());
+}
 
-    const float extent = glm::dot(sprite.Size(), Along) / 2;
-    const auto roll = [&sheet, extent](float share) {
-        sheet.Deform([&](MeshVertex& vertex) { Curl(vertex, Lerp(-0.3f, 0.9f, share) * extent, 0.16f * extent); });
-    };
-    roll(0);
-    Tween::Value(sheet, 0.0f, 1.0f, Duration, roll).Ease(Ease::InOutSine);
+void StickyLabelController::SetSticker(const Sprite& sprite, SceneNode& picture) {
+    const RectTransform& shown = RectOf(picture);
+    const SceneNode* parent = Node().Parent();
+    const Vec3 parentScale = parent ? parent->WorldScale() : Vec3(1);
+    RectOf(Node()).SetPivot(shown.Pivot()).SetSize(shown.Size());
+    Node()
+        .SetPosition(picture.Position())
+        .SetRotation(picture.Rotation())
+        .SetLocalScale(picture.WorldScale() / parentScale);
+    auto& sheet = Node().FindOrAdd<BentImage>();
+    const Rect area = Fitted(sprite, shown.LocalRect());
+    sheet.SetSprite(sprite).SetGrid(area, Cells);
+    sheet.Back = SheetBacking{.Tint = PaperBack};
+    Roll(sheet, area.Size());
 }
 
 } // namespace game

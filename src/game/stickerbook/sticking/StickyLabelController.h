@@ -17,6 +17,9 @@ public:
 
     /// Lays it where `sticker`, which shows `sprite` at its own size, lies, and starts.
     void SetSticker(const Sprite& sprite, const SceneNode& sticker, bool mirrored, int sortingOrder);
+    /// The same in a canvas, such as an album page: `picture` is the node whose image shows `sprite`, fitted to its
+    /// rectangle. The label's own node belongs to that canvas.
+    void SetSticker(const Sprite& sprite, SceneNode& picture);
 };
 
 } // namespace game
