@@ -61,6 +61,7 @@ protected:
     void Relaunch() {
         Driver.Relaunch();
         Driver.Ready();
+        drive::DismissGreetingOffers(Driver);
     }
 
     Ref<Sticker> Put(const StickerId& id, float x, float y = Floor) {

@@ -121,6 +121,7 @@ TEST_F(CardsTest, AReloadOutlastsARelaunchAndCanBeSkippedForGemsOrAVideo) {
     HoldUntilReload();
     Driver.Relaunch();
     Driver.Ready();
+    drive::DismissGreetingOffers(Driver);
     Driver.Wait(1);
     ASSERT_EQ(Card().Status(), StatusCart::Reload);
     Driver.Tap(CardCentre());

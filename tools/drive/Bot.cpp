@@ -22,8 +22,10 @@ std::vector<moves::Move> Repertoire() {
         AnswerItemPopup,
         AnswerDeliveryPopup,
         ClaimPass,
+        TakeFreeOffers,
         CloseWindow,
         LeaveMenu,
+        VisitTrail(),
         // Then what it has on the board.
         UseDelivery(),
         StickMapEvent,

@@ -3,10 +3,14 @@
 #include "game/board/boosters/BoosterButton.h"
 #include "game/board/levels/LevelsPreloader.h"
 #include "game/board/levels/LevelsProvider.h"
+#include "game/common/hud/UIHolder.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/save/CoreBufferedStorage.h"
 #include "game/core/save/CoreProperties.h"
+#include "game/shop/offers/BaseOfferController.h"
+#include "game/shop/offers/BaseOfferPopup.h"
+#include "game/shop/offers/OffersManager.h"
 
 namespace drive {
 namespace {
@@ -28,6 +32,20 @@ game::LevelProperties& Merged(game::CoreProperties& save, int position) {
 }
 
 } // namespace
+
+void DismissGreetingOffers(Driver& driver) {
+    constexpr int QuietFrames = 3;
+    const game::OffersManager& offers = *Core().GameManager->UIHolder->OffersManager;
+    for (int quiet = 0; quiet < QuietFrames;) {
+        driver.Wait(1.0 / 60);
+        ++quiet;
+        for (const auto& controller : offers.OfferControllers)
+            if (game::OpenedOrOpening(controller->OfferPopup->GetPopUpState())) {
+                controller->OfferPopup->Close();
+                quiet = 0;
+            }
+    }
+}
 
 game::CoreContainer& Core() {
     return *game::CoreContainer::Instance();
@@ -60,6 +78,7 @@ void RelaunchWithLevelsCompleted(Driver& driver, int count, const std::function<
         if (edit)
             edit(save);
     });
+    DismissGreetingOffers(driver);
 }
 
 void RelaunchReadyToStick(Driver& driver, int completedCount) {

@@ -18,8 +18,11 @@ game::CoreContainer& Core();
 /// Starts the game again from its present save as `edit` leaves it, and waits until it is ready.
 void RelaunchWithSave(Driver& driver, const std::function<void(game::CoreProperties& save)>& edit);
 
-/// Starts the game again with the first `count` levels of the play order completed, the board empty, and stones,
-/// boosters and the delivery event already explained, after which `edit` may change more.
+/// Closes the offers' popups that greet a launch, as a player would, until none has opened for a few frames.
+void DismissGreetingOffers(Driver& driver);
+
+/// Starts the game again with the first `count` levels of the play order completed, the board empty, stones, boosters
+/// and the delivery event already explained and the greeting offers dismissed, after which `edit` may change more.
 void RelaunchWithLevelsCompleted(Driver& driver, int count,
                                  const std::function<void(game::CoreProperties& save)>& edit = {});
 

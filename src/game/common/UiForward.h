@@ -11,8 +11,10 @@ class ClipPlayer;
 class Image;
 class Label;
 class RectTransform;
+class ScrollView;
 class Slider;
 class Toggle;
+class GridLayout;
 } // namespace engine
 
 namespace game {

@@ -82,6 +82,7 @@ void BuildGameScene(SceneNode& root) {
     GameScene scene = BuildFrame(root);
     BuildCore(scene);
     BuildHud(scene);
+    BuildShop(scene);
     BuildBoard(scene);
     BuildBoardItems(scene);
     BuildLevels(scene);

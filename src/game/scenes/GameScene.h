@@ -46,5 +46,6 @@ void BuildStickerBooks(GameScene& scene);
 void BuildEvents(GameScene& scene);
 void BuildFarm(GameScene& scene);
 void BuildCollections(GameScene& scene);
+void BuildShop(GameScene& scene);
 
 } // namespace game

@@ -42,6 +42,12 @@ struct AlbumMemory {
 Move WorkTheAlbum();
 bool WorkTheAlbum(Driver& driver, const View& view, AlbumMemory& memory);
 
+// The shop and the timed offers.
+/// Takes a free step of the treasure trail, or a free card of the shop.
+bool TakeFreeOffers(Driver& driver, const View& view);
+/// Now and then opens the trail from its HUD button.
+Move VisitTrail();
+
 // Getting back to the board.
 bool CloseWindow(Driver& driver, const View& view);
 /// The menu's Play button leads back to the board.

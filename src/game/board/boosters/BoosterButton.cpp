@@ -6,11 +6,13 @@
 #include "engine/ui/Label.h"
 #include "game/board/boosters/BoosterButtonsManager.h"
 #include "game/board/boosters/BoostersManager.h"
+#include "game/common/hud/UIHolder.h"
 #include "game/core/logging/Logger.h"
 #include "game/core/resources/ItemResource.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/save/ItemBoosterProperties.h"
+#include "game/shop/window/StoreWindow.h"
 
 namespace game {
 
@@ -83,7 +85,8 @@ void PowerBoosterButton::Update() {
 
 void PowerBoosterButton::PowerBoostButton() {
     if (_controller->GetItemResource().ActualCount() <= 0) {
-        // TODO(shop): show WindowsStore at Boosters, for the controller's initiator, opened by the player.
+        CoreContainer::Instance()->GameManager->UIHolder->WindowsStore->Show(StoreWindow::Anchor::Boosters,
+                                                                             _controller->CollectableInitiatorId, 1);
         return;
     }
     if (int& steps = _controller->GetItemBoosterProperties().BoosterShowedSteps; steps == BoosterSteps::Introduced)

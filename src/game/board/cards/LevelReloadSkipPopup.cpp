@@ -9,6 +9,7 @@
 #include "game/board/levels/LevelSceneParametres.h"
 #include "game/common/format/TimeFormatter.h"
 #include "game/common/hud/BackgroundEventTrigger.h"
+#include "game/common/hud/UIHolder.h"
 #include "game/common/windows/PopupButtonsGroup.h"
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/CoreContainer.h"
@@ -17,6 +18,7 @@
 #include "game/sdk/YebKit.h"
 #include "game/sdk/analytics/YebKitTrack.h"
 #include "game/sdk/placements/InterstitialsController.h"
+#include "game/shop/window/StoreWindow.h"
 
 namespace game {
 namespace {
@@ -99,7 +101,8 @@ Routine LevelReloadSkipPopup::FollowPrice() {
 void LevelReloadSkipPopup::SkipForHard() {
     ItemResource& hard = (*_core->GameManager->ItemResourceManager)[ItemResourceType::Hard];
     if (hard.ActualCount() < _currentHardPrice) {
-        // TODO(shop): show WindowsStore at NotScroll, for SkipReloadLevel, opened by the player.
+        _core->GameManager->UIHolder->WindowsStore->Show(StoreWindow::Anchor::NotScroll,
+                                                         CollectableInitiatorType::SkipReloadLevel, 1);
     } else if (SecondsLeft() > 0) {
         hard.AddTotalAmount(-_currentHardPrice, CollectableInitiatorType::SkipReloadLevel);
         CompleteIfRunning(_timedCartReloadsActivityWrap);

@@ -5,10 +5,12 @@
 #include "game/board/items/ExpiringItem.h"
 #include "game/board/popups/StickerSelectorController.h"
 #include "game/common/format/TimeFormatter.h"
+#include "game/common/hud/UIHolder.h"
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/sdk/placements/InterstitialsController.h"
+#include "game/shop/window/StoreWindow.h"
 
 namespace game {
 
@@ -51,7 +53,7 @@ void ItemPopup::ShowTimeLeft(const ExpiringItem& item) {
 bool ItemPopup::TryPayHard(int price, CollectableInitiatorId initiator) const {
     ItemResource& hard = (*_core->GameManager->ItemResourceManager)[ItemResourceType::Hard];
     if (hard.ActualCount() < price) {
-        // TODO(shop): show WindowsStore at NotScroll, for the initiator, opened by the player.
+        _core->GameManager->UIHolder->WindowsStore->Show(StoreWindow::Anchor::NotScroll, initiator, 1);
         return false;
     }
     hard.AddTotalAmount(-std::max(price, 0), initiator);

@@ -3,6 +3,7 @@
 #include "engine/ui/Control.h"
 #include "game/board/boosters/BoosterButtonsManager.h"
 #include "game/board/hud/GamePanel.h"
+#include "game/board/levels/LevelsProvider.h"
 #include "game/board/menu/MenuPanelUI.h"
 #include "game/collections/CollectionController.h"
 #include "game/collections/album/CollectionButtonView.h"
@@ -13,6 +14,7 @@
 #include "game/common/windows/ItemsPopupManager.h"
 #include "game/common/windows/PopupManager.h"
 #include "game/core/counters/EnergyPanel.h"
+#include "game/core/logging/Logger.h"
 #include "game/core/payout/ItemVisualSpawner.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
@@ -23,6 +25,10 @@
 #include "game/farm/tutorial/FarmTutorialPopup.h"
 #include "game/sdk/placements/AdBreakPanel.h"
 #include "game/sdk/rii/YebKitRiiPopup.h"
+#include "game/shop/catalogue/PurchaseService.h"
+#include "game/shop/offers/OfferPopups.h"
+#include "game/shop/offers/OffersManager.h"
+#include "game/shop/window/StoreWindow.h"
 
 namespace game {
 
@@ -45,7 +51,9 @@ void UIHolder::Init(CoreContainer& core) {
     SettingsPanel->Init(core);
     SettingsButton->OnClick.Subscribe(*this, &UIHolder::ButtonSettingsClick);
 
-    // TODO(shop): bind ShopButton; OffersManager->Init(core); WindowsStore->Init(core);
+    ShopButton->OnClick.Subscribe(*this, &UIHolder::OpenStoreWindow);
+    OffersManager->Init(core);
+    WindowsStore->Init(core);
 
     AdBreakPanel->Init(core);
 
@@ -55,7 +63,7 @@ void UIHolder::Init(CoreContainer& core) {
 
     QuestPanel->Init(core);
 
-    // TODO(shop): start InitOffers.
+    Start(*this, InitOffers());
 
     FirstFarmClickTutorialController->Init(core);
     MetaFarmButton->Init(core);
@@ -75,8 +83,9 @@ void UIHolder::InitCounters(CoreContainer& core) {
 }
 
 bool UIHolder::IsBlockDragController() const {
-    // TODO(shop): also while the no-ads panel, the shop or an offer popup is open.
-    return PopupManager->IsOpenedPopup() || YebKitRiiPopup::IsFull();
+    return NoAdsOfferPanel->GetPopUpState() == PopUpState::Opened ||
+           WindowsStore->GetPopUpState() == PopUpState::Opened || OffersManager->IsOpenedPopup() ||
+           PopupManager->IsOpenedPopup() || YebKitRiiPopup::IsFull();
 }
 
 void UIHolder::SetActiveOtherButtons(bool active) {
@@ -101,8 +110,30 @@ void UIHolder::SetActiveFirstFarmTutorialButton(bool active) {
         FirstFarmClickTutorialController->Close();
 }
 
+// Whether the shop and the no-ads button show is decided once a scene load, when the catalogue is ready.
+Routine UIHolder::InitOffers() {
+    NoAdsButton->Node().SetActive(false);
+    ShopButton->Node().SetActive(false);
+    co_await _coreContainer->PurchaseService->WaitForNativeProductsInitialize();
+    try {
+        ShopButton->Node().SetActive(_gameManager->LevelsProvider->CompletedUniqLevelsCount() > 0);
+        if (const auto product = _coreContainer->PurchaseService->GetProductByTag(ProductTag::NoAds)) {
+            NoAdsOfferPanel->Init(*_coreContainer, *product);
+            NoAdsButton->OnClick.Subscribe(*this, &UIHolder::ButtonNoAdsClick);
+        }
+        UpdateNoAdsButton();
+        _coreContainer->PurchaseService->PurchaseStarted.Subscribe(*this,
+                                                                   [this] { PurchaseLoadingPopup->SetActive(true); });
+        _coreContainer->PurchaseService->PurchaseEnded.Subscribe(
+            *this, [this](bool) { PurchaseLoadingPopup->SetActive(false); });
+    } catch (const std::exception& failure) {
+        Logger::ErrorBy(*this, failure.what());
+    }
+}
+
 void UIHolder::UpdateNoAdsButton() {
-    // TODO(shop): show NoAdsButton once a level is complete, while the product exists.
+    const bool known = _coreContainer->PurchaseService->GetProductByTag(ProductTag::NoAds).has_value();
+    NoAdsButton->Node().SetActive(known && _gameManager->LevelsProvider->CompletedUniqLevelsCount() > 0);
 }
 
 void UIHolder::MoveQuestButtonTo(SceneNode& parent) {
@@ -122,11 +153,12 @@ void UIHolder::ButtonSettingsClick() {
 }
 
 void UIHolder::ButtonNoAdsClick() {
-    // TODO(shop): open NoAdsOfferPanel as the player.
+    NoAdsOfferPanel->OpenAsUser = true;
+    NoAdsOfferPanel->Open();
 }
 
 void UIHolder::OpenStoreWindow() {
-    // TODO(shop): show WindowsStore from its top.
+    WindowsStore->Show(StoreWindow::Anchor::NotScroll, CollectableInitiatorType::GameShopButton, 1);
 }
 
 } // namespace game

@@ -118,6 +118,7 @@ public:
 
 private:
     void InitCounters(CoreContainer& core);
+    Routine InitOffers();
 
     Ref<CoreContainer> _coreContainer;
     Ref<GameManager> _gameManager;

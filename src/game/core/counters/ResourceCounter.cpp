@@ -4,12 +4,14 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/board/levels/LevelsProvider.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/windows/PopupManager.h"
 #include "game/core/getmore/SupplyPopups.h"
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
+#include "game/shop/window/StoreWindow.h"
 
 namespace game {
 
@@ -41,12 +43,16 @@ void SoftPanel::Init(CoreContainer& core) {
 void GemsPanel::Init(CoreContainer& core) {
     Follow(core, ItemResourceType::Hard);
     _button->OnClick.Subscribe(*this, &GemsPanel::OpenGetMoreHardPanel);
-    // TODO(shop): StoreOpen follows the shop's Opening and Closing; the plus shows once a level is complete.
-    _plusButton->SetActive(false);
+    const Ref<StoreWindow> store = _uiHolder->WindowsStore;
+    store->Opening.Subscribe(*this, [this] { StoreOpen(true); });
+    store->Closing.Subscribe(*this, [this] { StoreOpen(false); });
+    _plusAllowed = core.GameManager->LevelsProvider->CompletedUniqLevelsCount() > 0;
+    StoreOpen(false);
 }
 
 void GemsPanel::OpenGetMoreHardPanel() const {
-    // TODO(shop): while the plus is shown, open the shop at its gems, as the player, caused by GemsPanel.
+    if (_plusButton->IsActiveSelf())
+        _uiHolder->WindowsStore->Show(StoreWindow::Anchor::Hard, CollectableInitiatorType::GemsPanel, 1);
 }
 
 } // namespace game

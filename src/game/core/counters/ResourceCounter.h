@@ -41,10 +41,13 @@ public:
 class GemsPanel final : public ResourceCounter {
 public:
     void Init(CoreContainer& core);
-    void StoreOpen(bool isOpen) const { _plusButton->SetActive(!isOpen); }
+    /// The plus hides while the shop is open; it shows only once a level is complete.
+    void StoreOpen(bool isOpen) const { _plusButton->SetActive(!isOpen && _plusAllowed); }
 
 private:
     void OpenGetMoreHardPanel() const;
+
+    bool _plusAllowed = false;
 };
 
 void LayOut(SoftPanel& panel, Ui ui);

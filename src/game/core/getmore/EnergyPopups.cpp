@@ -8,6 +8,7 @@
 #include "game/core/save/CoreProperties.h"
 #include "game/farm/screen/MetaFarmButton.h"
 #include "game/sdk/placements/AdPlaceIds.h"
+#include "game/shop/offers/OffersManager.h"
 
 namespace game {
 namespace {
@@ -19,7 +20,8 @@ constexpr GetMorePrice PriceBeyondList{.Price = 60, .RewardCount = 100};
 void EnergyPopup::Close(Action onClose) {
     if (IsClosingBlocked())
         return;
-    // TODO(shop): unless _purchaseComplete, OffersManager->OpenAllOffers().
+    if (!_purchaseComplete && OpenedOrOpening(GetPopUpState()))
+        _core->GameManager->UIHolder->OffersManager->OpenAllOffers();
     GetMorePopup::Close(onClose);
 }
 

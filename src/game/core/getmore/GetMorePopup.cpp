@@ -12,6 +12,7 @@
 #include "game/core/roots/GameManager.h"
 #include "game/sdk/analytics/YebKitTrack.h"
 #include "game/sdk/placements/InterstitialsController.h"
+#include "game/shop/window/StoreWindow.h"
 
 namespace game {
 namespace {
@@ -68,8 +69,11 @@ void GetMorePopup::PointAt(const OfferButton& buy, int price) const {
 
 bool GetMorePopup::TryBuy(const OfferButton& from, GetMorePrice offer) const {
     if (!CanAfford(offer.Price)) {
-        // TODO(shop): show WindowsStore with _terms.Initiator: at Energy for the two energies and else at Hard, as
-        // opened by the player for all but Water.
+        using enum ItemResourceType;
+        const bool energy = _terms.Resource == Energy || _terms.Resource == EventEnergy;
+        _core->GameManager->UIHolder->WindowsStore->Show(energy ? StoreWindow::Anchor::Energy
+                                                                : StoreWindow::Anchor::Hard,
+                                                         _terms.Initiator, _terms.Resource == Water ? 0 : 1);
         return false;
     }
     Gems(*_core).AddTotalAmount(-offer.Price, _terms.Initiator);

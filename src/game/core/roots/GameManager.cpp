@@ -42,6 +42,7 @@
 #include "game/farm/MetaManager.h"
 #include "game/farm/levels/FarmLevelController.h"
 #include "game/sdk/analytics/YebKitTrack.h"
+#include "game/shop/offers/OffersManager.h"
 #include "game/stickerbook/book/StickerBookContainerBase.h"
 
 namespace game {
@@ -233,7 +234,7 @@ void GameManager::CompletedLevel(const LevelSceneParametres& level) {
         YebKitTrack::TrackLevelCompleted(completed + 1, name, 0);
         YebKitTrack::TrackLevelStarted(completed + 2);
     }
-    // TODO(shop): UIHolder->OffersManager->CompleteLevel();
+    UIHolder->OffersManager->CompleteLevel();
 }
 
 void GameManager::EventEnded(const EventProperty& eventProperty, LevelCyclicId level) {

@@ -16,10 +16,17 @@ void PurchaseButton::SetActiveLoadingPanel(bool active) const {
 }
 
 void LayOut(PurchaseButton& button, Ui ui) {
-    ui.Become(FacedButton(
-        button.Button, Theme::Green,
-        {Heading(button._text, Theme::ButtonText, Theme::Green.Lip),
-         Animated(Motif::Wiggle, Vec2(Theme::IconSize), Icon("icons/clock")).Hidden().Bind(button._loadingPanel)}));
+    LayOut(button, ui, {Theme::ButtonWidth, Theme::ButtonHeight});
+}
+
+void LayOut(PurchaseButton& button, Ui ui, Vec2 size) {
+    ui.Become(
+        FacedButton(
+            button.Button, Theme::Green,
+            {Heading(button._text, Theme::ButtonText, Theme::Green.Lip),
+             Animated(Motif::Wiggle, Vec2(Theme::IconSize), Icon("icons/clock")).Hidden().Bind(button._loadingPanel)})
+            .Size(size.x, size.y)
+            .Name("Buy"));
 }
 
 } // namespace game

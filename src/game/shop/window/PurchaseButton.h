@@ -14,9 +14,14 @@ public:
 
 private:
     friend void LayOut(PurchaseButton& button, Ui ui);
+    friend void LayOut(PurchaseButton& button, Ui ui, Vec2 size);
 
     Ref<Label> _text;
     Ref<SceneNode> _loadingPanel;
 };
+
+void LayOut(PurchaseButton& button, Ui ui);
+/// At a size of its own, such as the width of a card.
+void LayOut(PurchaseButton& button, Ui ui, Vec2 size);
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/save/CoreProperties.h"
 #include "game/sdk/analytics/YebKitTrack.h"
+#include "game/shop/window/StoreWindow.h"
 #include "game/stickerbook/book/StickerBookContainer.h"
 #include "game/stickerbook/boosters/BookBoosterEffects.h"
 #include "game/stickerbook/boosters/BookBoosterViews.h"
@@ -159,7 +160,8 @@ void StickingHintController::PurchaseBooster(const Booster& booster) {
         AddBooster(booster, booster.Setup->BuyAmount);
     }
     ClosePopup();
-    // TODO(shop): when it is not affordable, open the shop at its gems, as the player.
+    if (!affordable)
+        _core->GameManager->UIHolder->WindowsStore->Show(StoreWindow::Anchor::Hard, Initiator, 1);
 }
 
 void StickingHintController::ClosePopup() {

@@ -1,0 +1,49 @@
+#include "drive/moves/Moves.h"
+
+namespace drive::moves {
+namespace {
+
+constexpr double StepSeconds = 1.2;
+/// Turns between two visits of the trail from its HUD button.
+constexpr int TurnsBetweenVisits = 400;
+
+/// The first button of that name whose own text says `words`.
+const SeenButton* Saying(const View& view, std::string_view name, std::string_view words) {
+    for (const SeenButton& button : view.Buttons) {
+        if (button.Name != name)
+            continue;
+        const bool says = std::ranges::any_of(view.Texts, [&](const SeenText& text) {
+            return text.Text == words &&
+                   glm::all(glm::lessThan(glm::abs(text.Centre - button.Centre), button.Size / 2.0f));
+        });
+        if (says)
+            return &button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool TakeFreeOffers(Driver& driver, const View& view) {
+    if (!view.HasWindow("TreasureTrailOfferPopup") && !view.HasWindow("StoreWindow"))
+        return false;
+    const SeenButton* free = Saying(view, "Buy", "Free");
+    if (!free)
+        return false;
+    driver.Tap(free->Centre);
+    driver.Wait(StepSeconds);
+    return true;
+}
+
+Move VisitTrail() {
+    return [turns = 0](Driver& driver, const View& view) mutable {
+        if (++turns < TurnsBetweenVisits || !view.Windows.empty() || !view.Button("TreasureTrail"))
+            return false;
+        turns = 0;
+        driver.Press("TreasureTrail");
+        driver.Wait(StepSeconds);
+        return true;
+    };
+}
+
+} // namespace drive::moves
