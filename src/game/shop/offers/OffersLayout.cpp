@@ -136,7 +136,7 @@ void LayOut(NoAdsOfferPanel& panel, Ui ui) {
                            cell.Image = *node.FindInChildren<Image>();
                        }));
     }
-    Element buy = Element("PurchaseButton").Do([&panel](SceneNode& node) {
+    Element buy = Element("Buy").Do([&panel](SceneNode& node) {
         RectOf(node);
         panel.BuyButton = node.Add<PurchaseButton>();
         LayOut(*panel.BuyButton, Ui(node));

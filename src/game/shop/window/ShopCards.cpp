@@ -26,6 +26,8 @@
 namespace game {
 namespace {
 
+constexpr float ShortOfGemsScrollSeconds = 0.5f;
+
 void SetActive(const Ref<SceneNode>& node, bool active) {
     if (node)
         node->SetActive(active);
@@ -178,7 +180,11 @@ bool BaseShopCard::TakeCoinsPrice() const {
     const int price = std::max(_product && _product->CoinsPrice ? *_product->CoinsPrice : 0, 0);
     ItemResource& gems = (*_core->GameManager->ItemResourceManager)[ItemResourceType::Hard];
     if (gems.ActualCount() < price) {
-        _core->GameManager->UIHolder->WindowsStore->Show(StoreWindow::Anchor::Hard, _initiator, 1);
+        StoreWindow& store = *_core->GameManager->UIHolder->WindowsStore;
+        if (store.GetPopUpState() == PopUpState::Opened)
+            store.ScrollToAnchor(StoreWindow::Anchor::Hard, ShortOfGemsScrollSeconds, 0);
+        else
+            store.Show(StoreWindow::Anchor::Hard, _initiator, 1);
         return false;
     }
     gems.AddTotalAmount(-price, _initiator);

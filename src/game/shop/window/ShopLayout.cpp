@@ -46,8 +46,8 @@ Element CardAs(Ref<BaseShopCard>& card, std::vector<Ref<SceneNode>>& popping) {
 
 /// A heading that the list can scroll to.
 Element GroupHeading(const char* title, std::vector<StoreWindow::AnchorScrollAmount>& anchors,
-                     std::initializer_list<StoreAnchor> leadingTo) {
-    return Ribbon(title).Width(640).Then([&anchors, leadingTo](SceneNode& node) {
+                     std::initializer_list<StoreAnchor> anchorsHere) {
+    return Ribbon(title).Width(640).Then([&anchors, leadingTo = std::vector(anchorsHere)](SceneNode& node) {
         for (const StoreAnchor anchor : leadingTo)
             anchors.push_back({anchor, 1, node});
     });
@@ -79,7 +79,7 @@ Element PackPanel(ShopPackPanel& panel, Theme::Tone tone, Art art, const char* t
                              cell.Image = *node.FindInChildren<Image>();
                          }));
     }
-    Element buy = Element("PurchaseButton").Do([&panel](SceneNode& node) {
+    Element buy = Element("Buy").Do([&panel](SceneNode& node) {
         RectOf(node);
         panel.BuyButton = node.Add<PurchaseButton>();
         LayOut(*panel.BuyButton, Ui(node), {300, Theme::ButtonHeight});
@@ -91,14 +91,13 @@ Element PackPanel(ShopPackPanel& panel, Theme::Tone tone, Art art, const char* t
         .Width(ListWidth)
         .Height(300)
         .Pad({30, 24, 30, 30})
-        .With(Row(Stack(Rays(280), Icon(std::move(art), 210)).Size(230), words, buy).Align(Anchor::Center))
-        .Bind(panel.PanelButton);
+        .With(Row(Stack(Rays(280), Icon(std::move(art), 210)).Size(230), words, buy).Align(Anchor::Center));
 }
 
 } // namespace
 
 Element CardButtons(BaseShopCard& card, Vec2 size) {
-    Element buy = Element("PurchaseButton").Do([&card, size](SceneNode& node) {
+    Element buy = Element("Buy").Do([&card, size](SceneNode& node) {
         RectOf(node);
         card._buyButton = node.Add<PurchaseButton>();
         LayOut(*card._buyButton, Ui(node), size);

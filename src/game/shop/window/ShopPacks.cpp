@@ -19,13 +19,17 @@
 namespace game {
 
 void FillCells(const std::vector<Ref<CellResource>>& cells, const std::vector<Content>& contents) {
+    for (const Ref<CellResource>& cell : cells)
+        cell->Node().SetActive(false);
     for (const Content& content : contents) {
         const ItemResourceType type = PurchaseService::GetItemResourceType(content.Type);
         const auto cell =
             std::ranges::find_if(cells, [type](const Ref<CellResource>& each) { return each->ResourceType == type; });
         const std::optional<int> count = ProductExtensions::ContentCount(content);
-        if (type != ItemResourceType::None && cell != cells.end() && count)
-            (*cell)->Text->SetText(std::to_string(*count));
+        if (type == ItemResourceType::None || cell == cells.end() || !count)
+            continue;
+        (*cell)->Text->SetText(std::to_string(*count));
+        (*cell)->Node().SetActive(true);
     }
 }
 

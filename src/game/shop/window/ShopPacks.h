@@ -22,7 +22,7 @@ public:
     Ref<Label> Text;
 };
 
-/// Shows each content that grants a resource in the first cell of that resource.
+/// Shows each content that grants a resource in the first cell of that resource, and hides the cells left over.
 void FillCells(const std::vector<Ref<CellResource>>& cells, const std::vector<Content>& contents);
 /// Pays each content that grants a resource, passing over the others, such as "noAds".
 void PayOutContents(ItemVisualSpawner& spawner, const std::vector<Content>& contents, Vec2 from,

@@ -227,15 +227,12 @@ void StoreWindow::ScrollToAnchor(Anchor anchor, float duration, float delay) {
     }
     float goal = entry->NormalizedScroll;
     if (entry->Group && entry->Group->IsActiveInHierarchy()) {
-        // Centred on the heading first, then moved on by half a view, less half the heading, to put it at the top.
-        ScrollView& view = *_scrollRect;
-        const float before = view.NormalizedPosition().y;
-        view.ScrollTo(*entry->Group);
+        // Moves the content by what lies between the heading's top and the view's, less a margin.
+        const ScrollView& view = *_scrollRect;
+        const float headingTop = view.Node().ToLocal(RectOf(entry->Group).WorldPoint(engine::Anchor::Top)).y;
+        const float rise = RectOf(view).LocalRect().Max.y - HeadingMargin - headingTop;
         const float travel = RectOf(_contentTransform).LocalRect().Size().y - RectOf(view).LocalRect().Size().y;
-        const float shift =
-            RectOf(view).LocalRect().Size().y / 2 - RectOf(entry->Group).LocalRect().Size().y / 2 - HeadingMargin;
-        goal = travel > 0 ? std::clamp(view.NormalizedPosition().y - shift / travel, 0.0f, 1.0f) : 1.0f;
-        view.SetNormalizedPosition(1, before);
+        goal = travel > 0 ? std::clamp(view.NormalizedPosition().y - rise / travel, 0.0f, 1.0f) : 1.0f;
     }
     _scrolling.Kill();
     _scrollRect->StopMovement();
