@@ -43,7 +43,7 @@ void BuildShop(GameScene& scene) {
     holder.WindowsStore = scene.FullWindows.Place<StoreWindow>();
     holder.NoAdsOfferPanel = scene.Popups.Place<NoAdsOfferPanel>();
     scene.LeftButtons.Add(HudButton(holder.ShopButton, "Shop", "icons/shop"));
-    scene.RightButtons.Add(HudButton(holder.NoAdsButton, "No ads", "icons/no-ads"));
+    scene.LeftButtons.Add(HudButton(holder.NoAdsButton, "No ads", "icons/no-ads"));
     holder.PurchaseLoadingPopup = scene.Effects.Add(
         Stack(Dimmer(), Animated(Motif::Wiggle, Vec2(200), Icon("icons/clock", 200)).At(Anchor::Center))
             .Stretch()

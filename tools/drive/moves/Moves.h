@@ -43,7 +43,7 @@ Move WorkTheAlbum();
 bool WorkTheAlbum(Driver& driver, const View& view, AlbumMemory& memory);
 
 // The shop and the timed offers.
-/// Takes a free step of the treasure trail, or a free card of the shop.
+/// Takes a free step of the treasure trail, or a free card of the shop, and closes the window.
 bool TakeFreeOffers(Driver& driver, const View& view);
 /// Now and then opens the trail from its HUD button.
 Move VisitTrail();

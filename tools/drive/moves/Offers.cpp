@@ -32,6 +32,10 @@ bool TakeFreeOffers(Driver& driver, const View& view) {
         return false;
     driver.Tap(free->Centre);
     driver.Wait(StepSeconds);
+    // One step a visit, so that what it puts on the board is dealt with before the next.
+    if (const SeenButton* close = driver.See().Button("Close"))
+        driver.Tap(close->Centre);
+    driver.Wait(StepSeconds);
     return true;
 }
 
