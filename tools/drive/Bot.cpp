@@ -15,6 +15,9 @@ std::vector<moves::Move> Repertoire() {
     using namespace moves;
     return {
         WaitOutAdBreak,
+        // Offers lie over everything else.
+        TakeFreeOffers,
+        DeclineOffers,
         // A feature's own windows and screens come here, before they are simply closed.
         WorkTheAlbum(),
         WorkTheBook,
@@ -22,7 +25,6 @@ std::vector<moves::Move> Repertoire() {
         AnswerItemPopup,
         AnswerDeliveryPopup,
         ClaimPass,
-        TakeFreeOffers,
         CloseWindow,
         LeaveMenu,
         VisitTrail(),

@@ -45,6 +45,8 @@ bool WorkTheAlbum(Driver& driver, const View& view, AlbumMemory& memory);
 // The shop and the timed offers.
 /// Takes a free step of the treasure trail, or a free card of the shop, and closes the window.
 bool TakeFreeOffers(Driver& driver, const View& view);
+/// Closes an offer's popup or the no-ads panel.
+bool DeclineOffers(Driver& driver, const View& view);
 /// Now and then opens the trail from its HUD button.
 Move VisitTrail();
 

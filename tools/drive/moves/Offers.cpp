@@ -39,6 +39,18 @@ bool TakeFreeOffers(Driver& driver, const View& view) {
     return true;
 }
 
+// They lie over whatever the player was doing, so they are answered before anything below them.
+bool DeclineOffers(Driver& driver, const View& view) {
+    constexpr std::string_view Offers[] = {"NoAdsOfferPanel", "WelcomeOfferPopup", "SpecialOfferPopup",
+                                           "HalloweenFarmPackOfferPopup", "TreasureTrailOfferPopup"};
+    const bool offered = std::ranges::any_of(Offers, [&](std::string_view name) { return view.HasWindow(name); });
+    if (!offered || !view.Button("Close"))
+        return false;
+    driver.Press("Close");
+    driver.Wait(StepSeconds);
+    return true;
+}
+
 Move VisitTrail() {
     return [turns = 0](Driver& driver, const View& view) mutable {
         if (++turns < TurnsBetweenVisits || !view.Windows.empty() || !view.Button("TreasureTrail"))

@@ -16,6 +16,8 @@
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
+#include "game/farm/FarmController.h"
+#include "game/farm/MetaManager.h"
 #include "game/sdk/placements/InterstitialsController.h"
 #include "game/shop/catalogue/ProductValues.h"
 #include "game/shop/catalogue/PurchaseService.h"
@@ -46,8 +48,14 @@ void HideDiscounts(const Ref<SceneNode>& objects, const std::vector<Ref<SceneNod
 }
 
 /// The farm's own amount of soft or water for a rewarded pack, while its progressive configuration is on.
-std::optional<int> OptimalFarmCount(ItemResourceType) {
-    // TODO(farm): FarmController.GetOptimalRVSoftCount() and GetOptimalRVWaterCount().
+std::optional<int> OptimalFarmCount(const CoreContainer& core, ItemResourceType type) {
+    const FarmController& farm = *core.GameManager->MetaManager->FarmController;
+    if (!farm.FarmSetup().ProgressiveConfig.Enabled)
+        return std::nullopt;
+    if (type == ItemResourceType::Soft)
+        return farm.GetOptimalRVSoftCount();
+    if (type == ItemResourceType::Water)
+        return farm.GetOptimalRVWaterCount();
     return std::nullopt;
 }
 
@@ -235,11 +243,11 @@ void DynamicShopCard::UpdateVisual(bool canPurchase) {
 }
 
 int DynamicShopCard::GetCount(ItemResourceType type, int configured) const {
-    return OptimalFarmCount(type).value_or(configured);
+    return OptimalFarmCount(*_core, type).value_or(configured);
 }
 
 int MultiPackShopCard::GetCount(ItemResourceType type, int configured) const {
-    return OptimalFarmCount(type).value_or(configured);
+    return OptimalFarmCount(*_core, type).value_or(configured);
 }
 
 void MultiPackShopCard::SetSlotCount(const ResourceData& slot, int count) const {
@@ -268,7 +276,7 @@ void HalloweenMultiPackShopCard::InitRelay(CoreContainer& core) {
 }
 
 int HalloweenMultiPackShopCard::GetCount(ItemResourceType type, int configured) const {
-    const std::optional<int> optimal = OptimalFarmCount(type);
+    const std::optional<int> optimal = OptimalFarmCount(*_core, type);
     return optimal ? SaturatingMultiply(*optimal, _modificator) : configured;
 }
 

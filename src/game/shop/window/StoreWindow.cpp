@@ -17,6 +17,8 @@
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/GameState.h"
 #include "game/core/screens/MetaScene.h"
+#include "game/farm/FarmController.h"
+#include "game/farm/MetaManager.h"
 #include "game/sdk/analytics/YebKitTrack.h"
 #include "game/shop/catalogue/PurchaseService.h"
 #include "game/shop/offers/BaseOfferController.h"
@@ -202,8 +204,7 @@ bool StoreWindow::AreCollectionsActive() const {
 }
 
 bool StoreWindow::IsFarmUnlocked() const {
-    // TODO(farm): FarmController.IsFarmUnlocked.
-    return false;
+    return _core->GameManager->MetaManager->FarmController->IsFarmUnlocked;
 }
 
 Routine StoreWindow::PopIn() {
