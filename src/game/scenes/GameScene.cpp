@@ -24,7 +24,7 @@ Ui NewCanvas(SceneNode& root, std::string name, int order) {
 Ui SideColumn(Ui sides, std::string name, Vec2 corner) {
     constexpr float BelowHeader = 230;
     const Vec2 offset(corner.x == 0 ? Theme::ScreenMargin : -Theme::ScreenMargin, -BelowHeader);
-    return sides.Add(Column().Name(std::move(name)).Width(Theme::SideButtonSize).Gap(24).Pin(corner, offset));
+    return sides.Add(Column().Name(std::move(name)).Width(Theme::SideButtonSize).Gap(44).Pin(corner, offset));
 }
 
 GameScene BuildFrame(SceneNode& root) {
