@@ -427,6 +427,7 @@ TEST_F(FarmTest, TheStartTutorialLeadsStepByStepAndResumesAfterARelaunch) {
 
     Player.Relaunch();
     Player.Ready();
+    drive::DismissGreetingOffers(Player);
     Enter();
     const auto& orders = Farm().FarmOrderController->Orders();
     ASSERT_EQ(orders.size(), 1u) << "The tutorial's order";

@@ -128,6 +128,7 @@ TEST_F(SceneEventTest, AnEndedRunLeavesItsBoardForGoodAndTheNextLoadStartsTheNex
 
     Driver.Relaunch();
     Driver.Ready();
+    drive::DismissGreetingOffers(Driver);
     const auto& runs = Save().EventsProperties.Events;
     const auto scene = [](const EventProperty& run) { return run.EventName == EventName::SceneMapEvent; };
     ASSERT_EQ(std::ranges::count_if(runs, scene), 2);

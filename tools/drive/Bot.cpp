@@ -27,7 +27,7 @@ std::vector<moves::Move> Repertoire() {
         ClaimPass,
         CloseWindow,
         LeaveMenu,
-        VisitTrail(),
+
         // Then what it has on the board.
         UseDelivery(),
         StickMapEvent,

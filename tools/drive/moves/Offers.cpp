@@ -4,6 +4,8 @@ namespace drive::moves {
 namespace {
 
 constexpr double StepSeconds = 1.2;
+/// Closing takes no time, and the game goes on as it would have without the offer.
+constexpr double DeclineSeconds = 1.0 / 60;
 /// Turns between two visits of the trail from its HUD button.
 constexpr int TurnsBetweenVisits = 400;
 
@@ -47,7 +49,7 @@ bool DeclineOffers(Driver& driver, const View& view) {
     if (!offered || !view.Button("Close"))
         return false;
     driver.Press("Close");
-    driver.Wait(StepSeconds);
+    driver.Wait(DeclineSeconds);
     return true;
 }
 
