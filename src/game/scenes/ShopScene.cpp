@@ -15,7 +15,7 @@ namespace {
 using namespace kit;
 
 /// Below the boosters, across the sky of the board, where the pile of stickers never reaches.
-constexpr float OffersRowFromTop = 640;
+constexpr float OffersRowFromTop = 660;
 
 template <class Controller, class Popup>
 void AddOffer(GameScene& scene, Ui row, OfferType type, const std::string& name, Art icon) {
