@@ -44,7 +44,7 @@ void BuildCollections(GameScene& scene) {
     BuildAlbumBook(scene);
     BuildPackScene(scene);
 
-    scene.Holder.CollectionButtonView = scene.LeftButtons.Place<CollectionButtonView>();
+    scene.Holder.CollectionButtonView = scene.LeftInnerButtons.Place<CollectionButtonView>();
     scene.Holder.CollectionButtonView->Node().SetActive(false);
 
     PopupManager& popups = *scene.Holder.PopupManager;

@@ -21,10 +21,14 @@ Ui NewCanvas(SceneNode& root, std::string name, int order) {
     return Canvas::Overlay(root.AddChild(std::move(name)), order).Node();
 }
 
-Ui SideColumn(Ui sides, std::string name, Vec2 corner) {
+/// Two columns a side, pinned below the header, where they stay above the highest pile that the board lets the stickers
+/// make. The outer ones hold the features, the inner ones what comes and goes; between them is room for the boosters.
+Ui SideColumn(Ui side, std::string name, Vec2 corner, int fromEdge) {
     constexpr float BelowHeader = 230;
-    const Vec2 offset(corner.x == 0 ? Theme::ScreenMargin : -Theme::ScreenMargin, -BelowHeader);
-    return sides.Add(Column().Name(std::move(name)).Width(Theme::SideButtonSize).Gap(44).Pin(corner, offset));
+    constexpr float ColumnGap = 20;
+    const float inset = Theme::ScreenMargin + static_cast<float>(fromEdge) * (Theme::SideButtonSize + ColumnGap);
+    const Vec2 offset(corner.x == 0 ? inset : -inset, -BelowHeader);
+    return side.Add(Column().Name(std::move(name)).Width(Theme::SideButtonSize).Gap(44).Pin(corner, offset));
 }
 
 GameScene BuildFrame(SceneNode& root) {
@@ -37,7 +41,8 @@ GameScene BuildFrame(SceneNode& root) {
 
     const Ui hud = NewCanvas(root, "Hud", UiOrder::Hud);
     const Ui sides = hud.Add(Stack().Name("SideButtons").Stretch().Add<SafeArea>());
-    const Ui right = SideColumn(sides, "Right", Anchor::TopRight);
+    const Ui left = sides.Add(Stack().Name("Left").Stretch());
+    const Ui right = sides.Add(Stack().Name("Right").Stretch());
     holder.Canvas = hud.Node().Get<Canvas>();
     holder.OtherPanels.push_back(sides.Node());
     holder.RightButtonHolder = right.Node();
@@ -53,8 +58,10 @@ GameScene BuildFrame(SceneNode& root) {
             NewCanvas(root, "Tutorial", UiOrder::Tutorial),
             NewCanvas(root, "Effects", UiOrder::Effects),
             NewCanvas(root, "Developer", UiOrder::Developer),
-            SideColumn(sides, "Left", Anchor::TopLeft),
-            right};
+            SideColumn(left, "LeftOuter", Anchor::TopLeft, 0),
+            SideColumn(left, "LeftInner", Anchor::TopLeft, 1),
+            SideColumn(right, "RightOuter", Anchor::TopRight, 0),
+            SideColumn(right, "RightInner", Anchor::TopRight, 1)};
 }
 
 void BuildCore(GameScene& scene) {

@@ -31,9 +31,12 @@ struct GameScene {
     Ui Effects;
     Ui Developer;
 
-    /// The columns of side buttons, within the safe area and below the header.
+    /// The columns of side buttons, within the safe area and below the header: the outer ones for the features, the
+    /// inner ones for the offers and what shows only now and then.
     Ui LeftButtons;
+    Ui LeftInnerButtons;
     Ui RightButtons;
+    Ui RightInnerButtons;
 };
 
 void BuildGameScene(SceneNode& root);

@@ -14,17 +14,14 @@ namespace {
 
 using namespace kit;
 
-/// Below the boosters, across the sky of the board, where the pile of stickers never reaches.
-constexpr float OffersRowFromTop = 660;
-
 template <class Controller, class Popup>
-void AddOffer(GameScene& scene, Ui row, OfferType type, const std::string& name, Art icon) {
+void AddOffer(GameScene& scene, Ui column, OfferType type, const std::string& name, Art icon) {
     auto& controller = scene.Root.AddChild(name + "Controller").Add<Controller>();
     controller.OfferType = type;
     Popup& popup = scene.Popups.Place<Popup>();
     popup.OfferType = type;
     controller.OfferPopup = popup;
-    row.Add(OfferHudButton(controller.OfferButton, name, std::move(icon)));
+    column.Add(OfferHudButton(controller.OfferButton, name, std::move(icon)));
     scene.Holder.OffersManager->OfferControllers.push_back(controller);
 }
 
@@ -37,30 +34,20 @@ Element HudButton(Ref<Button>& button, const char* name, Art icon) {
 void BuildShop(GameScene& scene) {
     UIHolder& holder = scene.Holder;
     holder.OffersManager = scene.AddManager<OffersManager>();
-    const Ui row =
-        scene.Hud
-            .Add(Stack(Row()
-                           .Name("OfferButtons")
-                           .Gap(Theme::Gap)
-                           .Align(Anchor::Center)
-                           .Height(Theme::SideButtonSize)
-                           .Dock(Anchor::Top, {Theme::SideButtonSize, OffersRowFromTop, Theme::SideButtonSize, 0}))
-                     .Stretch()
-                     .Add<SafeArea>())
-            .Child(0);
-    AddOffer<BaseOfferController, WelcomeOfferPopup>(scene, row, OfferType::WelcomeOffer1, "WelcomeOffer",
+    const Ui offers = scene.RightInnerButtons;
+    AddOffer<BaseOfferController, WelcomeOfferPopup>(scene, offers, OfferType::WelcomeOffer1, "WelcomeOffer",
                                                      "icons/gift");
-    AddOffer<BaseOfferController, SpecialOfferPopup>(scene, row, OfferType::SpecialOffer1, "SpecialOffer",
+    AddOffer<BaseOfferController, SpecialOfferPopup>(scene, offers, OfferType::SpecialOffer1, "SpecialOffer",
                                                      "icons/star");
-    AddOffer<TreasureTrailOfferController, TreasureTrailOfferPopup>(scene, row, OfferType::TreasureTrailOffer,
+    AddOffer<TreasureTrailOfferController, TreasureTrailOfferPopup>(scene, offers, OfferType::TreasureTrailOffer,
                                                                     "TreasureTrail", "icons/hard-loot-box");
-    AddOffer<BaseOfferController, HalloweenFarmPackOfferPopup>(scene, row, OfferType::HalloweenFarmPackOffer,
+    AddOffer<BaseOfferController, HalloweenFarmPackOfferPopup>(scene, offers, OfferType::HalloweenFarmPackOffer,
                                                                "FarmPack", "icons/pumpkin");
 
     holder.WindowsStore = scene.FullWindows.Place<StoreWindow>();
     holder.NoAdsOfferPanel = scene.Popups.Place<NoAdsOfferPanel>();
     scene.LeftButtons.Add(HudButton(holder.ShopButton, "Shop", "icons/shop"));
-    row.Add(HudButton(holder.NoAdsButton, "No ads", "icons/no-ads"));
+    scene.LeftInnerButtons.Add(HudButton(holder.NoAdsButton, "No ads", "icons/no-ads"));
     holder.PurchaseLoadingPopup = scene.Effects.Add(
         Stack(Dimmer(), Animated(Motif::Wiggle, Vec2(200), Icon("icons/clock", 200)).At(Anchor::Center))
             .Stretch()

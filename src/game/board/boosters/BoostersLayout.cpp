@@ -62,7 +62,8 @@ void LayOut(BoosterNotificationPanel& panel, Ui ui) {
 
 void LayOut(BoosterButtonsManager& manager, Ui ui) {
     constexpr float BelowHeader = 226;
-    Element row = Row().Gap(40).Pad({24, 16, 24, 16}).Pin(Anchor::Top, {0, -BelowHeader}).Bind(manager.BackgroundImage);
+    // Narrow enough to fit between the inner side columns.
+    Element row = Row().Gap(12).Pad({12, 16, 12, 16}).Pin(Anchor::Top, {0, -BelowHeader}).Bind(manager.BackgroundImage);
     row.With(Picture("ui/pill").Tint(Theme::Shadow).Stretch());
     for (const Booster& booster : Boosters) {
         row.With(Element("BoosterButton").Do([&](SceneNode& node) {
