@@ -267,6 +267,9 @@ TEST_F(FarmTest, PlantsAndWaterKeepGrowingWhileThePlayerIsOnTheBoard) {
     ASSERT_TRUE(Player.WaitUntil([] { return !Farm().IsActive(); }, 5));
     Player.Wait(200);
     EXPECT_EQ(Count(Water), 1) << "One unit every 180 s";
+    // The regular ad of those 200 s is followed by the no-ads offer.
+    if (Player.See().HasWindow("NoAdsOfferPanel"))
+        Player.Press("Close");
     Enter();
     const Ref<PlantItem> plant = Plants().at(0);
     EXPECT_EQ(plant->ResourceCount(), 3) << "Three cycles of 15 s, one for each unit of water";
@@ -470,6 +473,7 @@ TEST_F(FarmTest, WithoutWaterTheStartTimerFillsAPlantAndTheTutorialPointsAtARunn
     // The start timer runs out while the game is away: the plant is full, and being full it does not grow.
     Player.Relaunch();
     Player.Ready();
+    drive::DismissGreetingOffers(Player);
     Player.Away(10);
     Enter();
     const Ref<PlantItem> full = Plants().at(0);

@@ -27,7 +27,6 @@ std::vector<moves::Move> Repertoire() {
         ClaimPass,
         CloseWindow,
         LeaveMenu,
-
         // Then what it has on the board.
         UseDelivery(),
         StickMapEvent,
