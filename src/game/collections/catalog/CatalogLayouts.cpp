@@ -14,7 +14,7 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 SetButtonSize{300, 360};
+constexpr Vec2 SetButtonSize{300, 330};
 constexpr int SetColumns = 3;
 constexpr int Chests = 3;
 constexpr int HintCells = 6;
