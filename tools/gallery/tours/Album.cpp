@@ -69,6 +69,22 @@ const Tour Album("Album", [](Gallery& gallery) {
     popups.RecyclingPopup->ForceClose();
     popups.OpenCollectionPackPopup->OpenPackPopup(core.GameManager->CollectionController->GetRvPack());
     gallery.Shoot("OpenCollectionPackPopup");
+    popups.OpenCollectionPackPopup->ForceClose();
+
+    // A duplicate bursts into its stars.
+    RelaunchWithLevelsCompleted(driver, 4, [](CoreProperties& save) {
+        save.CollectionsProperties.CollectionTutorialStage = 6;
+        CollectionProperty& collection = save.CollectionsProperties.GetOrCreate("Default", DateTime::UtcNow());
+        for (int set = 0; set < 9; ++set)
+            for (int sticker = 1; sticker <= 9; ++sticker)
+                collection.AddSticker(fmt::format("Default.Set_{:02}.{:02}", set, sticker));
+    });
+    Core().GameManager->CollectionController->DevAlbumMergesComplete();
+    driver.Press("Sticker Album");
+    driver.Wait(1.5);
+    Tap(driver, 2);
+    driver.Tap({540, 1200});
+    gallery.Shoot("PackSceneBurst", 1.02);
 });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
+#include "game/board/effects/MergeParticleGraphic.h"
 #include "game/collections/packscene/OpenPackSceneUI.h"
 #include "game/collections/packscene/PackModel.h"
 #include "game/collections/packscene/PackSceneView.h"
@@ -14,6 +15,8 @@ using namespace kit;
 namespace {
 
 constexpr Vec2 PackSize{560, 784};
+/// The board's burst, sized for a sticker of the pack.
+constexpr float BurstPixelsPerUnit = 120;
 /// The strip that tears off is this share of the pack's height.
 constexpr float TopShare = 0.16f;
 
@@ -79,7 +82,9 @@ void LayOut(PackSceneView& scene, Ui ui) {
     ui.Become(Stack(Wallpaper(Theme::Purple.Lip, Theme::Ink), Rays(1100).At(Anchor::Center, {0, 120}).Bind(scene._rays),
                     Part<PackModel>(scene._packAnimator).At(Anchor::Center, {0, 40}), anchors,
                     Stack().Size(0).Hidden().Bind(scene._stickersRoot),
-                    Picture({Sprite(), scene._mergeParticle}).Size(260).Hidden(),
+                    Element("Burst").Stretch().Do([&scene](SceneNode& node) {
+                        scene._mergeParticle = MergeParticleGraphic::Create(node, BurstPixelsPerUnit);
+                    }),
                     Part<OpenPackSceneUI>(scene._packUI).Stretch())
                   .Stretch()
                   .Hidden());

@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/board/effects/MergeParticleGraphic.h"
 #include "game/board/geometry/BordersController.h"
 #include "game/collections/CollectionController.h"
 #include "game/collections/album/CollectionSticker.h"
@@ -341,20 +342,17 @@ void PackSceneView::AppendDuplicateBurst(const Sequence& sequence, CollectionSti
     const Vec3 scale = Vec3(_stickerScaleInFinish);
     sequence.Insert(start, Tween::Scale(sticker.Node(), scale * BurstPopScale, BurstPopUp).Ease(Ease::OutBack));
     sequence.Insert(start + BurstPopUp, Tween::Scale(sticker.Node(), scale, BurstPopDown).Ease(Ease::InQuad));
-    sequence.InsertCallback(
-        start + BurstPopUp,
-        {*this, [this, burst] {
-             if (!burst)
-                 return;
-             burst->Node().SetActive(false);
-             if (_mergeParticle) {
-                 _mergeParticle->SetSprite(_iconAssetsService->GetRarityBackground(burst->Definition().Rarity));
-                 _mergeParticle->Node().SetActive(true).SetPosition(burst->Node().Position()).SetLocalScale(0.6f);
-                 _mergeParticle->SetColor(Color::White());
-                 Tween::Scale(_mergeParticle->Node(), 2.4f, 0.35f).Ease(Ease::OutCubic);
-                 Tween::Fade(*_mergeParticle, 0.0f, 0.35f);
-             }
-         }});
+    sequence.InsertCallback(start + BurstPopUp,
+                            {*this, [this, burst] {
+                                 if (!burst)
+                                     return;
+                                 burst->Node().SetActive(false);
+                                 if (_mergeParticle) {
+                                     _mergeParticle->SetDebrisParticleTexture(
+                                         _iconAssetsService->GetRarityBackground(burst->Definition().Rarity));
+                                     _mergeParticle->PlayParticle(burst->Node().Position(), true);
+                                 }
+                             }});
     const int stars = entry.StarsGained;
     sequence.InsertCallback(start + BurstPopUp + StarsAfterBurst,
                             {*this, [this, burst, stars] {

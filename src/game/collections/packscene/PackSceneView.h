@@ -14,6 +14,7 @@ class CollectionController;
 class CollectionSticker;
 class GameManager;
 class IconAssetsService;
+class MergeParticleGraphic;
 class OpenPackSceneUI;
 class PackModel;
 class UIHolder;
@@ -79,7 +80,7 @@ public:
     Ref<SceneNode> _rewardFinishPositionCenter;
     Ref<SceneNode> _stickersRoot;
     /// Flashes where a duplicate bursts into stars.
-    Ref<Image> _mergeParticle;
+    Ref<MergeParticleGraphic> _mergeParticle;
 
 private:
     enum class RotationMode { None, FollowTargetInstant, LerpFromStart };
