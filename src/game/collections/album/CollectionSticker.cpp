@@ -13,6 +13,7 @@
 namespace game {
 namespace {
 
+/// Owned or not, the art lets a little of the page through.
 constexpr float ArtOpacity = 0.8f;
 constexpr float NewPopSeconds = 0.3f;
 
@@ -36,7 +37,7 @@ void CollectionSticker::Init(CoreContainer& core, CollectionController& controll
 void CollectionSticker::SetUnlocked(bool) {
     Renderer->SetView(_definition.StickerSprite, _definition.Rarity, true);
     const Ref<Image> art = Renderer->Renderer();
-    art->SetColor(art->GetColor().WithAlpha(1));
+    art->SetColor(art->GetColor().WithAlpha(ArtOpacity));
     if (_rarityRenderer)
         _rarityRenderer->SetColor(Color::White());
 }
