@@ -27,6 +27,7 @@
 #include "game/core/roots/GameManager.h"
 #include "game/core/save/CoreProperties.h"
 #include "game/sdk/analytics/YebKitTrack.h"
+#include "game/shop/window/StoreWindow.h"
 
 namespace game {
 namespace {
@@ -104,7 +105,7 @@ void PackSceneView::PrepareScene(bool cacheExternalUiState) {
                                                                     : _uiHolder->OtherPanels.front()->IsActiveSelf();
         _cachedMenuPanelEnabled = IsOpen(popups.CatalogView);
         _cachedPopupPackEnabled = IsOpen(popups.RecyclingPopup);
-        // TODO(shop): remember whether WindowsStore is shown.
+        _cachedStoreEnabled = IsOpen(_uiHolder->WindowsStore);
     }
     borders->SetActive(false);
     header->SetActive(false);
@@ -113,7 +114,8 @@ void PackSceneView::PrepareScene(bool cacheExternalUiState) {
         popups.CatalogView->Node().SetActive(false);
     if (popups.RecyclingPopup)
         popups.RecyclingPopup->Node().SetActive(false);
-    // TODO(shop): hide WindowsStore.
+    if (_uiHolder->WindowsStore)
+        _uiHolder->WindowsStore->Node().SetActive(false);
     ResetRays();
 }
 
@@ -128,7 +130,8 @@ void PackSceneView::RestoreOutside() {
     if (popups.RecyclingPopup)
         popups.RecyclingPopup->Node().SetActive(_cachedPopupPackEnabled &&
                                                 OpenedOrOpening(popups.RecyclingPopup->GetPopUpState()));
-    // TODO(shop): show WindowsStore again as _cachedStoreEnabled says.
+    if (const Ref<StoreWindow> store = _uiHolder->WindowsStore)
+        store->Node().SetActive(_cachedStoreEnabled && OpenedOrOpening(store->GetPopUpState()));
 }
 
 // Stickers.

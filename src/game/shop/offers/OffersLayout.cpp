@@ -15,13 +15,13 @@ using namespace kit;
 
 namespace {
 
-constexpr float OfferCardWidth = 760;
+constexpr float OfferCardWidth = 780;
 constexpr float OfferCardHeight = 250;
 constexpr float TrailCardHeight = 330;
 constexpr int TrailCards = 3;
 constexpr float TrailCellScale = 0.62f;
 constexpr float PopupWidth = 880;
-constexpr Vec2 OfferButtonSize{300, 124};
+constexpr Vec2 OfferButtonSize{250, 124};
 
 /// A card of an offer, lying across its window: what it gives, and its button.
 Element WideCard(std::vector<Ref<BaseShopCard>>& cards, const char* art) {
@@ -33,7 +33,7 @@ Element WideCard(std::vector<Ref<BaseShopCard>>& cards, const char* art) {
             Well()
                 .Size(OfferCardWidth, OfferCardHeight)
                 .Pad({20, 16, 20, 16})
-                .With(Row(Stack(Rays(230), Icon(art, 170)).Size(190), ResourceSlots(card._slots, 2, 0.72f).FillWidth(),
+                .With(Row(Stack(Rays(190), Icon(art, 140)).Size(150), ResourceSlots(card._slots, 2, 0.72f).FillWidth(),
                           CardButtons(card, OfferButtonSize))
                           .Align(Anchor::Center)));
         cards.push_back(card);

@@ -47,7 +47,9 @@ void TrailOfferButton::UpdateVisual(bool) {
     int shown = 0;
     for (std::size_t index = 0; index < RewardCells.size(); ++index) {
         const ResourceData& cell = *RewardCells[index];
-        cell.Node().SetActive(index < ItemResourceDatas.size());
+        // A cell is scaled inside a place of the grid, and the place goes with it so that the grid closes up.
+        SceneNode& place = cell.Node().Parent() ? *cell.Node().Parent() : cell.Node();
+        place.SetActive(index < ItemResourceDatas.size());
         if (index >= ItemResourceDatas.size())
             continue;
         ++shown;
