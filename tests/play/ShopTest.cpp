@@ -20,6 +20,7 @@ constexpr auto Hard = ItemResourceType::Hard;
 constexpr auto Energy = ItemResourceType::Energy;
 constexpr double PayoutSeconds = 2.5;
 constexpr int WelcomeSeconds = 43200;
+constexpr int SpecialSeconds = 172800;
 
 /// The first button of that name that carries these words.
 const drive::SeenButton* Saying(const drive::View& view, std::string_view name, std::string_view words) {
@@ -207,9 +208,25 @@ TEST_F(Shop, OnTheTrailOnlyTheFirstCardCanBeTakenAndItsProgressIsKept) {
     Player.Press("TreasureTrail");
     Player.Wait(0.5);
     const int energy = Count(Energy);
-    TapSaying("Buy", "Free");
+    // The card's body is a button too, and takes the step as well as its Free button does.
+    Player.Press("Step");
+    Player.Wait(PayoutSeconds);
     EXPECT_EQ(Count(Energy), energy + 10);
     EXPECT_EQ(TrailSteps(), 2);
+}
+
+TEST_F(Shop, TheSpecialOfferComesBackAtATenthLevelOnceItHasRunOut) {
+    Start(1);
+    Relaunch(WelcomeSeconds + 60);
+    drive::DismissGreetingOffers(Player);
+    EXPECT_TRUE(Player.See().Button("SpecialOffer"));
+    Relaunch(SpecialSeconds + 60);
+    drive::DismissGreetingOffers(Player);
+    EXPECT_FALSE(Player.See().Button("SpecialOffer")) << "It ran out at one level, which is no tenth";
+    drive::RelaunchWithLevelsCompleted(Player, 10);
+    EXPECT_TRUE(Player.See().Button("SpecialOffer"));
+    drive::RelaunchWithLevelsCompleted(Player, 10);
+    EXPECT_TRUE(Player.See().Button("SpecialOffer")) << "The new run goes on";
 }
 
 TEST_F(Shop, APaidStepWithoutAProductIsPassedOverAndNotOfferedAgain) {

@@ -76,9 +76,10 @@ void LayOutTrailCard(TrailOfferButton& card, Ui ui) {
                          .Stretch()
                          .Hidden();
     Element empty = Stack(Caption("More treasure on the way")).Stretch().Hidden();
-    ui.Become(Stack(Pressable(card._panelButton, Picture("ui/card-yellow").Bind(card.Background)).Stretch(),
-                    Stack(body).Stretch().Bind(card.DefaultPanel), locked.Bind(card.Blocked), empty.Bind(card.Empty))
-                  .Size(OfferCardWidth, TrailCardHeight));
+    ui.Become(
+        Stack(Pressable(card._panelButton, Picture("ui/card-yellow").Bind(card.Background)).Name("Step").Stretch(),
+              Stack(body).Stretch().Bind(card.DefaultPanel), locked.Bind(card.Blocked), empty.Bind(card.Empty))
+            .Size(OfferCardWidth, TrailCardHeight));
 }
 
 Element TrailCard(std::vector<Ref<TrailOfferButton>>& cards) {
