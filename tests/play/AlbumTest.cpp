@@ -348,6 +348,24 @@ TEST_F(Album, TheBotGoesIntoTheAlbumByTheMenuAndComesBackToTheBoard) {
     EXPECT_EQ(Collection().StickedStickersIds.size(), Collection().OwnedStickersIds.size());
 }
 
+TEST_F(Album, AHeldGoldPackOpensFromTheShopWhichStepsAsideMeanwhile) {
+    StartReady([](CoreProperties& save) { save.CollectionsProperties.MergesToNextPack = 0; });
+    (*Core().GameManager->ItemResourceManager)[ItemResourceType::AlbumGoldPack].AddTotalAmount(1, {});
+    const int gold = Saved().GoldPackOppenedCount;
+    Press("Shop");
+    for (int i = 0; i < 10 && !Player.See().Button("Open"); ++i)
+        Player.Drag({540, 1500}, {540, 700});
+    Press("Open");
+    EXPECT_EQ(Saved().GoldPackOppenedCount, gold + 1);
+    EXPECT_EQ(Count(ItemResourceType::AlbumGoldPack), 0);
+    EXPECT_TRUE(Scene().Node().IsActiveSelf());
+    EXPECT_FALSE(Player.See().HasWindow("StoreWindow"));
+    TapThrough();
+    EXPECT_EQ(Player.See().Button("Free Pack"), nullptr);
+    EXPECT_TRUE(Player.See().HasWindow("StoreWindow"));
+    EXPECT_FALSE(Player.See().Button("Open")) << "No pack is left to open";
+}
+
 TEST_F(Album, AFreePackComesOnlyWhileTheSceneWaitsForIt) {
     StartReady();
     const int packs = Saved().DefaultPackOppenedCount;

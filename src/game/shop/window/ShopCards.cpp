@@ -6,6 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
+#include "game/collections/CollectionController.h"
+#include "game/collections/packscene/PackSceneView.h"
 #include "game/common/format/TimeFormatter.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/icons/IconAssetsService.h"
@@ -18,6 +20,7 @@
 #include "game/core/roots/GameManager.h"
 #include "game/farm/FarmController.h"
 #include "game/farm/MetaManager.h"
+#include "game/sdk/analytics/YebKitTrack.h"
 #include "game/sdk/placements/InterstitialsController.h"
 #include "game/shop/catalogue/ProductValues.h"
 #include "game/shop/catalogue/PurchaseService.h"
@@ -285,6 +288,7 @@ void HalloweenMultiPackShopCard::SetSlotCount(const ResourceData& slot, int coun
 }
 
 void AlbumPackShopCard::InitRelay(CoreContainer& core) {
+    _gameManager = core.GameManager;
     _goldPacks = &(*core.GameManager->ItemResourceManager)[ItemResourceType::AlbumGoldPack];
     _openButton->OnClick.Subscribe(*this, &AlbumPackShopCard::OpenPack);
     _goldPacks->OnVisualCountChanged.Subscribe(*this, &AlbumPackShopCard::ShowHeld);
@@ -304,11 +308,20 @@ void AlbumPackShopCard::UpdateVisual(bool canPurchase) {
     CurrencyShopCard::UpdateVisual(canPurchase);
 }
 
+// The held pack is spent only once its stickers are rolled, so that a roll that fails costs nothing.
 void AlbumPackShopCard::OpenPack() {
     if (!_goldPacks || _goldPacks->ActualCount() <= 0)
         return;
-    // TODO(collections): spend one, CollectionController.OpenPackAndApply(Gold, false, false), send the album pack
-    // event from "Store" and PackSceneView.Show(result, true). Until then the album is off and its cards hidden.
+    std::optional<PackOpenResult> result;
+    try {
+        result = _gameManager->CollectionController->OpenPackAndApply(PackId::Gold, false, false);
+    } catch (const std::exception& failure) {
+        Logger::ExceptionOccuredBy(failure, *this, "opening a held gold pack");
+        return;
+    }
+    _goldPacks->AddTotalAmount(-1, _initiator);
+    YebKitTrack::TrackAlbumPackOpen(*result, "Store");
+    _gameManager->PackSceneView->Show(*result, true);
 }
 
 } // namespace game

@@ -11,6 +11,7 @@
 
 namespace game {
 
+class GameManager;
 class InterstitialsController;
 class ItemResource;
 class ItemVisualSpawner;
@@ -146,6 +147,7 @@ private:
     void ShowHeld(int count);
 
     ItemResource* _goldPacks = nullptr;
+    Ref<GameManager> _gameManager;
 };
 
 } // namespace game

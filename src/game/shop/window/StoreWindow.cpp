@@ -8,6 +8,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "game/board/boosters/BoostersManager.h"
+#include "game/collections/CollectionController.h"
 #include "game/common/hud/TopHeaderPanel.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/kit/Theme.h"
@@ -199,8 +200,7 @@ bool StoreWindow::IsPuzzleOfferRunning() const {
 }
 
 bool StoreWindow::AreCollectionsActive() const {
-    // TODO(collections): CollectionController.Active.
-    return false;
+    return _core->GameManager->CollectionController->Active();
 }
 
 bool StoreWindow::IsFarmUnlocked() const {
