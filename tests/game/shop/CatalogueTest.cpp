@@ -40,10 +40,10 @@ TEST(ShopCatalogue, RecognisesTheKindFromContentsFirstAndThenTheFirstTagThatHasO
         {{AlbumGoldPack2}, {}, RecognizedContentType::AlbumGoldPack},
     };
     for (const auto& each : cases)
-        EXPECT_EQ(RecognizedProduct::Recognize(Make({}, each.Tags, each.Contents)).ContentType, each.Kind);
+        EXPECT_EQ(RecognizedProduct::RecognizeProduct(Make({}, each.Tags, each.Contents)).ContentType, each.Kind);
     Product untagged = Make({});
     untagged.Tags.reset();
-    EXPECT_EQ(RecognizedProduct::Recognize(untagged).ContentType, RecognizedContentType::None);
+    EXPECT_EQ(RecognizedProduct::RecognizeProduct(untagged).ContentType, RecognizedContentType::None);
 }
 
 TEST(ShopCatalogue, RecognisesHowAProductIsObtained) {
@@ -61,15 +61,15 @@ TEST(ShopCatalogue, RecognisesHowAProductIsObtained) {
         {{{HardValue, "50"}}, Coins, true, 50},
     };
     for (const auto& each : cases) {
-        const RecognizedProduct product = RecognizedProduct::Recognize(Make(each.Requirements));
+        const RecognizedProduct product = RecognizedProduct::RecognizeProduct(Make(each.Requirements));
         EXPECT_EQ(product.RequirementType, each.Kind);
         EXPECT_EQ(product.Consumable, each.Consumable);
         EXPECT_EQ(product.CoinsPrice, each.CoinsPrice);
     }
     Product bare = Make({});
     bare.Requirements.reset();
-    EXPECT_EQ(RecognizedProduct::Recognize(bare).RequirementType, Free);
-    EXPECT_THROW(RecognizedProduct::Recognize(Make({{HardValue, "fifty"}})), std::invalid_argument);
+    EXPECT_EQ(RecognizedProduct::RecognizeProduct(bare).RequirementType, Free);
+    EXPECT_THROW(RecognizedProduct::RecognizeProduct(Make({{HardValue, "fifty"}})), std::invalid_argument);
 }
 
 TEST(ShopCatalogue, SpansTakeTheFirstOfTheirFamilyAndValuesReadByKind) {
@@ -106,7 +106,7 @@ TEST(ShopCatalogue, PricesComeFromTheStoreOnceItKnowsTheProduct) {
         ++asked;
         return asked < 2 ? std::nullopt : std::optional(NativeStoreEntry{"US$1.99", 1.99, "USD"});
     });
-    const RecognizedProduct recognized = RecognizedProduct::Recognize(product);
+    const RecognizedProduct recognized = RecognizedProduct::RecognizeProduct(product);
     EXPECT_EQ(recognized.GetFakePrice(2), "No Wi-Fi");
     EXPECT_EQ(recognized.Price(), "US$1.99");
     EXPECT_EQ(asked, 2) << "Once known, the entry is kept";

@@ -47,8 +47,6 @@ bool WorkTheAlbum(Driver& driver, const View& view, AlbumMemory& memory);
 bool TakeFreeOffers(Driver& driver, const View& view);
 /// Closes an offer's popup or the no-ads panel.
 bool DeclineOffers(Driver& driver, const View& view);
-/// Now and then opens the trail from its HUD button.
-Move VisitTrail();
 
 // Getting back to the board.
 bool CloseWindow(Driver& driver, const View& view);

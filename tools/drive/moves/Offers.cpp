@@ -6,8 +6,6 @@ namespace {
 constexpr double StepSeconds = 1.2;
 /// Closing takes no time, and the game goes on as it would have without the offer.
 constexpr double DeclineSeconds = 1.0 / 60;
-/// Turns between two visits of the trail from its HUD button.
-constexpr int TurnsBetweenVisits = 400;
 
 /// The first button of that name whose own text says `words`.
 const SeenButton* Saying(const View& view, std::string_view name, std::string_view words) {
@@ -51,17 +49,6 @@ bool DeclineOffers(Driver& driver, const View& view) {
     driver.Press("Close");
     driver.Wait(DeclineSeconds);
     return true;
-}
-
-Move VisitTrail() {
-    return [turns = 0](Driver& driver, const View& view) mutable {
-        if (++turns < TurnsBetweenVisits || !view.Windows.empty() || !view.Button("TreasureTrail"))
-            return false;
-        turns = 0;
-        driver.Press("TreasureTrail");
-        driver.Wait(StepSeconds);
-        return true;
-    };
 }
 
 } // namespace drive::moves

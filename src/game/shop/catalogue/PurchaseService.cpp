@@ -65,7 +65,7 @@ Routine PurchaseService::Recognize() {
     for (Product& product : listed) {
         const std::string id = product.ProductId();
         try {
-            recognized.push_back(RecognizedProduct::Recognize(std::move(product)));
+            recognized.push_back(RecognizedProduct::RecognizeProduct(std::move(product)));
         } catch (const std::exception& failure) {
             Logger::ErrorBy(*this, fmt::format("Product {} is left out: {}", id, failure.what()));
         }

@@ -79,7 +79,7 @@ RecognizedContentType RecognizedProduct::RecognizeContentType(const Product& pro
     return RecognizedContentType::None;
 }
 
-RecognizedProduct RecognizedProduct::Recognize(Product product) {
+RecognizedProduct RecognizedProduct::RecognizeProduct(Product product) {
     RecognizedProduct recognized{.RawProduct = std::move(product)};
     recognized.ContentType = RecognizeContentType(recognized.RawProduct);
     recognized.Active = recognized.RawProduct.Active;

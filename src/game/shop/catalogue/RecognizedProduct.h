@@ -35,7 +35,7 @@ struct RecognizedProduct {
     const IRecognizedProductParameters* Parameters = nullptr;
 
     /// Recognises a listed product. Throws when a requirement it reads does not parse.
-    static RecognizedProduct Recognize(Product product);
+    static RecognizedProduct RecognizeProduct(Product product);
     static RecognizedContentType RecognizeContentType(const Product& product);
 
     const std::string& ProductId() const { return RawProduct.ProductId(); }

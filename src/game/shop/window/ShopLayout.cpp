@@ -1,4 +1,5 @@
 #include "game/shop/window/ShopLayout.h"
+#include "engine/motion/ClipPlayer.h"
 #include "game/common/hud/SafeArea.h"
 #include "game/common/kit/Kit.h"
 #include "game/common/widgets/RewardViews.h"
@@ -28,19 +29,28 @@ Element AttentionMark(BaseShopCard& card) {
     return Badge("!").Hidden().Bind(card._attentionMark);
 }
 
+/// The card's pop as the shop opens: it grows from nothing, a little past its size and back.
+ClipPlayer& AddShowing(SceneNode& card) {
+    ClipPlayer& player = card.Add<ClipPlayer>();
+    player.Add(StoreWindow::ShowingClip, Theme::PopSeconds)
+        .Scale(card,
+               {{0, 0}, {Theme::PopSeconds * 0.7f, 1.08f, Ease::OutQuad}, {Theme::PopSeconds, 1, Ease::InOutQuad}});
+    return player;
+}
+
 template <class Card>
-Element CardIn(std::vector<Ref<BaseShopCard>>& group, std::vector<Ref<SceneNode>>& popping) {
+Element CardIn(std::vector<Ref<BaseShopCard>>& group, std::vector<Ref<ClipPlayer>>& popping) {
     return Element(TypeName(typeid(Card))).Do([&group, &popping](SceneNode& node) {
         group.push_back(Dress<Card>(node));
-        popping.push_back(node);
+        popping.push_back(AddShowing(node));
     });
 }
 
 template <class Card>
-Element CardAs(Ref<BaseShopCard>& card, std::vector<Ref<SceneNode>>& popping) {
+Element CardAs(Ref<BaseShopCard>& card, std::vector<Ref<ClipPlayer>>& popping) {
     return Element(TypeName(typeid(Card))).Do([&card, &popping](SceneNode& node) {
         card = Dress<Card>(node);
-        popping.push_back(node);
+        popping.push_back(AddShowing(node));
     });
 }
 
@@ -54,7 +64,7 @@ Element GroupHeading(const char* title, std::vector<StoreWindow::AnchorScrollAmo
 }
 
 template <class Card>
-Element CardGrid(int count, std::vector<Ref<BaseShopCard>>& group, std::vector<Ref<SceneNode>>& popping,
+Element CardGrid(int count, std::vector<Ref<BaseShopCard>>& group, std::vector<Ref<ClipPlayer>>& popping,
                  float height = CardHeight) {
     Element grid = Grid(Columns, {CardWidth, height}).Gap(Theme::Gap).Align(Anchor::Top).Width(ListWidth);
     for (int index = 0; index < count; ++index)

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/input/Input.h"
+#include "engine/motion/ClipPlayer.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "game/board/boosters/BoostersManager.h"
@@ -77,8 +78,8 @@ void StoreWindow::Init(CoreContainer& core) {
 
 void StoreWindow::Show(Anchor anchor, std::optional<CollectableInitiatorId> showerName, int openedByPlayer) {
     _albumSplitter->SetActive(AreCollectionsActive());
-    for (const Ref<SceneNode>& panel : _showingAnimationPanels)
-        panel->SetLocalScale(Vec3(0));
+    for (const Ref<ClipPlayer>& panel : _showingAnimationPanels)
+        panel->Node().SetLocalScale(Vec3(0));
     if (openedByPlayer != 1 && openedByPlayer != 2)
         openedByPlayer = anchor == Anchor::Start ? 1 : 2;
     _initiator = showerName.value_or(CollectableInitiatorType::IAP);
@@ -209,11 +210,11 @@ bool StoreWindow::IsFarmUnlocked() const {
 
 Routine StoreWindow::PopIn() {
     co_await Seconds(PopInStartSeconds);
-    for (const Ref<SceneNode>& panel : _showingAnimationPanels) {
-        if (panel->IsActiveInHierarchy())
-            Tween::Scale(*panel, 1.0f, Theme::PopSeconds).Ease(Ease::OutBack);
+    for (const Ref<ClipPlayer>& panel : _showingAnimationPanels) {
+        if (panel->Node().IsActiveInHierarchy())
+            panel->Play(ShowingClip);
         else
-            panel->SetLocalScale(Vec3(1));
+            panel->Node().SetLocalScale(Vec3(1));
         co_await Seconds(PopInStepSeconds);
     }
 }

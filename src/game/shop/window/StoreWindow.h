@@ -26,6 +26,8 @@ NAMED_ENUM(StoreAnchor, std::int32_t, NotScroll = 1, Start = 8, NoAds = 16, Hard
 class StoreWindow final : public OverlayWindow {
 public:
     using Anchor = StoreAnchor;
+    /// The clip of every card that pops in as the shop opens.
+    static constexpr const char* ShowingClip = "ShopCardShowing";
 
     /// Where the list scrolls to for an anchor: the group's heading, at the top of the view.
     struct AnchorScrollAmount {
@@ -84,7 +86,7 @@ private:
     Ref<SceneNode> _boosterDivider;
     Ref<SceneNode> _contentTransform;
     Ref<SceneNode> _albumSplitter;
-    std::vector<Ref<SceneNode>> _showingAnimationPanels;
+    std::vector<Ref<ClipPlayer>> _showingAnimationPanels;
 
     std::vector<Ref<BaseShopCard>> _cards;
     float _defaultContentHeight = 0;
