@@ -97,6 +97,7 @@ void BuildGameScene(SceneNode& root) {
     BuildEvents(scene);
     BuildFarm(scene);
     BuildCollections(scene);
+    BuildDevTools(scene);
 }
 
 } // namespace game

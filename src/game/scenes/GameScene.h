@@ -50,5 +50,7 @@ void BuildEvents(GameScene& scene);
 void BuildFarm(GameScene& scene);
 void BuildCollections(GameScene& scene);
 void BuildShop(GameScene& scene);
+/// After the farm, whose screen has a strip of its cheats.
+void BuildDevTools(GameScene& scene);
 
 } // namespace game

@@ -358,6 +358,11 @@ void LevelCardView::DefaultStateClick(bool fromReload) {
         StartReloadCart();
 }
 
+void LevelCardView::CheatSpawnSticker() {
+    if (_status == StatusCart::Default || _status == StatusCart::Reload)
+        DefaultStateClick(_status == StatusCart::Reload);
+}
+
 bool LevelCardView::IsReloading() const {
     return _timedCartReloadsActivity &&
            _timedCartReloadsActivity->GetCurrentState() == WaitActivityWrapState::InProgress;

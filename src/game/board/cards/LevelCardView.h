@@ -39,6 +39,10 @@ public:
     void CompleteMergingVisual();
     /// Tries to spawn one sticker. With `fromReload` that never starts a reload.
     void DefaultStateClick(bool fromReload = false);
+    /// The developer's: the count catches up with what is merged, and a spawn that neither starts nor waits for a
+    /// reload.
+    void DevCompleteMerging() { CompleteMergingVisual(); }
+    void CheatSpawnSticker();
 
     void ShowAnimatedCard();
     void Enable() const { Node().SetActive(true); }

@@ -277,6 +277,35 @@ void LevelSceneParametres::NextChapter() {
     LevelProperties.EventChapter = _eventChapterController.CurrentChapter();
 }
 
+void LevelSceneParametres::DebugCompleteMerging() {
+    for (const int index : UniqueStickersOnLevel())
+        LevelProperties.CompletedStickers.Add(index);
+    RecalculateRuntimeData({}, {});
+}
+
+void LevelSceneParametres::DebugCompleteLevel() {
+    DebugCompleteMerging();
+    LevelProperties.CompletedPicture = true;
+    StickerInPicture.clear();
+    for (int index = 0; index < std::ssize(Level->StickerVisuals); ++index)
+        StickerInPicture.push_back(index);
+}
+
+void LevelSceneParametres::DebugCompleteCurrentChapter() {
+    const ChapterController& chapters = GetActualChapterController();
+    const int first = chapters.HasChapters() ? chapters.GetCurrentChapterFirstIndex() : 0;
+    const int last = chapters.GetCurrentChapterLastIndex();
+    for (const int index : UniqueStickersOnLevel()) {
+        if (index < first || index > last)
+            continue;
+        LevelProperties.CompletedStickers.Add(index);
+        CompletedStickerInPicture(index);
+    }
+    RecalculateRuntimeData({}, {});
+    if (!LevelProperties.CompletedPicture)
+        NextChapter();
+}
+
 void LevelSceneParametres::Upgrade() {
     if (UpgradeConfig && _currentUpgradeLevel < UpgradeConfig->MaxLevel())
         ++_currentUpgradeLevel;

@@ -72,6 +72,14 @@ public:
     const ChapterController& GetActualChapterController() const;
     void NextChapter();
 
+    // The developer's completions. They change the record as play would, but skip the board and the book.
+    /// Every sticker merged.
+    void DebugCompleteMerging();
+    /// Every sticker merged and in the picture; the level itself is left for the completed panel to close.
+    void DebugCompleteLevel();
+    /// The current chapter's stickers merged and stuck, and the next chapter begun unless the picture is whole.
+    void DebugCompleteCurrentChapter();
+
     /// From now on it no longer follows the board.
     void Lock() { IsLevelLocked = true; }
     void Upgrade();

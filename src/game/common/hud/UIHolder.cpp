@@ -19,6 +19,7 @@
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/screens/MenuState.h"
+#include "game/devtools/DevWindowController.h"
 #include "game/events/quests/QuestPanel.h"
 #include "game/farm/levels/ExpierenceBar.h"
 #include "game/farm/screen/MetaFarmButton.h"
@@ -46,7 +47,7 @@ void UIHolder::Init(CoreContainer& core) {
     PopupManager->Init(core);
     ReturnHomeButton->OnClick.Subscribe(*this, &UIHolder::ButtonReturnHomeClick);
     InitCounters(core);
-    // TODO(devtools): DevWindowController->Init(core);
+    DevWindowController->Init(core);
 
     SettingsPanel->Init(core);
     SettingsButton->OnClick.Subscribe(*this, &UIHolder::ButtonSettingsClick);

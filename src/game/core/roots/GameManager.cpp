@@ -35,6 +35,7 @@
 #include "game/core/screens/StickerBookState.h"
 #include "game/core/startup/SceneIndex.h"
 #include "game/core/stats/StatsService.h"
+#include "game/devtools/DevKeyboardsCheats.h"
 #include "game/events/GameEventManager.h"
 #include "game/events/quests/QuestPanel.h"
 #include "game/events/quests/QuestsLauncher.h"
@@ -119,7 +120,7 @@ void GameManager::InitFeatures(CoreContainer& core) {
 
     UIHolder->GamePanel->CreateCarts(*LevelsProvider);
 
-    // TODO(devtools): DevKeyboardsCheats->Init(core);
+    DevKeyboardsCheats->Init(core);
 
     GameEventManager->Init(core);
     QuestsLauncher->Init(core, core.Save().QuestProperties);

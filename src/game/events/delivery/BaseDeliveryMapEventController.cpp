@@ -224,6 +224,31 @@ void BaseDeliveryMapEventController::StopCollecting() {
     DeliveryEventButton->UpdateState();
 }
 
+void BaseDeliveryMapEventController::CheatCompleteLevel() {
+    if (!Initialized() || !_levelSceneParametres)
+        return;
+    _levelSceneParametres->DebugCompleteLevel();
+    // As when the last sticker is stuck, so that the next run starts with its send timer and collection clear.
+    DeliveryEventButton->RemoveActivity();
+    _deliveryEventProperties->IsCollectingStickers = false;
+    EventEnded();
+    UpdateData();
+    _gameManager->RestartGame({});
+}
+
+void BaseDeliveryMapEventController::CheatCompleteCurrentPack() {
+    if (!Initialized() || !_levelSceneParametres)
+        return;
+    _levelSceneParametres->DebugCompleteCurrentChapter();
+    DeliveryEventButton->LevelCardView->CompleteMergingVisual();
+    _deliveryEventProperties->IsCollectingStickers = false;
+    DeliveryEventButton->RemoveActivity();
+    if (std::ssize(_levelSceneParametres->StickerInPicture) >= _levelSceneParametres->UniqueStickersOnLevelCount)
+        EventEnded();
+    DeliveryEventButton->UpdateState();
+    UpdateData();
+}
+
 void BaseDeliveryMapEventController::EventEnded() {
     if (!_eventProperty || _eventProperty->Finished)
         return;

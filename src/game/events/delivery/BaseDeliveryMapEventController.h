@@ -67,6 +67,12 @@ public:
     void SpawnAllChapterStickers();
     void ResetMergeCounter();
 
+    // The developer's. Each does nothing before the event is running.
+    /// The whole level merged and stuck, the run ended, and the game restarted into the next one.
+    void CheatCompleteLevel();
+    /// The current pack merged and stuck, and the button ready to send the next.
+    void CheatCompleteCurrentPack();
+
     /// The linked level after `previous`, from the first again after the last; None without any.
     LevelId GetNextLevelId(LevelId previous) const;
     /// The pack reward of the `sent`-th send, counted from 1.

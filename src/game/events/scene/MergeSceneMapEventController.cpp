@@ -112,6 +112,21 @@ void MergeSceneMapEventController::UpdateData() {
     _enterButton->UpdateData();
 }
 
+void MergeSceneMapEventController::CheatCompleteLevel() {
+    if (!_initialized || !_level)
+        return;
+    _level->DebugCompleteMerging();
+    UpdateData();
+}
+
+void MergeSceneMapEventController::CheatCompleteCurrentPack() {
+    if (!_initialized || !_level)
+        return;
+    _level->DebugCompleteCurrentChapter();
+    _eventCardPanel->LevelCardView->CompleteMergingVisual();
+    UpdateData();
+}
+
 void MergeSceneMapEventController::OnStickerStick(const StickerId& sticker) {
     // Only the level is compared, not its play-through.
     if (_level && sticker.LevelId() == _level->Id().Id)

@@ -48,6 +48,12 @@ public:
     /// Whether the run has ended; the entry button is never shown then.
     bool HasRunEnded() const;
 
+    // The developer's. Each does nothing before the event is running.
+    /// Every sticker of the event level merged.
+    void CheatCompleteLevel();
+    /// The current chapter merged and stuck.
+    void CheatCompleteCurrentPack();
+
     /// None while the pass is switched off.
     Ref<BattlePassEventController> BattlePass() const;
     Ref<SceneEventEnterButton> EnterButton() const { return _enterButton; }

@@ -201,6 +201,14 @@ bool FieldManager::IsBlockDragging() const {
     return down >= 2 || (_farm->FarmTutorial && _farm->FarmTutorial->BlockDragging);
 }
 
+void FieldManager::DebugCompleteAllPlantTimers() {
+    std::vector<Ref<PlantItem>> plants;
+    ForEachPlant([&plants](PlantItem& plant) { plants.push_back(plant); });
+    for (const Ref<PlantItem>& plant : plants)
+        if (plant)
+            plant->DebugCompletePlantTimer();
+}
+
 void FieldManager::NotifyPlantChanged(PlantItem& plant) {
     OnPlantChanged.Raise(plant);
 }

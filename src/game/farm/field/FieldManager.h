@@ -65,6 +65,8 @@ public:
     }
     bool IsBlockDragging() const;
     void NotifyPlantChanged(PlantItem& plant);
+    /// The developer's: every planted plant's running timer runs out now.
+    void DebugCompleteAllPlantTimers();
     Ref<CultureField> GetTutorialPlant() const { return TutorialField; }
 
     // Set by the scene, in cell order.

@@ -57,6 +57,14 @@ FarmController& FarmLevelController::Farm() const {
     return *_gameManager->MetaManager->FarmController;
 }
 
+void FarmLevelController::DevSkipLevel() {
+    if (!Farm().IsFarmRewardsEnabled)
+        return;
+    std::vector<ItemResourceData> items;
+    std::vector<FarmResourceData> plants;
+    GetStickingRewardList(items, plants);
+}
+
 int FarmLevelController::CostForLevel(int level) const {
     const double l = std::max(1, level);
     const double v = std::round(_a + _b * std::pow(l, static_cast<double>(_config->Curvature)));

@@ -32,6 +32,8 @@ public:
     void GetStickingRewardList(std::vector<ItemResourceData>& itemResourceData,
                                std::vector<FarmResourceData>& farmResourceData);
     int CalculateWaterCountOLD() const;
+    /// The developer's level completion: the farm keeps the rewards of a completed picture, as the panel would.
+    void DevSkipLevel();
 
     const FarmLevelConfig& Config() const { return *_config; }
 

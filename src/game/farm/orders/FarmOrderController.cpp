@@ -206,6 +206,32 @@ void FarmOrderController::Finish(FarmOrder& order, bool complete) {
         order.RemoveOrder();
 }
 
+std::string FarmOrderController::WeightsText(const OrderedMap<ItemResourceType, int>& weights) {
+    if (weights.empty())
+        return "Weights: empty";
+    std::int64_t sum = 0;
+    for (const auto& [type, weight] : weights)
+        sum += std::max(weight, 0);
+    std::string text = "Name \t Pct";
+    for (const auto& [type, weight] : weights) {
+        const double percent = sum == 0 ? 0.0 : std::max(weight, 0) * 100.0 / static_cast<double>(sum);
+        text += fmt::format("\n{}: {:.2f}%", type, percent);
+    }
+    return text;
+}
+
+bool FarmOrderController::DevResetOrders() {
+    if (!_config)
+        return false;
+    std::vector<FarmOrder*> open;
+    for (const Owned<FarmOrder>& order : _orders)
+        open.push_back(order.get());
+    for (FarmOrder* order : open)
+        Finish(*order, false);
+    Refill();
+    return true;
+}
+
 void FarmOrderController::Refill() {
     while (static_cast<int>(_orders.size()) < _config->MaxOrders)
         CreateOrder();

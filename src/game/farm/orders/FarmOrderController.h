@@ -40,6 +40,13 @@ public:
     /// The weight of each crop, in the order of the shop's unlock levels.
     const OrderedMap<ItemResourceType, int>& Weights() const { return _weights; }
 
+    // The developer's.
+    /// Each crop's share of the order weights, a line each after a header line.
+    std::string GetWeightsTextBlock() const { return WeightsText(_weights); }
+    static std::string WeightsText(const OrderedMap<ItemResourceType, int>& weights);
+    /// Withdraws every open order and deals a full set of new ones. False, with nothing changed, before Init.
+    bool DevResetOrders();
+
     /// Set by the scene.
     Ref<game::FarmOrdersUI> FarmOrdersUI;
 

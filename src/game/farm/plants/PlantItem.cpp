@@ -483,6 +483,14 @@ int PlantItem::GetSkipPrice() const {
     return std::max(Saturate(std::nearbyint(cost)), 1);
 }
 
+void PlantItem::DebugCompletePlantTimer() {
+    if (_currentPlantActivity->GetCurrentState() == WaitActivityWrapState::InProgress)
+        _currentPlantActivity->Complete();
+    else if (_initialPlantActivity->GetCurrentState() == WaitActivityWrapState::InProgress)
+        _initialPlantActivity->Complete();
+    _fieldManager->NotifyPlantChanged(*this);
+}
+
 void PlantItem::DestroyPlant() {
     _initialPlantActivity->OnComplete.Unsubscribe(*this, &PlantItem::OnCompletedTimerInitialGrowth);
     // The next plant takes this index, and must not inherit this one's start.

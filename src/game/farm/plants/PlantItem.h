@@ -67,6 +67,8 @@ public:
     int GetWaterCapacity() const;
     FarmController& GetFarmController() const { return *_farm; }
     void DestroyPlant();
+    /// The developer's: the running growth cycle, or else the start timer, runs out now.
+    void DebugCompletePlantTimer();
 
     void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;

@@ -62,8 +62,7 @@ void BuyPlantButton::Buy() {
         _notices->Show(at, "Not enough money!");
         return;
     }
-    const Ref<BoostPlantController> boost = _farm->FarmUIHolder->BoostPlantController;
-    const int level = boost && boost->IsBoostedPlant() ? 1 : _farm->FieldManager->StartPlantUpgrade;
+    const int level = GetStartPlantUpgrade();
     if (FarmItemData* seedling = (*_farm->FarmResourceManager)[{_config.Type, level}]) {
         seedling->AddActualAmount(1);
         seedling->AddVisualAmount(1);
@@ -71,6 +70,11 @@ void BuyPlantButton::Buy() {
     soft.AddTotalAmount(-_config.Price, _initiator);
     const int count = _analytics->AddCountPlantBuy(_config.Type, level);
     YebKitTrack::TrackEvent("farm_plant_buy", count, fmt::format("{} lvl{}", _config.Type, level), "");
+}
+
+int BuyPlantButton::GetStartPlantUpgrade() const {
+    const Ref<BoostPlantController> boost = _farm->FarmUIHolder->BoostPlantController;
+    return boost && boost->IsBoostedPlant() ? 1 : _farm->FieldManager->StartPlantUpgrade;
 }
 
 void BuyPlantsPanel::Init(CoreContainer& core, FarmController& farm) {

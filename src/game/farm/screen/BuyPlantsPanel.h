@@ -23,6 +23,8 @@ public:
     void Init(CoreContainer& core, FarmController& farm, const FarmPlantStoreConfig& config);
     void UpdateView(int level);
     void Buy();
+    /// The level of the seedling that a purchase gives now: 1 while the seedling boost runs.
+    int GetStartPlantUpgrade() const;
 
 private:
     friend void LayOut(BuyPlantButton& button, Ui ui);
