@@ -95,6 +95,8 @@ void CheatsFarmPanel::SetUp(CoreContainer& core) {
     _completePlantTimersButton->OnClick.Subscribe(*this, [this] {
         if (!HasFarm())
             return Logger::WarningBy(*this, FarmOff);
+        if (_farmController->FieldManager->GetAllPlantItems().empty())
+            return Logger::WarningBy(*this, "No plant grows on the farm.");
         _farmController->FieldManager->DebugCompleteAllPlantTimers();
     });
     BindSliders();

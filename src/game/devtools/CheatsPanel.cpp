@@ -183,11 +183,15 @@ void CheatsPanel::AddPowerBoosters() {
 }
 
 void CheatsPanel::Merge() {
-    _coreContainer->DragGameHandler->DevMergeStickers();
+    if (!_coreContainer->DragGameHandler->DevMergeStickers())
+        Logger::WarningBy(*this, "There is no pair to merge on the board in view.");
 }
 
 void CheatsPanel::CreateBubbleRandomSticker() {
-    _itemManager->DevTestCreateRandomBubbleSticker();
+    if (!_itemManager->DevTestCreateRandomBubbleSticker())
+        Logger::WarningBy(
+            *this,
+            "The bubble rule made no copy: no sticker above its first step, its pair on the board, or its chance.");
 }
 
 void CheatsPanel::ToggleItemsPanel() {

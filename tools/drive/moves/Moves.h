@@ -86,4 +86,12 @@ bool PlaySceneEvent(Driver& driver, const View& view);
 /// Claims the next reward in the open pass window.
 bool ClaimPass(Driver& driver, const View& view);
 
+// The developer window.
+/// Opens it as a tester does: a quick run of taps on the hidden spot of the HUD.
+void OpenDeveloperWindow(Driver& driver);
+/// Scrolls the developer sheet until the named control lies whole in its list; false when there is none.
+bool ShowCheat(Driver& driver, std::string_view name);
+/// The same, and presses it. Throws DriveError when it is not there.
+void PressCheat(Driver& driver, std::string_view name);
+
 } // namespace drive::moves

@@ -191,11 +191,14 @@ void DragGameHandler::PlayMergeParticle(const Sticker& sticker) const {
         _core->ParticlesHolder->EmitMergeParticle(sticker.Position(), visual.MainRenderer->Renderer().GetSprite());
 }
 
-void DragGameHandler::DevMergeStickers() {
+bool DragGameHandler::DevMergeStickers() {
     if (!Game().GameContainer->IsActiveInHierarchy())
-        return;
-    if (const auto [first, second] = FirstPair(Board().GetAllStickers()); first)
-        MergeStickers(*first, *second);
+        return false;
+    const auto [first, second] = FirstPair(Board().GetAllStickers());
+    if (!first)
+        return false;
+    MergeStickers(*first, *second);
+    return true;
 }
 
 void DragGameHandler::ResetTutorialTimer() {

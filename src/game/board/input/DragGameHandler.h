@@ -22,8 +22,8 @@ public:
     void PlayMergeParticle(const Sticker& sticker) const;
     /// Starts the wait for a hint again, and ends a hint that may be ended.
     void ResetTutorialTimer();
-    /// Merges one pair, if there is one.
-    void DevMergeStickers();
+    /// Merges one pair, if there is one, while the board is shown; false when it could not.
+    bool DevMergeStickers();
 
     /// Switching it off drops what is carried.
     bool ActiveDragging = true;

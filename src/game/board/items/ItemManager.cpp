@@ -96,19 +96,21 @@ void ItemManager::OnStickerMerged(Sticker& sticker) {
     OnStickerMergedEvent.Raise(sticker);
 }
 
-void ItemManager::TryCreateBubbleCopy(const Sticker& sticker) {
+bool ItemManager::TryCreateBubbleCopy(const Sticker& sticker) {
     const auto equals =
         FieldObjectHolder->Select<Sticker>([&](const Sticker& other) { return other.CheckingConnection(sticker); });
     if (equals.size() > 1)
-        return;
-    _gameManager->BubbleManager->SpawnBubbleRegularSticker(sticker.Id(), sticker.CurrentSpriteIndex());
+        return false;
+    return static_cast<bool>(
+        _gameManager->BubbleManager->SpawnBubbleRegularSticker(sticker.Id(), sticker.CurrentSpriteIndex()));
 }
 
-void ItemManager::DevTestCreateRandomBubbleSticker() {
+bool ItemManager::DevTestCreateRandomBubbleSticker() {
     auto merged = FieldObjectHolder->GetAllRegularStickers();
     std::erase_if(merged, [](const Ref<Sticker>& sticker) { return sticker->CurrentSpriteIndex() <= 0; });
-    if (!merged.empty())
-        TryCreateBubbleCopy(*merged[Chance().Range(0, static_cast<int>(merged.size()))]);
+    if (merged.empty())
+        return false;
+    return TryCreateBubbleCopy(*merged[Chance().Range(0, static_cast<int>(merged.size()))]);
 }
 
 void ItemManager::StickerCompleted(Sticker& sticker) {

@@ -41,7 +41,8 @@ public:
     void RecalculateRuntimeData();
     void StickerInTrash(Sticker&) { RecalculateRuntimeData(); }
     void OnStickerMerged(Sticker& sticker);
-    void DevTestCreateRandomBubbleSticker();
+    /// False when no sticker above its first step is on the board, or the bubble rule makes no copy of the one picked.
+    bool DevTestCreateRandomBubbleSticker();
 
     /// After every completion, and after every merge once a level has been completed.
     Signal<Sticker&> OnStickerMergedEvent;
@@ -77,7 +78,7 @@ private:
     // What comes of a sticker.
     void StickerCompleted(Sticker& sticker);
     void StickerDeactivated(Sticker& sticker);
-    void TryCreateBubbleCopy(const Sticker& sticker);
+    bool TryCreateBubbleCopy(const Sticker& sticker);
     void RemoveCopiesOf(const Sticker& sticker);
     bool Collect(Sticker& sticker);
     bool CollectLevelSticker(Sticker& sticker);

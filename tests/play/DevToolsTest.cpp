@@ -1,0 +1,257 @@
+#include <gmock/gmock.h>
+
+#include "drive/Staging.h"
+#include "drive/moves/Moves.h"
+#include "engine/base/Global.h"
+#include "engine/platform/Device.h"
+#include "engine/storage/Preferences.h"
+#include "game/board/items/FieldObjectHolder.h"
+#include "game/board/items/ItemManager.h"
+#include "game/common/hud/UIHolder.h"
+#include "game/core/config/Params.h"
+#include "game/core/resources/ItemResourceManager.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
+#include "game/core/save/CoreBufferedStorage.h"
+#include "game/core/save/CoreProperties.h"
+#include "game/devtools/CreateItemsPanel.h"
+#include "game/devtools/DevWindowController.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace game;
+using drive::Core;
+
+GameManager& Game() {
+    return *Core().GameManager;
+}
+
+int Held(ItemResourceType type) {
+    return (*Game().ItemResourceManager)[type].ActualCount();
+}
+
+bool DeveloperWindowOpen() {
+    return Game().UIHolder->DevWindowController->IsOpen();
+}
+
+/// What a cheat may change, read before and after it.
+struct Probe {
+    std::map<ItemResourceType, int> Held;
+    int OnBoard = 0;
+    int Loads = 0;
+    std::vector<std::string> Windows;
+    std::string Screen;
+    std::string Save;
+    std::string Clipboard;
+
+    static Probe Take(drive::Driver& driver) {
+        Probe probe;
+        using enum ItemResourceType;
+        for (const ItemResourceType type : {Hard, KeySticker, PowerBooster, FarmLevel, Soft, Water})
+            probe.Held[type] = ::Held(type);
+        probe.OnBoard = static_cast<int>(Game().ItemManager->FieldObjectHolder->AllFieldObjects().size());
+        probe.Loads = CoreContainer::CountSceneLoaded();
+        const drive::View view = driver.See();
+        probe.Windows = view.Windows;
+        probe.Screen = view.Screen;
+        Json save = driver.Save();
+        save.Remove("exitDateTime");
+        probe.Save = save.Dump();
+        probe.Clipboard = Service<Device>().Clipboard();
+        return probe;
+    }
+};
+
+using Effect = std::function<bool(const Probe& before, const Probe& after)>;
+
+Effect Gains(ItemResourceType type, int amount) {
+    return
+        [=](const Probe& before, const Probe& after) { return after.Held.at(type) - before.Held.at(type) == amount; };
+}
+const Effect MoreOnBoard = [](const Probe& before, const Probe& after) { return after.OnBoard > before.OnBoard; };
+const Effect Restarts = [](const Probe& before, const Probe& after) { return after.Loads > before.Loads; };
+const Effect ChangesTheSave = [](const Probe& before, const Probe& after) { return after.Save != before.Save; };
+const Effect ChangesTheView = [](const Probe& before, const Probe& after) {
+    return after.Windows != before.Windows || after.Screen != before.Screen || after.Save != before.Save;
+};
+const Effect FillsTheMergePacks = [](const Probe&, const Probe& after) {
+    const Json& save = Json::Parse(after.Save)["collectionsProperties"]["mergesToNextPack"];
+    return save.AsInt() == drive::Core().ConfigParams().CollectionsSetup.MergesToNewPack;
+};
+const Effect CopiesTheSave = [](const Probe&, const Probe& after) {
+    return Json::Parse(after.Clipboard).Find("levelProperties") != nullptr;
+};
+
+struct Control {
+    const char* Name;
+    Effect Does;
+};
+
+/// The sheet's controls, in its order, but for those that restart the game, which come last.
+const std::vector<Control> SheetControls = {
+    {"50 gems", Gains(ItemResourceType::Hard, 50)},
+    {"1 key", Gains(ItemResourceType::KeySticker, 1)},
+    {"5 power boosters", Gains(ItemResourceType::PowerBooster, 5)},
+    {"Merge a pair", ChangesTheSave},
+    {"Gem sticker", MoreOnBoard},
+    {"Energy sticker", MoreOnBoard},
+    {"Water sticker", MoreOnBoard},
+    {"Key sticker", MoreOnBoard},
+    {"Gem box", MoreOnBoard},
+    {"Energy box", MoreOnBoard},
+    {"Water box", MoreOnBoard},
+    {"Gem bubble", MoreOnBoard},
+    {"Energy bubble", MoreOnBoard},
+    {"Colour sphere", MoreOnBoard},
+    {"Copy a sticker", MoreOnBoard},
+    {"Power bubble", MoreOnBoard},
+    {"Auto-merge bubble", MoreOnBoard},
+    {"Time-skip bubble", MoreOnBoard},
+    {"Fill merge packs", FillsTheMergePacks},
+    {"Quick pack", ChangesTheSave},
+    {"Quick gold pack", ChangesTheSave},
+    {"Open a pack", ChangesTheView},
+    {"Open a gold pack", ChangesTheView},
+    {"Delivery pack", ChangesTheSave},
+    {"Merge scene event", ChangesTheSave},
+    {"Scene event pack", ChangesTheSave},
+    {"Puzzle piece", ChangesTheSave},
+    {"Finish puzzle", ChangesTheSave},
+    {"Skip the quest", ChangesTheSave},
+    {"No interstitials", ChangesTheSave},
+    {"No card reloads", ChangesTheSave},
+    {"Copy the save", CopiesTheSave},
+    {"Merge the level", ChangesTheSave},
+    {"Open the book", ChangesTheView},
+    {"Stick them all", ChangesTheSave},
+    {"Finish delivery", Restarts},
+    {"Complete level", Restarts},
+    {"Finish the loop", Restarts},
+    {"Skip 50 levels", Restarts},
+};
+
+const std::vector<Control> FarmControls = {
+    {"Level up", Gains(ItemResourceType::FarmLevel, 1)},
+    {"Level down", Gains(ItemResourceType::FarmLevel, -1)},
+    {"100 coins", Gains(ItemResourceType::Soft, 100)},
+    {"50 water", Gains(ItemResourceType::Water, 50)},
+    {"New orders", ChangesTheSave},
+    {"Ripen all", ChangesTheSave},
+};
+
+/// Lines in which the developer tools, or what they call, say why a cheat could not be done.
+int Refusals(const support::LogCapture& log) {
+    int count = 0;
+    for (const char* host :
+         {"[CheatsPanel]", "[DevKeyboardsCheats]", "[CheatsFarmPanel]", "[CreateItemsPanel]", "[QuestsLauncher]"})
+        count += log.Count(host);
+    return count;
+}
+
+std::vector<Json> CompletedLevels(const Json& save) {
+    std::vector<Json> completed;
+    for (const Json& record : save["levelProperties"].AsArray())
+        if (const Json* picture = record.Find("completedPicture"); picture && picture->AsBool())
+            completed.push_back(record["id"]);
+    return completed;
+}
+
+struct Setting {
+    const char* Remote;
+    bool Late;
+};
+
+class DevTools : public testing::TestWithParam<Setting> {
+protected:
+    void TearDown() override { EXPECT_EQ(Player.Errors(), 0); }
+
+    void Begin() {
+        Player.Ready();
+        if (GetParam().Late)
+            drive::RelaunchWithLevelsCompleted(Player, LateLevels);
+        Player.Wait(1);
+    }
+
+    void Press(const Control& control, bool onSheet) {
+        SCOPED_TRACE(control.Name);
+        const Probe before = Probe::Take(Player);
+        const int refusals = Refusals(Log);
+        if (onSheet)
+            drive::moves::PressCheat(Player, control.Name);
+        else
+            Player.Press(control.Name);
+        Player.Wait(1);
+        if (CoreContainer::CountSceneLoaded() != before.Loads)
+            Player.Ready();
+        const Probe after = Probe::Take(Player);
+        EXPECT_TRUE(control.Does(before, after) || Refusals(Log) > refusals)
+            << control.Name << " neither did what it says nor told why it could not";
+        EXPECT_EQ(Player.Errors(), 0) << control.Name;
+    }
+
+    /// Every kind of item on the shelf once.
+    void StockTheBoard() {
+        drive::moves::PressCheat(Player, "More items");
+        Player.Wait(0.4);
+        for (const CreateItemsPanel::Entry& entry : CreateItemsPanel::Entries())
+            Press({entry.Label.data(), MoreOnBoard}, false);
+        Player.Press("Close");
+        Player.Wait(0.4);
+    }
+
+    void WorkTheFarmCheats() {
+        drive::moves::PressCheat(Player, "Farm cheats");
+        Player.Wait(0.4);
+        for (const Control& control : FarmControls)
+            Press(control, false);
+        Player.Press("Close");
+        Player.Wait(0.4);
+    }
+
+    void LookAtTheTestViews() {
+        drive::moves::PressCheat(Player, "Test views");
+        Player.Wait(0.4);
+        Player.Press("Swap looks");
+        Player.Press("Randomize");
+        Player.Press("Close");
+        Player.Wait(0.4);
+    }
+
+    static constexpr int LateLevels = 60;
+
+    support::LogCapture Log;
+    drive::Driver Player{{.Host = {.Remote = GetParam().Remote}}};
+};
+
+TEST_P(DevTools, EveryControlDoesWhatItSaysOrTellsWhyAndTheSaveReadsBack) {
+    Begin();
+    drive::moves::OpenDeveloperWindow(Player);
+    ASSERT_TRUE(DeveloperWindowOpen());
+
+    StockTheBoard();
+    WorkTheFarmCheats();
+    LookAtTheTestViews();
+    for (const Control& control : SheetControls)
+        Press(control, true);
+    EXPECT_TRUE(DeveloperWindowOpen()) << "The open window lasts through the restarts";
+
+    const Json saved = Player.Save();
+    Player.Relaunch();
+    Player.Ready();
+    EXPECT_FALSE(Service<Preferences>().HasKey(CoreBufferedStorage::UnreadableKey));
+    EXPECT_EQ(CompletedLevels(Player.Save()), CompletedLevels(saved));
+    EXPECT_EQ(Player.Save()["gemCount"], saved["gemCount"]);
+    EXPECT_TRUE(DeveloperWindowOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, DevTools,
+                         testing::Values(Setting{"none", false}, Setting{"none", true}, Setting{"everything-on", false},
+                                         Setting{"everything-on", true}),
+                         [](const auto& info) {
+                             return std::string(info.param.Remote[0] == 'n' ? "Packaged" : "EverythingOn") +
+                                    (info.param.Late ? "Late" : "Fresh");
+                         });
+
+} // namespace
