@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include "drive/Staging.h"
 #include "drive/moves/Moves.h"
 #include "engine/base/Global.h"
@@ -7,6 +9,8 @@
 #include "engine/storage/Preferences.h"
 #include "game/board/items/FieldObjectHolder.h"
 #include "game/board/items/ItemManager.h"
+#include "game/board/levels/LevelsPreloader.h"
+#include "game/board/levels/LevelsProvider.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/core/config/Params.h"
 #include "game/core/resources/ItemResourceManager.h"
@@ -16,6 +20,11 @@
 #include "game/core/save/CoreProperties.h"
 #include "game/devtools/CreateItemsPanel.h"
 #include "game/devtools/DevWindowController.h"
+#include "game/farm/FarmController.h"
+#include "game/farm/MetaManager.h"
+#include "game/farm/inventory/FarmItemData.h"
+#include "game/farm/inventory/FarmResourceManager.h"
+#include "game/sdk/placements/InterstitialsController.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -255,3 +264,189 @@ INSTANTIATE_TEST_SUITE_P(Play, DevTools,
                          });
 
 } // namespace
+
+class DevWindow : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_EQ(Player.Errors(), 0); }
+
+    void TapSpot(int taps, double apart) {
+        for (int tap = 0; tap < taps; ++tap) {
+            drive::moves::TapDeveloperSpot(Player);
+            Player.Wait(apart);
+        }
+    }
+
+    void Restarted(int loads) {
+        ASSERT_TRUE(Player.WaitUntil([&] { return CoreContainer::CountSceneLoaded() > loads; }));
+        Player.Ready();
+    }
+
+    void PressCheat(const char* name) {
+        drive::moves::PressCheat(Player, name);
+        Player.Wait(0.5);
+    }
+
+    support::LogCapture Log;
+    support::TempFolder Files;
+    drive::Driver Player{{.Host = {.Remote = "none"}}};
+};
+
+TEST_F(DevWindow, OpensAfterARunOfQuickTapsOnTheHiddenSpotAndClosesOnlyOnceItHasSettled) {
+    Player.Ready();
+    Player.Wait(2);
+    // The first tap of a run only starts the clock.
+    TapSpot(10, 0.2);
+    EXPECT_FALSE(DeveloperWindowOpen()) << "Ten quick taps are not enough";
+    Player.Wait(1.5);
+    TapSpot(2, 0.2);
+    EXPECT_FALSE(DeveloperWindowOpen()) << "A slow tap neither counts nor starts the run again";
+    TapSpot(1, 0.2);
+    EXPECT_TRUE(DeveloperWindowOpen()) << "Quick taps of several runs add up";
+
+    TapSpot(1, 0.2);
+    EXPECT_TRUE(DeveloperWindowOpen()) << "A tap soon after the opening one is ignored";
+    Player.Wait(3);
+    TapSpot(1, 0.2);
+    EXPECT_FALSE(DeveloperWindowOpen());
+}
+
+TEST_F(DevWindow, TheDKeyTogglesItExceptWhileAFieldHasTheKeysAndTheSaveKeepsIt) {
+    Player.Options().Host.Remote = "everything-on";
+    drive::RelaunchWithLevelsCompleted(Player, 20);
+    Player.Key("D");
+    Player.Wait(0.1);
+    ASSERT_TRUE(DeveloperWindowOpen());
+    EXPECT_FALSE(Core().Save().DevCheatsProperties.IsInterstitialsDisabled) << "Setting up the switches writes nothing";
+    Player.Relaunch();
+    Player.Ready();
+    EXPECT_TRUE(DeveloperWindowOpen());
+
+    PressCheat("Farm cheats");
+    Player.Press("Amount");
+    Player.Key("D");
+    Player.Wait(0.1);
+    EXPECT_TRUE(DeveloperWindowOpen());
+    Player.Press("Close");
+    Player.Key("D");
+    Player.Wait(0.1);
+    EXPECT_FALSE(DeveloperWindowOpen());
+    Player.Relaunch();
+    Player.Ready();
+    EXPECT_FALSE(DeveloperWindowOpen());
+}
+
+TEST_F(DevWindow, ItsSwitchesTurnOffInterstitialsAndCardReloads) {
+    Player.Ready();
+    Player.Key("D");
+    PressCheat("No interstitials");
+    PressCheat("No card reloads");
+    const DevCheatsProperties& switches = Core().Save().DevCheatsProperties;
+    EXPECT_TRUE(switches.IsInterstitialsDisabled);
+    EXPECT_TRUE(switches.IsCardReloadsDisabled);
+    EXPECT_FALSE(Core().InterstitialsController->ShowAvailableInterstitial("ad_interstitial_start_play"));
+}
+
+TEST_F(DevWindow, TheWipeStartsAFreshGameThatStaysFresh) {
+    drive::RelaunchWithLevelsCompleted(Player, 12, [](CoreProperties& save) { save.GemCount = 4321; });
+    Player.Key("D");
+    const int loads = CoreContainer::CountSceneLoaded();
+    drive::moves::PressCheat(Player, "Wipe everything");
+    Restarted(loads);
+    EXPECT_NE(Core().Save().GemCount, 4321);
+    EXPECT_EQ(Core().Save().LevelProperties.size(), Player.Save()["levelProperties"].AsArray().size());
+    EXPECT_FALSE(DeveloperWindowOpen());
+    Player.Relaunch();
+    Player.Ready();
+    EXPECT_NE(Core().Save().GemCount, 4321) << "The old document was not written back";
+    EXPECT_TRUE(std::ranges::none_of(Core().Save().LevelProperties,
+                                     [](const auto& entry) { return entry.second.CompletedPicture; }));
+}
+
+TEST_F(DevWindow, TheLevelSkipMarksLevelsInPlayOrderAcrossLoopsAndTheLoopFinishStaysInItsLoop) {
+    Player.Ready();
+    const int Levels = static_cast<int>(Game().LevelsProvider->GetLevelsPreloader().OrderedConfigs.size());
+    drive::RelaunchWithLevelsCompleted(Player, Levels - 20);
+    Player.Key("D");
+    int loads = CoreContainer::CountSceneLoaded();
+    drive::moves::PressCheat(Player, "Skip 50 levels");
+    Restarted(loads);
+    const auto completedIn = [](int loop) {
+        return std::ranges::count_if(Core().Save().LevelProperties, [loop](const auto& entry) {
+            return entry.first.Loop == loop && entry.second.CompletedPicture;
+        });
+    };
+    EXPECT_EQ(completedIn(0), Levels);
+    EXPECT_EQ(completedIn(1), 30);
+
+    loads = CoreContainer::CountSceneLoaded();
+    drive::moves::PressCheat(Player, "Finish the loop");
+    Restarted(loads);
+    EXPECT_EQ(completedIn(1), Levels);
+    EXPECT_EQ(completedIn(2), 0);
+}
+
+TEST_F(DevWindow, TheFarmLevelStopsAtOneAndARowAddsOnlyWholeNumbersOfPlants) {
+    Player.Options().Host.Remote = "everything-on";
+    drive::RelaunchWithLevelsCompleted(
+        Player, 20, [](CoreProperties& save) { save.ItemResourceCounts[ItemResourceType::FarmLevel] = 2; });
+    Player.Key("D");
+    PressCheat("Farm cheats");
+    const int rows = static_cast<int>(Player.See().Texts.size());
+    Player.Press("Level down");
+    Player.Press("Level down");
+    EXPECT_EQ(Held(ItemResourceType::FarmLevel), 1);
+    EXPECT_EQ(Log.Count("at its first level already"), 1);
+
+    FarmItemData& seedlings =
+        *(*Game().MetaManager->FarmController->FarmResourceManager)[{FarmResourceType::PlantTomato, 0}];
+    const int before = seedlings.ActualCount();
+    for (const char* typed : {"5", "x", "2.5"}) {
+        Player.Press("Amount");
+        for (int letter = 0; letter < 4; ++letter)
+            Player.Key("Backspace");
+        Player.Type(typed);
+        Player.Press("Add plants");
+        Player.Wait(0.1);
+    }
+    EXPECT_EQ(seedlings.ActualCount(), before + 5) << "Only the whole number was added";
+    EXPECT_EQ(Log.Count("is not a whole number"), 2);
+
+    Player.Press("Close");
+    PressCheat("Farm cheats");
+    EXPECT_EQ(static_cast<int>(Player.See().Texts.size()), rows) << "A second showing makes no second set of rows";
+}
+
+TEST_F(DevWindow, TheRatingIsAskedForOnlyAtTheConfiguredLevelAndAnIndexOutOfRangeAsksNothing) {
+    // The one that asks comes last, since the stand-in remembers that it has asked.
+    for (const auto& [rateUsLevel, asks] : {std::pair{100000, 0}, std::pair{-3, 0}, std::pair{0, 1}}) {
+        Player.Options().Host.Remote =
+            Files.Write("remote.json", fmt::format(R"({{"game_settings": {{"gameplay": {{"generalSettingsSetup": {{
+                "rateUsLevel": {}}}}}}}}})",
+                                                   rateUsLevel));
+        Player.Relaunch();
+        drive::RelaunchWithSave(Player, [](CoreProperties&) {});
+        Player.Key("D");
+        const std::size_t before = Player.Calls("showRateAppPopup").size();
+        PressCheat("Merge the level");
+        EXPECT_EQ(Player.Calls("showRateAppPopup").size() - before, static_cast<std::size_t>(asks)) << rateUsLevel;
+        Player.Key("D");
+    }
+}
+
+TEST_F(DevWindow, FinishingADeliveryLevelClearsItsCollectingAndItsSendTimer) {
+    Player.Options().Host.Remote = "everything-on";
+    drive::RelaunchWithLevelsCompleted(
+        Player, 3, [](CoreProperties& save) { save.ItemResourceCounts[ItemResourceType::KeySticker] = 3; });
+    Player.Wait(1);
+    Player.Press("Delivery action");
+    Player.Wait(0.5);
+    ASSERT_NE(Player.Save().Dump().find("DeliveryEventButton"), std::string::npos);
+    Core().Save().DeliveryEventProperties.IsCollectingStickers = true;
+
+    Player.Key("D");
+    const int loads = CoreContainer::CountSceneLoaded();
+    drive::moves::PressCheat(Player, "Finish delivery");
+    Restarted(loads);
+    EXPECT_FALSE(Core().Save().DeliveryEventProperties.IsCollectingStickers);
+    EXPECT_EQ(Player.Save().Dump().find("DeliveryEventButton"), std::string::npos);
+}

@@ -46,11 +46,11 @@ void LayOut(CheatsFarmPanel& panel, Ui ui) {
             .Gap(Theme::Gap),
         Row(Cheat(panel._resetOrdersButton, "New orders"), Cheat(panel._completePlantTimersButton, "Ripen all"))
             .Gap(Theme::Gap),
+        Well().Gap(4).Bind(panel._addParent),
         Well().With(Tuning(panel._plantLevelUpgradeSlider, panel._plantLevelUpgradeText, "Start Spawn Plant Upgrade", 0,
                            5, true),
                     Tuning(panel._plantTimersSlider, panel._plantTimersText, "Timers Multiplier", 0, 5, false),
                     Tuning(panel._plantWaterSlider, panel._plantWaterText, "Water Multiplier", 0.5f, 3, false)),
-        Well().Gap(4).Bind(panel._addParent),
         Row(Text(panel._orderWeightText, Theme::OnPaper(ReadingText, Theme::SoftInk)).Align(Anchor::TopLeft), Spacer(),
             Text(panel._softAndWaterText, Theme::OnPaper(ReadingText, Theme::SoftInk)).Align(Anchor::TopLeft)));
     ui.Dialog("Farm cheats", Slot<Button>(panel._exitButton),

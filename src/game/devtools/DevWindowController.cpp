@@ -4,6 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Pointers.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/save/CoreProperties.h"
 #include "game/devtools/CheatsPanel.h"
@@ -13,7 +15,6 @@ namespace game {
 void DevWindowController::Init(CoreContainer& core) {
     _devCheatsProperties = &core.Save().DevCheatsProperties;
     _developerWindow->Init(core, *this);
-    _openDevWindowButton->OnClick.Subscribe(*this, &DevWindowController::TryOpenDevWindow);
     OpenDevWindow(_devCheatsProperties->IsDevModeEnabled);
 }
 
@@ -44,7 +45,12 @@ void DevWindowController::TryOpenDevWindow() {
 }
 
 void DevWindowController::Update() {
-    if (_devCheatsProperties && Input::KeyDown("D") && !InputField::AnyFocused())
+    if (!_devCheatsProperties)
+        return;
+    if (Input::PointerPressed() && _openDevWindowButton->ScreenRect().Contains(Input::PointerPosition()) &&
+        !Pointers::UiAt(Input::PointerPosition()))
+        TryOpenDevWindow();
+    if (Input::KeyDown("D") && !InputField::AnyFocused())
         OpenDevWindow(!IsOpen());
 }
 

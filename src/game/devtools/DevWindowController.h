@@ -5,7 +5,7 @@
 #include "game/Prelude.h"
 
 namespace engine {
-class Button;
+class RectTransform;
 }
 
 namespace game {
@@ -32,14 +32,16 @@ public:
     bool IsOpen() const;
     Ref<CheatsPanel> DeveloperWindow() const { return _developerWindow; }
 
-    /// The D key toggles the window, unless a text field has the keys.
+    /// Hears taps on the hidden spot, and the D key, which toggles the window unless a text field has the keys.
     void Update() override;
 
     /// Raised with the new state at every opening and closing.
     Signal<bool> OnOpenChanged;
 
     // Set by the scene.
-    Ref<Button> _openDevWindowButton;
+    /// The invisible button. It only listens, so that a sticker beneath it can still be dragged, and a window over
+    /// it keeps its taps.
+    Ref<RectTransform> _openDevWindowButton;
     Ref<CheatsPanel> _developerWindow;
 
 private:

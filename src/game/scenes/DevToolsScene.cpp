@@ -20,11 +20,11 @@ constexpr Vec2 HiddenSpotSize{240, 130};
 
 void BuildWindow(GameScene& scene) {
     UIHolder& holder = scene.Holder;
-    Ref<Button> spot;
+    Ref<RectTransform> spot;
     SceneNode& header = scene.Header.Add(Stack(Element("DevWindowSpot")
                                                    .Size(HiddenSpotSize.x, HiddenSpotSize.y)
                                                    .At(Anchor::Top, HiddenSpotOffset)
-                                                   .Add<Button>(spot))
+                                                   .Bind(spot))
                                              .Name("DevWindowController")
                                              .Stretch()
                                              .Add<SafeArea>());

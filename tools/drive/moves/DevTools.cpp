@@ -1,7 +1,13 @@
 #include <fmt/format.h>
 
+#include "drive/Staging.h"
 #include "drive/moves/Moves.h"
 #include "engine/base/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "game/common/hud/UIHolder.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
+#include "game/devtools/DevWindowController.h"
 
 namespace drive::moves {
 namespace {
@@ -44,15 +50,16 @@ bool Scroll(Driver& driver, float by) {
 
 } // namespace
 
+void TapDeveloperSpot(Driver& driver) {
+    const game::DevWindowController& window = *Core().GameManager->UIHolder->DevWindowController;
+    driver.Tap(FlipY(window._openDevWindowButton->ScreenRect().Center()));
+}
+
 void OpenDeveloperWindow(Driver& driver) {
     constexpr int Taps = 12;
     constexpr double Apart = 0.2;
-    const SeenButton* spot = driver.See().Button("DevWindowSpot");
-    if (!spot)
-        throw DriveError("The developer window's spot is not on the screen");
-    const engine::Vec2 at = spot->Centre;
     for (int tap = 0; tap < Taps; ++tap) {
-        driver.Tap(at);
+        TapDeveloperSpot(driver);
         driver.Wait(Apart);
     }
 }

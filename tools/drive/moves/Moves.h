@@ -87,7 +87,9 @@ bool PlaySceneEvent(Driver& driver, const View& view);
 bool ClaimPass(Driver& driver, const View& view);
 
 // The developer window.
-/// Opens it as a tester does: a quick run of taps on the hidden spot of the HUD.
+/// One tap on the hidden spot of the HUD that opens it.
+void TapDeveloperSpot(Driver& driver);
+/// Opens it as a tester does: a quick run of taps on the hidden spot.
 void OpenDeveloperWindow(Driver& driver);
 /// Scrolls the developer sheet until the named control lies whole in its list; false when there is none.
 bool ShowCheat(Driver& driver, std::string_view name);

@@ -38,4 +38,12 @@ FieldsCells::GridXY FieldsCells::GridCoordinates(int row, int column) const {
     return {RoundHalfEven(a - b), RoundHalfEven(a + b)};
 }
 
+std::vector<Vec3> FieldsCells::CellCentres() const {
+    std::vector<Vec3> centres;
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < Columns; ++column)
+            centres.push_back(GetWorldPosition(row, column));
+    return centres;
+}
+
 } // namespace game

@@ -37,6 +37,9 @@ public:
     Ref<SceneNode> TryGetCell(int row, int column) const;
     /// Halves go to the even neighbour, so a grid that is even one way and odd the other can give two cells one place.
     GridXY GridCoordinates(int row, int column) const;
+
+    /// Where every cell's centre lies in the world, row by row: the points to mark while laying a field out.
+    std::vector<Vec3> CellCentres() const;
 };
 
 } // namespace game

@@ -63,20 +63,33 @@ void IsoGridLineRenderer::Rebuild() {
                            centre + Offset;
         return UseWorldSpace ? Node().ToWorld(Vec3(local, 0)) : Vec3(local, 0);
     };
-    const auto add = [&](Vec3 from, Vec3 to) {
+    const auto add = [&](std::vector<Vec3> points, Color color) {
         SceneNode& node = Node().AddChild(fmt::format("Line {:02}", _lines.size()));
         auto& line = node.Add<LineRenderer>();
         line.UseWorldSpace = UseWorldSpace;
-        line.Points = {from, to};
+        line.Points = std::move(points);
         line.SetWidth(std::max(LineWidth, Least));
-        line.SetColor(LineColor);
+        line.SetColor(color);
         line.SortingOrder = SortingOrder;
         _lines.push_back(node);
     };
     for (int i = 0; i <= Columns; ++i)
-        add(point(i, 0), point(i, Rows));
+        add({point(i, 0), point(i, Rows)}, LineColor);
     for (int j = 0; j <= Rows; ++j)
-        add(point(0, j), point(Columns, j));
+        add({point(0, j), point(Columns, j)}, LineColor);
+    // The outline, drawn over the grid to check where its bounds lie.
+    if (_showBoundsGizmo)
+        add({point(0, 0), point(Columns, 0), point(Columns, Rows), point(0, Rows), point(0, 0)}, _boundsGizmoColor);
+}
+
+void IsoGridLineRenderer::BuildChecked() {
+    constexpr float Thinnest = 0.001f;
+    Columns = std::max(Columns, 1);
+    Rows = std::max(Rows, 1);
+    for (float* length : {&TileWidth, &TileHeight, &LineWidth})
+        if (*length <= 0)
+            *length = Thinnest;
+    Rebuild();
 }
 
 } // namespace game

@@ -39,6 +39,8 @@ public:
     /// Each at least 0.0001.
     void SetTileSize(float width, float height);
     void OnEnable() override { Rebuild(); }
+    /// Raises what cannot be drawn to the least that can, then rebuilds.
+    void BuildChecked();
 
     int Columns = 6;
     int Rows = 4;
@@ -50,6 +52,9 @@ public:
     Color LineColor = Color::White().WithAlpha(0.75f);
     bool UseWorldSpace = false;
     int SortingOrder = 0;
+    /// Draws the grid's outline as well, in its own colour, while laying the farm out.
+    bool _showBoundsGizmo = false;
+    Color _boundsGizmoColor = Color::Hex(0xff6b6b);
 
 private:
     std::vector<Ref<SceneNode>> _lines;
