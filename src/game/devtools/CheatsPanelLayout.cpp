@@ -92,12 +92,13 @@ void LayOut(CheatsPanel& panel, Ui ui) {
                         .Gap(Theme::SmallGap)
                         .With(title, Scroll(LineLayout::Column, {}, groups).FillHeight())
                         .Bind(panel._sheet);
-    Element bar = FacedButton(panel._unfoldButton, Theme::Purple, {Heading("Developer", CheatText)})
+    // Folded, the sheet is a round button at the edge, where it hides the least.
+    Element bar = RoundButton(panel._unfoldButton, "ui/back", Theme::Purple)
                       .Name("Unfold")
-                      .Size(360, Theme::ButtonHeight)
-                      .Pin(Anchor::BottomRight, {-Theme::ScreenMargin, 330})
+                      .Angle(-90)
+                      .At(Anchor::Right, {-(Theme::ScreenMargin + Theme::IconButtonSize / 2), 0})
                       .Bind(panel._bar);
-    Element fps = Tag("FPS: 0").At(Anchor::Top, {0, -230}).Then([&panel](SceneNode& node) {
+    Element fps = Tag("FPS: 0").Pin(Anchor::TopRight, {-Theme::ScreenMargin, -160}).Then([&panel](SceneNode& node) {
         FpsPanel& fps = node.Add<FpsPanel>();
         fps._text = node.FindInChildren<Label>();
         panel._fpsPanel = fps;

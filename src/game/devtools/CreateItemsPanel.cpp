@@ -23,7 +23,7 @@ std::span<const CreateItemsPanel::Entry> CreateItemsPanel::Entries() {
         {"Water 2", "icons/water", WaterSticker, 1},
         {"Coins 1", "icons/coin", SoftSticker, 0},
         {"Power", "icons/power-booster", PowerBoosterSticker, 0},
-        {"Auto-merge", "icons/auto-merge-booster", AutoMergeBoosterSticker, 0},
+        {"Magnet", "icons/auto-merge-booster", AutoMergeBoosterSticker, 0},
         {"Time skip", "icons/time-skip-booster", SkipTimeBoosterSticker, 0},
         {"Key", "icons/key-sticker", KeySticker, 0},
         {"Sphere", "icons/color-sphere", ColorSphere, 0, true},

@@ -1,3 +1,4 @@
+#include "game/common/hud/SafeArea.h"
 #include "game/common/kit/Kit.h"
 #include "game/devtools/CreateItemsPanel.h"
 
@@ -16,8 +17,9 @@ void LayOut(CreateItemsPanel& panel, Ui ui) {
     // No dimmer: what it makes should be seen landing on the board.
     ui.Become(Stack(Window("Board items", panel.CloseButtons, Grid(4, {196, 180}).Gap(Theme::SmallGap).With(items),
                            Theme::DialogWidth + 80)
-                        .At(Anchor::Top, {0, -560}))
-                  .Stretch());
+                        .Pin(Anchor::Top, {0, -200}))
+                  .Stretch()
+                  .Add<SafeArea>());
 }
 
 } // namespace game

@@ -14,9 +14,9 @@ namespace {
 
 using namespace kit;
 
-/// Below the header's row, between its counters: a spot that shows nothing.
-constexpr Vec2 HiddenSpotOffset{0, -230};
-constexpr Vec2 HiddenSpotSize{240, 130};
+/// Below the first counter of the header, where it shows only a timer or nothing.
+constexpr Vec2 HiddenSpotOffset{-160, -175};
+constexpr Vec2 HiddenSpotSize{240, 120};
 
 void BuildWindow(GameScene& scene) {
     UIHolder& holder = scene.Holder;
@@ -37,7 +37,7 @@ void BuildWindow(GameScene& scene) {
 Element FarmStripButton(Ref<Button>& button, const char* words, Art icon) {
     return FacedButton(button, Theme::Green, {Icon(std::move(icon), 72), Heading(words, Theme::BodyText)})
         .Name(words)
-        .Size(300, 124);
+        .Size(250, 124);
 }
 
 void BuildFarmStrip(GameScene& scene) {
@@ -48,13 +48,14 @@ void BuildFarmStrip(GameScene& scene) {
     Ref<Button> water;
     Ref<Toggle> inter;
     SceneNode& node = Ui(screen).Add(
-        Stack(Card(Theme::Purple)
-                  .Name("FarmDevCheats")
-                  .With(Row(FarmStripButton(soft, "+100", "icons/coin"), FarmStripButton(water, "+50", "icons/water"),
-                            Switch(inter).Name("No interstitials"))
-                            .Gap(Theme::SmallGap))
-                  .At(Anchor::Top, {0, -420})
-                  .Bind(strip))
+        Stack(
+            Card(Theme::Purple)
+                .Name("FarmDevCheats")
+                .With(Row(FarmStripButton(soft, "+100", "icons/coin"), FarmStripButton(water, "+50", "icons/water"),
+                          Heading("No ads", Theme::BodyText, Theme::Purple.Lip), Switch(inter).Name("No interstitials"))
+                          .Gap(Theme::SmallGap))
+                .At(Anchor::Top, {0, -640})
+                .Bind(strip))
             .Stretch()
             .Add<SafeArea>());
     FarmDevCheats& cheats = node.Add<FarmDevCheats>();
