@@ -32,6 +32,7 @@
 #include "game/events/delivery/BaseDeliveryMapEventController.h"
 #include "game/events/quests/QuestsLauncher.h"
 #include "game/events/scene/MergeSceneMapEventController.h"
+#include "game/shop/offers/OffersManager.h"
 
 namespace game {
 namespace {
@@ -272,13 +273,17 @@ void CheatsPanel::OpenPack(PackId pack) {
 }
 
 void CheatsPanel::SpawnPuzzle() {
-    // TODO(events): the puzzle controller's CheatSpawnPuzzle, once the puzzle event runs on the offers.
-    Logger::WarningBy(*this, "The puzzle event is not running.");
+    if (!_gameManager->UIHolder->OffersManager->PuzzleController)
+        return Logger::WarningBy(*this, "The puzzle event is not running.");
+    // TODO(events): the puzzle controller's CheatSpawnPuzzle.
+    Logger::WarningBy(*this, "The puzzle event has no pieces to give yet.");
 }
 
 void CheatsPanel::CompletePuzzleLevel() {
-    // TODO(events): the puzzle controller's CheatCompletePuzzle, once the puzzle event runs on the offers.
-    Logger::WarningBy(*this, "The puzzle event is not running.");
+    if (!_gameManager->UIHolder->OffersManager->PuzzleController)
+        return Logger::WarningBy(*this, "The puzzle event is not running.");
+    // TODO(events): the puzzle controller's CheatCompletePuzzle.
+    Logger::WarningBy(*this, "The puzzle event has no puzzle to finish yet.");
 }
 
 void CheatsPanel::CopySave() {
