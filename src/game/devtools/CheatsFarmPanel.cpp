@@ -39,6 +39,11 @@ std::optional<int> WholeNumber(std::string_view text) {
     return value;
 }
 
+/// A slider's value as a tester reads it.
+float Hundredths(float value) {
+    return std::round(value * 100) / 100;
+}
+
 } // namespace
 
 // A row.
@@ -114,12 +119,12 @@ void CheatsFarmPanel::BindSliders() {
     _plantTimersSlider->SetValue(field.TimersMultiplier);
     _plantTimersSlider->OnValueChanged.Subscribe(*this, [this](float value) {
         _farmController->FieldManager->TimersMultiplier = value;
-        _plantTimersText->SetText(fmt::format("Timers Multiplier: {0:.2f}", value));
+        _plantTimersText->SetText(fmt::format("Timers Multiplier: {0}", Hundredths(value)));
     });
     _plantWaterSlider->SetValue(field.WaterMultiplier);
     _plantWaterSlider->OnValueChanged.Subscribe(*this, [this](float value) {
         _farmController->FieldManager->WaterMultiplier = value;
-        _plantWaterText->SetText(fmt::format("Water Multiplier: {0:.2f}", value));
+        _plantWaterText->SetText(fmt::format("Water Multiplier: {0}", Hundredths(value)));
     });
 }
 
