@@ -329,7 +329,8 @@ TEST_F(Album, TheMenusTabLeadsIntoTheAlbumAndItsBarComesBackAfterASet) {
         Press(leave);
     }
     Player.Wait(1);
-    const drive::SeenButton* back = Player.See().Button("Levels");
+    const drive::View view = Player.See();
+    const drive::SeenButton* back = view.Button("Levels");
     ASSERT_NE(back, nullptr) << Buttons();
     EXPECT_EQ(back->Centre, levels.Centre);
     EXPECT_TRUE(Player.See().Button("Open Album"));

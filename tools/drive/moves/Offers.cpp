@@ -33,7 +33,8 @@ bool TakeFreeOffers(Driver& driver, const View& view) {
     driver.Tap(free->Centre);
     driver.Wait(StepSeconds);
     // One step a visit, so that what it puts on the board is dealt with before the next.
-    if (const SeenButton* close = driver.See().Button("Close"))
+    const View after = driver.See();
+    if (const SeenButton* close = after.Button("Close"))
         driver.Tap(close->Centre);
     driver.Wait(StepSeconds);
     return true;
