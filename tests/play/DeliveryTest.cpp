@@ -150,6 +150,19 @@ TEST_F(DeliveryTest, AKeySendsAPackThatIsSkippedOpenedAndPaidOnceOrDoubled) {
     Driver.Wait(1);
     EXPECT_EQ(Held(ItemResourceType::Hard), gems - 35 + 10);
     EXPECT_EQ(Save().DeliveryEventProperties.CountSendPackStickers, 2);
+
+    // Short of gems for the third skip, the player is taken to the shop's gems instead.
+    ItemResource& hard = (*Game().ItemResourceManager)[ItemResourceType::Hard];
+    hard.AddTotalAmount(-hard.ActualCount(), CollectableInitiatorType::Cheats);
+    Press("Delivery action");
+    Press("Skip");
+    Driver.Wait(1.5);
+    EXPECT_EQ(Button().State(), StateDeliveryButton::WaitingTimer);
+    const drive::View shop = Driver.See();
+    EXPECT_TRUE(shop.HasWindow("StoreWindow"));
+    const auto heading = std::ranges::find(shop.Texts, "Gems", &drive::SeenText::Text);
+    ASSERT_NE(heading, shop.Texts.end());
+    EXPECT_LT(heading->Centre.y, 500) << "Scrolled to the gems";
 }
 
 TEST_F(DeliveryTest, AStickerOfAnEarlierPackThatWasThrownAwayComesBack) {

@@ -15,6 +15,7 @@
 #include "game/core/roots/GameManager.h"
 #include "game/core/save/CoreProperties.h"
 #include "game/events/delivery/BaseDeliveryMapEventController.h"
+#include "game/shop/window/StoreWindow.h"
 
 namespace game {
 namespace {
@@ -252,7 +253,7 @@ void DeliveryEventButton::PaidSkip() {
     ItemResource& gems = (*_itemResourceManager)[ItemResourceType::Hard];
     const int price = SkipPrice();
     if (gems.ActualCount() < price) {
-        _uiHolder->OpenStoreWindow();
+        _uiHolder->WindowsStore->Show(StoreWindow::Anchor::Hard, _initiator, 1);
         return;
     }
     gems.AddTotalAmount(-price, _initiator);
