@@ -576,6 +576,15 @@ TEST_F(FarmTest, HintsComeOneAtATimeAndMuteWhileTheWaterPopupPoints) {
     EXPECT_EQ(FarmTutorial::GetPriority(RepeatFarmTutorialState::CompleteOrder), 1);
 }
 
+// A new farmer, from the welcome on: the bot takes the tutorial, grows what the orders ask for and hands them in.
+TEST_F(FarmTest, TheBotFarmsToLevelFive) {
+    Begin({}, /*tutorial=*/true);
+    drive::PlayUntil(Player, [](const drive::View&) { return Count(FarmLevel) >= 5; });
+    EXPECT_EQ(Tutorial().StartTutorialState, FarmStartTutorialState::Finished);
+    EXPECT_EQ(Player.Events("farm_rank_new").size(), 4u);
+    EXPECT_GE(Player.Events("farm_order_done").size(), 40u) << "Ten experience an order, and 543 to level 5";
+}
+
 TEST_F(FarmTest, AMonkeyOnTheFarmBreaksNothing) {
     Begin([](CoreProperties& save) { save.ItemResourceCounts[Soft] = 5000; });
     Enter();

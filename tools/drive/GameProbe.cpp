@@ -18,6 +18,7 @@
 #include "game/common/hud/UIHolder.h"
 #include "game/common/windows/OverlayWindow.h"
 #include "game/core/config/JsonDynamicSettings.h"
+#include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/save/CoreProperties.h"
@@ -25,10 +26,15 @@
 #include "game/core/startup/TransitiveContextLinks.h"
 #include "game/farm/FarmCameraHolder.h"
 #include "game/farm/FarmController.h"
+#include "game/farm/FarmResourceTypeHelper.h"
 #include "game/farm/MetaManager.h"
 #include "game/farm/field/CultureField.h"
 #include "game/farm/field/FieldManager.h"
+#include "game/farm/orders/FarmOrder.h"
+#include "game/farm/orders/FarmOrderController.h"
+#include "game/farm/orders/FarmOrderView.h"
 #include "game/farm/plants/PlantItem.h"
+#include "game/farm/screen/BuyPlantsPanel.h"
 #include "game/farm/tools/IconDragBehaviour.h"
 #include "game/farm/tools/MetaDragHandler.h"
 
@@ -53,7 +59,31 @@ void AddItems(View& view, const CoreContainer& core) {
 }
 
 // The farm's tools as "Tool", the plants as "Plant" and their state, with their kind, level and produce; open cells as
-// "Soil"; and the locked cells that are for sale as "Cell", with their price.
+// "Soil"; and the locked cells that are for sale as "Cell", with their price. What an order card still asks for is
+// "Asked", with the plant kind that grows it and the count missing; a seedling on sale is "Seedling", with its price.
+void AddFarmShopAndOrders(View& view, const CoreContainer& core) {
+    const FarmController& farm = *core.GameManager->MetaManager->FarmController;
+    const ItemResourceManager& resources = *core.GameManager->ItemResourceManager;
+    const Rect screen{{}, Screen::Size()};
+    for (const Owned<FarmOrder>& order : farm.FarmOrderController->Orders()) {
+        const Vec2 point = RectOf(order->View->Node()).ScreenPoint();
+        if (!order->View->Node().IsActiveInHierarchy() || !screen.Contains(point))
+            continue;
+        for (const auto& [crop, count] : order->Conditions)
+            if (const int missing = count - resources[crop].ActualCount(); missing > 0)
+                view.Items.push_back(
+                    {"Asked", fmt::format("{}", FarmResourceTypeHelper::ToPlant(crop)), missing, 0, FlipY(point)});
+    }
+    const int level = farm.FarmLevel();
+    for (const Ref<BuyPlantButton>& button : farm.BuyPlantsPanel->PlantsButtons) {
+        const Vec2 point = RectOf(button->Node()).ScreenPoint();
+        if (button && button->Node().IsActiveInHierarchy() && screen.Contains(point) &&
+            level >= button->Config().UnlockLevel)
+            view.Items.push_back(
+                {"Seedling", fmt::format("{}", button->Config().Type), button->Config().Price, 0, FlipY(point)});
+    }
+}
+
 void AddFarm(View& view, const CoreContainer& core) {
     const FarmController& farm = *core.GameManager->MetaManager->FarmController;
     if (!farm.IsActive())
@@ -79,6 +109,7 @@ void AddFarm(View& view, const CoreContainer& core) {
         else if (cell->State() == CultureFieldState::NotUsed)
             view.Items.push_back({"Cell", "", cell->GetPrice(), 0, FlipY(point)});
     }
+    AddFarmShopAndOrders(view, core);
 }
 
 } // namespace

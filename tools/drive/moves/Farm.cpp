@@ -70,15 +70,32 @@ bool MergeOnFarm(Driver& driver, const View& view) {
     return false;
 }
 
+/// The seedling of a crop that an order asks for and that nothing on the field grows, else the cheapest.
+const SeenItem* SeedlingToBuy(const View& view, int coins) {
+    const SeenItem* cheapest = nullptr;
+    for (const SeenItem* seedling : ItemsOf(view, "Seedling")) {
+        if (seedling->Index > coins)
+            continue;
+        const auto sameKind = [&](const SeenItem* item) { return item->Level == seedling->Level; };
+        bool grown = false;
+        for (const SeenItem& item : view.Items)
+            grown = grown || (item.Type.starts_with("Plant") && sameKind(&item));
+        if (!grown && std::ranges::any_of(ItemsOf(view, "Asked"), sameKind))
+            return seedling;
+        if (!cheapest || seedling->Index < cheapest->Index)
+            cheapest = seedling;
+    }
+    return cheapest;
+}
+
 bool Buy(Driver& driver, const View& view) {
     const int coins = Coins(view);
     if (!ItemsOf(view, "Soil").empty()) {
-        for (const SeenButton& button : view.Buttons)
-            if (button.Name == "Seedling" && button.Enabled) {
-                driver.Tap(button.Centre);
-                driver.Wait(SettleSeconds);
-                return true;
-            }
+        if (const SeenItem* seedling = SeedlingToBuy(view, coins)) {
+            driver.Tap(seedling->Centre);
+            driver.Wait(SettleSeconds);
+            return true;
+        }
     }
     for (const SeenItem* cell : ItemsOf(view, "Cell"))
         if (cell->Index <= coins) {
@@ -92,6 +109,13 @@ bool Buy(Driver& driver, const View& view) {
 }
 
 bool FarmWindows(Driver& driver, const View& view) {
+    // Out of water, a video brings more.
+    if (const SeenButton* video = view.Button("Video");
+        video && video->Enabled && view.HasWindow("WaterMessagePopup")) {
+        driver.Press("Video");
+        driver.Wait(SettleSeconds);
+        return true;
+    }
     for (const char* name : {"Claim", "FreeSkip", "LetsGo"})
         if (const SeenButton* button = view.Button(name); button && button->Enabled) {
             driver.Press(name);

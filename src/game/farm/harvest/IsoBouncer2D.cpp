@@ -5,7 +5,9 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game {
 namespace {
@@ -26,6 +28,11 @@ Vec2 NormalisedOrZero(Vec2 v) {
 void IsoBouncer2D::Init() {
     _isoUp = NormalisedOrZero(_isoUp);
     _startScale = Node().LocalScale().x;
+}
+
+void IsoBouncer2D::SetUiTarget(const RectTransform& target, const Camera& camera) {
+    const Vec3 screen(target.ScreenPoint(), 0);
+    _uiWorldPos = camera.ScreenPointToRay(screen).Hit(Vec3(0)).value_or(camera.ScreenToWorld(screen));
 }
 
 void IsoBouncer2D::SetIsoUp(Vec2 isoUp) {

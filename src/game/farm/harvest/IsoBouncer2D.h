@@ -8,8 +8,10 @@
 #include "game/Prelude.h"
 
 namespace engine {
+class Camera;
+class RectTransform;
 class SpriteRenderer;
-}
+} // namespace engine
 
 namespace game {
 
@@ -22,6 +24,8 @@ public:
     /// Impulses in world units a second; `uiWorldPos` is where it flies to.
     RoutineHandle Jump(Vec2 planarImpulse, float heightImpulse, Vec3 uiWorldPos, Action onComplete);
     void SetUiTargetWorld(Vec3 position) { _uiWorldPos = position; }
+    /// Where the camera sees the rectangle on the ground.
+    void SetUiTarget(const RectTransform& target, const Camera& camera);
     void SetIsoUp(Vec2 isoUp);
     void AnimateHide();
 

@@ -102,11 +102,14 @@ void PlantItem::Init(CoreContainer& core, FarmController& farm, std::shared_ptr<
     ApplySortingOrder();
     UpdateUISlider();
     if (AutoWatering() && WaterEnabled())
-        (*core.GameManager->ItemResourceManager)[ItemResourceType::Water].OnActualCountChanged.Subscribe(*this, [this] {
-            if (!_autoWateringInProgress)
-                TryStartAutoGrowth();
-        });
+        (*core.GameManager->ItemResourceManager)[ItemResourceType::Water].OnActualCountChanged.Subscribe(
+            *this, &PlantItem::OnWaterUpdated);
     TryStartAutoGrowth();
+}
+
+void PlantItem::OnWaterUpdated() {
+    if (!_autoWateringInProgress)
+        TryStartAutoGrowth();
 }
 
 bool PlantItem::WaterEnabled() const {

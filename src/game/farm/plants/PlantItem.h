@@ -115,6 +115,8 @@ private:
     void SetResourceCount(int count);
     int SpendGlobalWater(int amount);
     void OnCompletedTimerInitialGrowth();
+    /// The global water changed: automatic watering may go on.
+    void OnWaterUpdated();
     void ListenToInitialTimer();
     void BeginGrowing();
     void PopIn(bool overshoot);

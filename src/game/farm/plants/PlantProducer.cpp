@@ -29,7 +29,7 @@ Producer::Cycles PlantProducer::GetCycles() const {
     if (room <= 0)
         return {};
     const int count = _plant->WaterEnabled() ? std::min(_plant->WaterCount(), room) : room;
-    return {std::max(count, 0), {_plant->Config()->GrowthTime}};
+    return {std::max(count, 0), PlantProducerParameters{_plant->Config()->GrowthTime}};
 }
 
 bool PlantProducer::CanStartProduction() const {

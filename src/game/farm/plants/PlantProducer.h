@@ -10,6 +10,9 @@ class PlantItem;
 /// A plant's growth: one unit of produce a cycle, each cycle taking one unit of the plant's water.
 class PlantProducer final : public Producer {
 public:
+    /// One cycle lasts the plant's growth time and grows one unit.
+    using PlantProducerParameters = CycleParameters;
+
     PlantProducer(CoreContainer& core, WaitActivityWrap& activityWrap, PlantItem& plant);
 
     bool AllowSkip() const override { return true; }

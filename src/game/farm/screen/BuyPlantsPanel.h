@@ -25,6 +25,7 @@ public:
     void Buy();
     /// The level of the seedling that a purchase gives now: 1 while the seedling boost runs.
     int GetStartPlantUpgrade() const;
+    const FarmPlantStoreConfig& Config() const { return _config; }
 
 private:
     friend void LayOut(BuyPlantButton& button, Ui ui);
