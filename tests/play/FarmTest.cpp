@@ -178,6 +178,11 @@ TEST_F(FarmTest, ACellIsBoughtByTwoTapsAndShowsItsNeighbours) {
     Player.Wait(2.5); // The confirmation lapses, and the next tap asks again.
     Player.Tap(at);
     EXPECT_EQ(cell->State(), CultureFieldState::NotUsed);
+    Player.Press("BackToGame"); // So does leaving the farm.
+    Player.Wait(2);
+    Enter();
+    Player.Tap(at);
+    EXPECT_EQ(cell->State(), CultureFieldState::NotUsed);
     Player.Tap(at);
     EXPECT_EQ(cell->State(), CultureFieldState::ReadyPlanting);
     EXPECT_EQ(Count(Soft), 0);

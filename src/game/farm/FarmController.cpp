@@ -1,5 +1,4 @@
 #include "game/farm/FarmController.h"
-#include "engine/base/Numeric.h"
 
 #include "engine/base/Numeric.h"
 #include "game/board/levels/LevelsProvider.h"
@@ -79,14 +78,14 @@ Routine FarmController::LoadEnvironment() {
     if (_environment)
         co_return;
     if (!EnviromentReference || !EnvParent) {
-        Logger::ErrorBy(*this, "[FarmController] EnviromentReference is not set or invalid.");
+        Logger::Error("[FarmController] EnviromentReference is not set or invalid.");
         co_return;
     }
     co_await NextFrame();
     try {
         _environment = EnviromentReference.Instantiate(*EnvParent);
     } catch (const std::exception& exception) {
-        Logger::ErrorBy(*this, fmt::format("[FarmController] The scenery could not be built: {}", exception.what()));
+        Logger::Error(fmt::format("[FarmController] The scenery could not be built: {}", exception.what()));
     }
 }
 

@@ -126,6 +126,13 @@ void CultureField::OnPointerClick(PointerEvent&) {
     Buy();
 }
 
+void CultureField::OnDisable() {
+    if (!ConfirmPanel || !ConfirmPanel->IsActiveSelf())
+        return;
+    ConfirmPanel->SetActive(false);
+    BuyPanel->SetActive(true);
+}
+
 Routine CultureField::CancelAfterDelay() {
     co_await Seconds(ConfirmSeconds);
     BuyPanel->SetActive(true);

@@ -48,6 +48,8 @@ public:
     void SetHover(bool on, std::optional<FarmItemID> id);
 
     void OnPointerClick(PointerEvent& event) override;
+    /// Leaving the farm lapses a purchase that waits for its second tap.
+    void OnDisable() override;
 
     // Set by the scene.
     CultureFieldState InitialState = CultureFieldState::NotUsed;
