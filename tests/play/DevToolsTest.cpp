@@ -335,9 +335,12 @@ TEST_F(DevWindow, TheDKeyTogglesItExceptWhileAFieldHasTheKeysAndTheSaveKeepsIt) 
     EXPECT_FALSE(DeveloperWindowOpen());
 }
 
-TEST_F(DevWindow, ItsSwitchesTurnOffInterstitialsAndCardReloads) {
+TEST_F(DevWindow, ItsSwitchesTurnOffInterstitialsAndCardReloadsAndItsGrantsNameTheCheats) {
     Player.Ready();
     Player.Key("D");
+    PressCheat("50 gems");
+    const std::string movements = Player.Save()["resourcesMovementsData"].Dump();
+    EXPECT_NE(movements.find("Cheats"), std::string::npos) << movements;
     PressCheat("No interstitials");
     PressCheat("No card reloads");
     const DevCheatsProperties& switches = Core().Save().DevCheatsProperties;

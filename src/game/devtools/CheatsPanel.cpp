@@ -25,7 +25,6 @@
 #include "game/devtools/CheatsFarmPanel.h"
 #include "game/devtools/CreateItemsPanel.h"
 #include "game/devtools/DevKeyboardsCheats.h"
-#include "game/devtools/DevWindowController.h"
 #include "game/devtools/SaveWipe.h"
 #include "game/devtools/TestViewsPanel.h"
 #include "game/events/GameEventManager.h"
@@ -43,7 +42,7 @@ constexpr float PayoutDropRadius = 300;
 
 } // namespace
 
-void CheatsPanel::Init(CoreContainer& core, DevWindowController& window) {
+void CheatsPanel::Init(CoreContainer& core) {
     _coreContainer = core;
     _gameManager = core.GameManager;
     _itemManager = _gameManager->ItemManager;
@@ -64,7 +63,6 @@ void CheatsPanel::Init(CoreContainer& core, DevWindowController& window) {
     _foldButton->OnClick.Subscribe(*this, [this] { SetFolded(true); });
     _unfoldButton->OnClick.Subscribe(*this, [this] { SetFolded(false); });
     SetFolded(false);
-    (void)window;
     UpdateTexts();
 }
 
@@ -330,6 +328,9 @@ Routine CheatsPanel::CompleteLevels(int count, bool currentLoopOnly) {
 // What it shows.
 
 void CheatsPanel::LateUpdate() {
+    // The farm screen's strip has a switch of its own for the same flag.
+    if (_disableInterToggle->IsOn() != _devCheatsProperties->IsInterstitialsDisabled)
+        _disableInterToggle->SetIsOnWithoutNotify(_devCheatsProperties->IsInterstitialsDisabled);
     UpdateTexts();
 }
 

@@ -16,7 +16,6 @@ namespace game {
 class CheatsFarmPanel;
 class CoreContainer;
 class CreateItemsPanel;
-class DevWindowController;
 struct DevCheatsProperties;
 class FpsPanel;
 class GameManager;
@@ -35,7 +34,7 @@ public:
     static constexpr int GemsGrant = 50;
     static constexpr int PowerBoostersGrant = 5;
 
-    void Init(CoreContainer& core, DevWindowController& window);
+    void Init(CoreContainer& core);
     void LateUpdate() override;
 
     /// Marks `count` levels completed, from the current loop on, and restarts into what follows. Only one runs at a

@@ -14,7 +14,7 @@ namespace game {
 
 void DevWindowController::Init(CoreContainer& core) {
     _devCheatsProperties = &core.Save().DevCheatsProperties;
-    _developerWindow->Init(core, *this);
+    _developerWindow->Init(core);
     OpenDevWindow(_devCheatsProperties->IsDevModeEnabled);
 }
 
