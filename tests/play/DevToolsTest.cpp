@@ -86,8 +86,9 @@ const Effect ChangesTheView = [](const Probe& before, const Probe& after) {
     return after.Windows != before.Windows || after.Screen != before.Screen || after.Save != before.Save;
 };
 const Effect FillsTheMergePacks = [](const Probe&, const Probe& after) {
-    const Json& save = Json::Parse(after.Save)["collectionsProperties"]["mergesToNextPack"];
-    return save.AsInt() == drive::Core().ConfigParams().CollectionsSetup.MergesToNewPack;
+    const Json save = Json::Parse(after.Save);
+    return save["collectionsProperties"]["mergesToNextPack"].AsInt() ==
+           drive::Core().ConfigParams().CollectionsSetup.MergesToNewPack;
 };
 const Effect CopiesTheSave = [](const Probe&, const Probe& after) {
     return Json::Parse(after.Clipboard).Find("levelProperties") != nullptr;
