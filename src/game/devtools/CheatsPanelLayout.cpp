@@ -41,9 +41,12 @@ Element Reading(Ref<Label>& label) {
 void LayOut(CheatsPanel& panel, Ui ui) {
     Element groups =
         Column(
-            Well().Gap(4).With(Row(Column(Reading(panel._stckerInFieldText), Reading(panel._ltrmText)).Gap(4), Spacer(),
-                                   Reading(panel._opennedPackCount)),
-                               Reading(panel._loopInfoText)),
+            Well().Gap(4).With(
+                Row(Column(Reading(panel._stckerInFieldText), Reading(panel._ltrmText), Reading(panel._loopInfoText))
+                        .Gap(4)
+                        .Align(Anchor::TopLeft),
+                    Spacer(), Reading(panel._opennedPackCount).Align(Anchor::TopRight))
+                    .Align(Anchor::Top)),
             Group("Resources",
                   {Cheat(panel._addGemsButton, "50 gems", Theme::Green), Cheat(panel._addkey, "1 key", Theme::Green),
                    Cheat(panel._addPowerBoosterButton, "5 power boosters", Theme::Green)}),
