@@ -310,6 +310,34 @@ TEST_F(Album, LeavingTheSetViewIsAlwaysWhole) {
     EXPECT_TRUE(Player.See().Button("Sticker Album"));
 }
 
+// The claim shows, and pays, every reward that the set has earned as one sum per resource.
+TEST_F(Album, AClaimGivesTheSetsEarnedRewardsTogether) {
+    StartReady([](CoreProperties& save) {
+        CollectionProperty& collection = save.CollectionsProperties.GetOrCreate("Default", DateTime::UtcNow());
+        for (int sticker = 1; sticker <= 9; ++sticker) {
+            collection.AddSticker(fmt::format("Default.Set_00.{:02}", sticker));
+            collection.StickSticker(fmt::format("Default.Set_00.{:02}", sticker));
+        }
+        save.CollectionsProperties.MergesToNextPack = 0;
+    });
+    Press("Sticker Album");
+    Press("Set");
+    Player.Wait(3);
+    const auto showsAlone = [&](std::string_view text) {
+        return std::ranges::any_of(Player.See().Texts, [&](const drive::SeenText& seen) { return seen.Text == text; });
+    };
+    EXPECT_TRUE(showsAlone("100") && showsAlone("50")) << "Hard 10 + 20 + 70 and Energy 10 + 10 + 30";
+    const int gems = Count(ItemResourceType::Hard);
+    Press("Claim");
+    EXPECT_EQ(Count(ItemResourceType::Hard), gems + 100);
+    EXPECT_THAT(Collection().GetOrCreateSetReward("Default.Set_00").CollectedRewards, testing::ElementsAre(0, 1, 2));
+    EXPECT_FALSE(showsAlone("100"));
+    Press("Back");
+    Press("Set");
+    Player.Wait(3);
+    EXPECT_EQ(Player.See().Button("Claim"), nullptr) << "Each reward pays once";
+}
+
 TEST_F(Album, TheMenusTabLeadsIntoTheAlbumAndItsBarComesBackAfterASet) {
     StartReady();
     Press("Home");

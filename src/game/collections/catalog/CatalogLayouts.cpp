@@ -19,6 +19,8 @@ constexpr int SetColumns = 3;
 constexpr int Chests = 3;
 constexpr int HintCells = 6;
 constexpr int GrandPrizeCells = 5;
+/// How far above the claim button the centre of its reward bubble sits.
+constexpr float ClaimHintRise = 95;
 
 } // namespace
 
@@ -121,7 +123,9 @@ void LayOut(CatalogView& view, Ui ui) {
             .Bind(view._setViewTopPanel);
     Ref<CanvasGroup> claimGroup;
     Element claim = PlainButton(view._claimRewardsButton, "Claim", Theme::Yellow).Add<CanvasGroup>(claimGroup);
-    Element bottom = Stack(Stack(claim).Size(Theme::ButtonWidth, Theme::ButtonHeight).Bind(view._claimRewardsView),
+    Element bottom = Stack(Stack(claim, Part<HintPanel>(view._hintPanel).At(Anchor::Top, {0, ClaimHintRise}))
+                               .Size(Theme::ButtonWidth, Theme::ButtonHeight)
+                               .Bind(view._claimRewardsView),
                            PlainButton(view._backSetViewing, "Back", Theme::Blue))
                          .Size(Theme::ButtonWidth, Theme::ButtonHeight)
                          .At(Anchor::Bottom, {0, 120});

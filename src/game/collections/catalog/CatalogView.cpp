@@ -250,6 +250,7 @@ void CatalogView::OpenSetView(const CollectionSetData& set) {
                 same->Count = SaturatingAdd(same->Count, entry.Count);
         }
     }
+    _hintPanel->Init(*_container, &combined);
     const bool claimable = !combined.CompleteReward.empty();
     _claimRewardsView->SetActive(claimable);
     _claimRewardsButton->OnClick.Unsubscribe(*this);

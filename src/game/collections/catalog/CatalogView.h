@@ -15,6 +15,7 @@ namespace game {
 class CatalogTopPanel;
 class CollectionAlbumBook;
 class CollectionController;
+class HintPanel;
 class IconAssetsService;
 class MenuPanelUI;
 class RecyclingPopup;
@@ -83,6 +84,8 @@ private:
     Ref<CatalogTopPanel> _catalogTopPanel;
     Ref<SceneNode> _claimRewardsView;
     Ref<engine::Button> _claimRewardsButton;
+    /// What the claim gives, all claimable rewards of the set together.
+    Ref<HintPanel> _hintPanel;
     Ref<engine::Button> _recycleButton;
     Ref<Slider> _sliderTotalProgress;
     Ref<Label> _totalProgressText;
