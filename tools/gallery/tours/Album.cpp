@@ -51,6 +51,15 @@ const Tour Album("Album", [](Gallery& gallery) {
     driver.Wait(2);
     driver.Press("Back");
     driver.Wait(1);
+    // The menu's tab leads into the album too, and keeps its page behind it.
+    driver.Press("Close");
+    driver.Wait(1);
+    driver.Press("Home");
+    driver.Wait(1.5);
+    driver.Press("Album");
+    driver.Wait(1.5);
+    driver.Press("Close");
+    gallery.Shoot("AlbumMenuPage", 1);
 
     RelaunchWithLevelsCompleted(driver, 4,
                                 [](CoreProperties& save) { save.CollectionsProperties.CollectionTutorialStage = 6; });
