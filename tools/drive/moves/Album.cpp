@@ -77,7 +77,10 @@ bool EnterTheAlbum(Driver& driver, const View& view, AlbumMemory& memory) {
         driver.Press("Album");
     } else if (view.Screen == "MergeGame" && memory.Entries % 2 == 1 && view.Button("Home") &&
                !HasBlockingWindow(view)) {
+        // On the way: the tab is the entry.
         driver.Press("Home");
+        driver.Wait(RevealSeconds);
+        return true;
     } else if (view.Screen == "MergeGame" && view.Button("Sticker Album")) {
         memory.Waiting = Core().GameManager->CollectionController->GetNewCountForAll();
         driver.Press("Sticker Album");
