@@ -255,9 +255,12 @@ TEST_F(Album, DuplicatesPayStarsThatBuyAGoldPackAndTheGrandPrizePaysOnce) {
     (*Core().GameManager->ItemResourceManager)[ItemResourceType::CollectionStars].AddTotalAmount(
         25 - Count(ItemResourceType::CollectionStars), {});
     const int gold = Saved().GoldPackOppenedCount;
+    const int duplicateStars = Collection().DuplicateStars;
     Press("Recycle");
     Press("Recycle Stars");
-    EXPECT_EQ(Count(ItemResourceType::CollectionStars) - 25 + 25, Count(ItemResourceType::CollectionStars));
+    EXPECT_EQ(Count(ItemResourceType::CollectionStars), Collection().DuplicateStars - duplicateStars)
+        << "The 25 are spent; only the gold pack's duplicates are left";
+    EXPECT_EQ(Shown(ItemResourceType::CollectionStars), 0) << "Its duplicates are seen as they burst";
     EXPECT_EQ(Saved().GoldPackOppenedCount, gold + 1);
     EXPECT_TRUE(Scene().Node().IsActiveSelf());
     TapThrough();
@@ -429,7 +432,8 @@ TEST_F(Album, BrokenSettingsSwitchTheAlbumOffOrCostNothing) {
     EXPECT_EQ(Player.See().Button("Sticker Album"), nullptr);
 
     // A pack that cannot be rolled leaves the counter, the points and the stars as they were.
-    Configure({{"packs", Json::Parse(R"([{"id": "Default", "slots": []}, {"id": "Gold", "slots": []}])")}});
+    Configure({{"packs", Json::Parse(R"([{"id": "Default", "slots": []}, {"id": "Gold", "slots": []}])")},
+               {"enableStars", true}});
     StartReady([](CoreProperties& save) {
         save.CollectionsProperties.GetOrCreate("Default", DateTime::UtcNow()).PackCollectionCount = 3;
     });
@@ -439,6 +443,30 @@ TEST_F(Album, BrokenSettingsSwitchTheAlbumOffOrCostNothing) {
     EXPECT_EQ(Collection().PackCollectionCount, 3);
     EXPECT_EQ(Collection().OwnedStickersIds.size(), owned);
     EXPECT_FALSE(Scene().Node().IsActiveSelf());
+    // Nor do recycled stars buy a pack that cannot be rolled.
+    ASSERT_TRUE(Player.WaitUntil([&] { return Catalog().Node().IsActiveSelf(); }, 3));
+    (*Core().GameManager->ItemResourceManager)[ItemResourceType::CollectionStars].AddTotalAmount(
+        25 - Count(ItemResourceType::CollectionStars), {});
+    Press("Recycle");
+    Press("Recycle Stars");
+    EXPECT_EQ(Count(ItemResourceType::CollectionStars), 25);
+    EXPECT_FALSE(Scene().Node().IsActiveSelf());
+
+    // A collection without set setups, set rewards or a grand prize has sets that give nothing, and the album still
+    // opens them.
+    Configure({{"collections", Json::Parse(R"([{"id": "Default", "active": true, "endless": true}])")}});
+    StartReady([](CoreProperties& save) {
+        save.CollectionsProperties.MergesToNextPack = 0;
+        save.CollectionsProperties.GetOrCreate("Default", DateTime::UtcNow()).AddSticker("Default.Set_00.01");
+    });
+    Press("Sticker Album");
+    ASSERT_TRUE(Player.WaitUntil([&] { return Catalog().Node().IsActiveSelf(); }, 3));
+    Press("Set");
+    Player.Wait(3);
+    EXPECT_EQ(Player.See().Button("Claim"), nullptr);
+    EXPECT_EQ(Player.See().Button("Chest"), nullptr);
+    Press("Back");
+    EXPECT_EQ(Catalog().CurrentSet(), nullptr);
 
     // Without ordered drops there is no tutorial pack: the first pack is a regular one.
     Configure({{"enableOrderedCollections", false}});
