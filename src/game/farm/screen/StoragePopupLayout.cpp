@@ -15,7 +15,7 @@ void LayOut(UIFarmResourceView& view, Ui ui) {
 
 void LayOut(StoragePopup& popup, Ui ui) {
     ui.Dialog("Storage", popup.CloseButtons,
-              Column(Heading(popup._capacityText, Theme::ButtonText).Tint(Theme::Ink),
+              Column(Text(popup._capacityText, Theme::OnPaper(Theme::ButtonText)),
                      Grid(3, {220, 240}).Bind(popup._rowsContainer), Caption("Crops go to orders."))
                   .Gap(Theme::Gap));
 }
