@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "game/common/format/TimeFormatter.h"
 #include "game/common/hud/UIHolder.h"
+#include "game/common/icons/IconAssetsService.h"
 #include "game/common/tutorial/TutorialFinger.h"
 #include "game/core/config/FarmSetup.h"
 #include "game/core/payout/ItemVisualSpawner.h"
@@ -19,6 +20,7 @@
 #include "game/core/save/CoreProperties.h"
 #include "game/farm/FarmController.h"
 #include "game/farm/FarmItemHandler.h"
+#include "game/farm/FarmResourceTypeHelper.h"
 #include "game/farm/field/FieldManager.h"
 #include "game/farm/plants/PlantItem.h"
 #include "game/farm/tutorial/FarmTutorial.h"
@@ -34,6 +36,11 @@ constexpr const char* SellText = "SELL <space=0.5em><voffset=0.3em><sprite name=
 
 float Share(int part, int whole) {
     return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.0f;
+}
+
+/// What the plant yields, as its bars and counts show it.
+Sprite CropIcon(FarmController& farm, FarmItemID plant) {
+    return farm.Game().IconAssetsService->GetSpriteByType(FarmResourceTypeHelper::ToResource(plant.ResourceType));
 }
 
 } // namespace
@@ -76,6 +83,7 @@ void PlantInfoPopup::OpenItem(PlantItem& plant) {
     _nextLevel->SetSprite(next);
     _previousPanel->SetActive(static_cast<bool>(previous));
     _nextPanel->SetActive(static_cast<bool>(next));
+    _harvestIcon->SetSprite(CropIcon(*_farm, id));
     _nameText->SetText(fmt::format("{} LVL{}", items.GetPlantName(id), id.Level + 1));
     const char* state = plant.State() == PlantState::CompletedGrowth ? "Harvestable"
                         : plant.State() == PlantState::Watering      ? "Water is needed"
@@ -181,6 +189,7 @@ void UpgradePlantPopup::OpenItem(FarmItemID id) {
     const FarmItemHandler& items = *_farm->FarmItemHandler;
     const FieldManager& field = *_farm->FieldManager;
     _image->SetSprite(items.GetIconSprite(id));
+    _capacityIcon->SetSprite(CropIcon(*_farm, id));
     _label->SetText(fmt::format("{} LVL{}", items.GetPlantName(id), id.Level + 1));
     const FieldPlantConfig* before = field.GetPlantConfig({id.ResourceType, id.Level - 1});
     const FieldPlantConfig* after = field.GetPlantConfig(id);

@@ -49,6 +49,7 @@ private:
     Ref<Label> _skipPrice;
     Ref<Slider> _waterSlider;
     Ref<Slider> _harvestSlider;
+    Ref<Image> _harvestIcon;
     Ref<SceneNode> _timerPanel;
     Ref<SceneNode> _waterRow;
     Ref<Button> _trashCanButton;
@@ -84,6 +85,7 @@ private:
     Ref<Label> _currentText;
     Ref<Label> _prevCapacityText;
     Ref<Label> _currentCapacityText;
+    Ref<Image> _capacityIcon;
     Ref<FarmController> _farm;
 };
 

@@ -44,7 +44,7 @@ void LayOut(PlantInfoPopup& popup, Ui ui) {
                          .Gap(Theme::SmallGap)
                          .Bind(popup._timerPanel),
                      Bar("icons/water", popup._waterSlider, popup._waterSliderText).Bind(popup._waterRow),
-                     Bar("icons/tomato", popup._harvestSlider, popup._harvestSliderText), skips,
+                     Bar({Sprite(), popup._harvestIcon}, popup._harvestSlider, popup._harvestSliderText), skips,
                      Row(IconButton(popup._trashCanButton, "icons/trash", Theme::Red).Name("Remove"),
                          Part<TutorialFinger>(popup._closeTutorialFinger).Hidden()),
                      sell)
@@ -60,9 +60,9 @@ void LayOut(UpgradePlantPopup& popup, Ui ui) {
     };
     ui.Dialog("Plant upgraded!", popup.CloseButtons,
               Column(Stack(Rays(520), Picture({Sprite(), popup._image}).Size(360)).Size(420),
-                     Heading(popup._label, Theme::TitleText).Tint(Theme::Ink),
+                     Text(popup._label, Theme::OnPaper(Theme::TitleText)),
                      compare("icons/time-skip-booster", popup._prevText, popup._currentText),
-                     compare("icons/tomato", popup._prevCapacityText, popup._currentCapacityText))
+                     compare({Sprite(), popup._capacityIcon}, popup._prevCapacityText, popup._currentCapacityText))
                   .Gap(Theme::Gap));
 }
 
