@@ -370,6 +370,16 @@ TEST_F(Album, TheMenusTabLeadsIntoTheAlbumAndItsBarComesBackAfterASet) {
     EXPECT_TRUE(Player.WaitUntil([&] { return Player.See().Screen == "MergeGame"; }, 5));
 }
 
+TEST_F(Album, WithoutTheButtonsPacksTheMenusTabOpensNoPack) {
+    Configure({{"enableMergePack", false}});
+    StartReady();
+    Press("Home");
+    Press("Album");
+    EXPECT_TRUE(Player.WaitUntil([&] { return Catalog().Node().IsActiveSelf(); }, 3));
+    EXPECT_FALSE(Scene().Node().IsActiveSelf());
+    EXPECT_EQ(Saved().DefaultPackOppenedCount + Saved().GoldPackOppenedCount, 0);
+}
+
 TEST_F(Album, TheBotGoesIntoTheAlbumByTheMenuAndComesBackToTheBoard) {
     StartReady();
     Press("Home");

@@ -8,9 +8,11 @@
 #include "game/board/levels/LevelsProvider.h"
 #include "game/board/menu/MenuPanelUI.h"
 #include "game/collections/CollectionController.h"
+#include "game/collections/catalog/CatalogView.h"
 #include "game/common/hud/SafeArea.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/kit/Kit.h"
+#include "game/common/windows/PopupManager.h"
 #include "game/core/config/Params.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
@@ -49,8 +51,13 @@ void AlbumMenuPage::OnOpen() {
 
 void AlbumMenuPage::OpenAlbum() {
     const Ref<CollectionController> controller = _core->GameManager->CollectionController;
-    if (controller->Active())
+    if (!controller->Active())
+        return;
+    // Where the album's button gives packs the tab is the same door; elsewhere finished pictures bring them.
+    if (controller->CollectionsSetup().EnableMergePack)
         controller->OnPackButtonClicked();
+    else
+        _core->GameManager->UIHolder->PopupManager->CatalogView->Open();
 }
 
 using namespace kit;
