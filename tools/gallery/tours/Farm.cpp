@@ -76,7 +76,12 @@ const Tour Farm("Farm", [](Gallery& gallery) {
     drive::Driver& driver = gallery.Play();
     drive::RelaunchWithLevelsCompleted(driver, 4, Grown);
     const UIHolder& holder = *drive::Core().GameManager->UIHolder;
-    ShootWindow(gallery, *holder.PopupManager->FarmTutorialPopup, "FarmTutorialPopup");
+    // Its parts fade in one after another.
+    FarmTutorialPopup& welcome = *holder.PopupManager->FarmTutorialPopup;
+    welcome.Open();
+    driver.Wait(3.5);
+    gallery.Shoot("FarmTutorialPopup");
+    welcome.ForceClose();
     gallery.Shoot("MainWithFarm");
     driver.Press("Farm");
     driver.Wait(2);
