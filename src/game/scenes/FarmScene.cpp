@@ -68,6 +68,8 @@ constexpr float PlantScale = 0.5f;
 constexpr float PanelLift = 1.6f;
 // Logical pixels from the top of the safe area to below the counters.
 constexpr float BelowHeader = 160;
+// From the bottom of the safe area to the folded quest panel's place, clear of the tools and the plant shop.
+constexpr float QuestButtonRise = 600;
 
 // The field, row by row from the bottom corner: where a cell starts and what it costs. The five open cells lie in the
 // middle, the tutorial's cell beside them, and prices rise outward. The grid builder numbers the cells, and those
@@ -411,6 +413,7 @@ void BuildScreen(SceneNode& root, GameScene& scene, FarmController& farm, FarmUI
     Ref<SceneNode> backBadge;
     Ref<SceneNode> questPlace;
     Ref<SceneNode> canCounter;
+    Ref<SceneNode> exitLayout;
     Ref<SceneNode> miniCounter;
 
     auto& can = screen.Node().AddChild("WateringCanController").Add<WateringCanController>();
@@ -455,6 +458,12 @@ void BuildScreen(SceneNode& root, GameScene& scene, FarmController& farm, FarmUI
                                .Bind(questPlace))
                          .Stretch({0, BelowHeader, 0, 0}),
                      Column(tools, shop).Gap(Theme::SmallGap).Dock(Anchor::Bottom),
+                     // The folded quest panel waits above the way back, on the grass before the field.
+                     Stack()
+                         .Name("ExitUILayout")
+                         .Size(Theme::SideButtonSize)
+                         .Pin(Anchor::BottomLeft, {Theme::ScreenMargin, QuestButtonRise})
+                         .Bind(exitLayout),
                      Stack(Part<TutorialFinger>(ownFinger).Hidden()).Stretch().Bind(dragHolder))
                    .Stretch()
                    .Add<SafeArea>());
@@ -493,7 +502,7 @@ void BuildScreen(SceneNode& root, GameScene& scene, FarmController& farm, FarmUI
     backButton.EnergyText = backEnergy;
     backButton.Finger = backFinger;
     backButton.RedCircle = backBadge;
-    holder.ExitUILayout = back->Node();
+    holder.ExitUILayout = exitLayout;
 
     // The orders.
     auto& orders = *(farm.FarmOrderController = root.AddChild("Orders").Add<FarmOrderController>());
