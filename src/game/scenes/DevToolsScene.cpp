@@ -37,7 +37,7 @@ void BuildWindow(GameScene& scene) {
 Element FarmStripButton(Ref<Button>& button, const char* words, Art icon) {
     return FacedButton(button, Theme::Green, {Icon(std::move(icon), 72), Heading(words, Theme::BodyText)})
         .Name(words)
-        .Size(250, 124);
+        .Size(220, 124);
 }
 
 void BuildFarmStrip(GameScene& scene) {
@@ -48,14 +48,14 @@ void BuildFarmStrip(GameScene& scene) {
     Ref<Button> water;
     Ref<Toggle> inter;
     SceneNode& node = Ui(screen).Add(
-        Stack(
-            Card(Theme::Purple)
-                .Name("FarmDevCheats")
-                .With(Row(FarmStripButton(soft, "+100", "icons/coin"), FarmStripButton(water, "+50", "icons/water"),
-                          Heading("No ads", Theme::BodyText, Theme::Purple.Lip), Switch(inter).Name("No interstitials"))
-                          .Gap(Theme::SmallGap))
-                .At(Anchor::Top, {0, -640})
-                .Bind(strip))
+        Stack(Card(Theme::Purple)
+                  .Name("FarmDevCheats")
+                  .With(Row(FarmStripButton(soft, "+100", "icons/coin"), FarmStripButton(water, "+50", "icons/water"),
+                            Heading("No interstitials", Theme::BodyText, Theme::Purple.Lip),
+                            Switch(inter).Name("No interstitials"))
+                            .Gap(Theme::SmallGap))
+                  .At(Anchor::Top, {0, -640})
+                  .Bind(strip))
             .Stretch()
             .Add<SafeArea>());
     FarmDevCheats& cheats = node.Add<FarmDevCheats>();
