@@ -1,5 +1,6 @@
 #include "bake/Bundles.h"
 #include "bake/ContentError.h"
+#include "bake/Puzzle.h"
 #include "bake/art/StickerArt.h"
 
 #include <cstdlib>
@@ -105,6 +106,36 @@ TEST(StickerArtTest, DerivesEveryFormFromOneDrawing) {
     }
 }
 
+float AreaOf(const Polygon& outline) {
+    float twice = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Point a = outline[i];
+        const Point b = outline[(i + 1) % outline.size()];
+        twice += a.x * b.y - a.y * b.x;
+    }
+    return twice / 2;
+}
+
+TEST(PuzzleTest, PiecesInterlockAndCoverThePictureOnce) {
+    const Box picture{{0, 0}, {100, 100}};
+    const std::vector<PuzzlePiece> pieces = CutPieces(picture, 5, "puzzle/canyon");
+    ASSERT_EQ(pieces.size(), 25u);
+    float area = 0;
+    int tabbed = 0;
+    for (const PuzzlePiece& piece : pieces) {
+        area += AreaOf(piece.Outline);
+        const Box bounds = BoundsOf(piece.Outline);
+        EXPECT_TRUE(piece.Canvas.Contains(bounds.Min) && piece.Canvas.Contains(bounds.Max)) << "room for the tabs";
+        EXPECT_TRUE(picture.Contains(bounds.Min) && picture.Contains(bounds.Max)) << "the border is straight";
+        tabbed += bounds.Size() != piece.Cell.Size() ? 1 : 0;
+    }
+    // Every knob that sticks out of one piece is a hole in its neighbour, so the pieces tile the picture exactly.
+    EXPECT_NEAR(area, 100 * 100, 1);
+    EXPECT_EQ(tabbed, 25);
+    EXPECT_EQ(CutPieces(picture, 5, "puzzle/canyon")[7].Outline, pieces[7].Outline);
+    EXPECT_NE(CutPieces(picture, 5, "puzzle/post")[7].Outline, pieces[7].Outline);
+}
+
 TEST_F(BakeTest, ZonesGiveTheSameClearPlacesEveryTime) {
     Write("levels/Event.level", Event("block 12 30,36; d1 10 floor; d2 10 floor@50; d3 10 wall; d4 10 wall"));
     const std::vector<Placement> stickers = Read().Levels.at("Event").Stickers;
@@ -158,6 +189,10 @@ TEST_F(BakeTest, RefusalsNameTheFileTheEntryAndTheReason) {
          "block-dark: the drawing is on the board already, for board/box"},
         {{{"ui/kit.sprites", "ui/a icon d1\nui/a icon d2"}}, "ui/kit.sprites:2: ui/a: the name is taken"},
         {{{"ui/kit.sprites", "ui/a picture block border=16"}}, "the border leaves no middle"},
+        {{{"ui/kit.sprites", "ui/a puzzle block"}}, "a puzzle, and only a puzzle, is cut"},
+        {{{"ui/kit.sprites", "ui/a picture block cut=3"}}, "a puzzle, and only a puzzle, is cut"},
+        {{{"ui/kit.sprites", "ui/a puzzle block cut=12"}}, "2 to 8 pieces a side"},
+        {{{"ui/kit.sprites", "ui/a puzzle backdrops/room cut=3"}}, "a puzzle's picture is square"},
     };
     for (const auto& [files, message] : cases) {
         for (const auto& [file, text] : files)
@@ -169,7 +204,7 @@ TEST_F(BakeTest, RefusalsNameTheFileTheEntryAndTheReason) {
 }
 
 TEST_F(BakeTest, BundlesAreTheSameWhateverTheCacheHolds) {
-    Write("ui/kit.sprites", "ui/panel picture block size=64 pixels=128 border=4,8,4,8");
+    Write("ui/kit.sprites", "ui/panel picture block size=64 pixels=128 border=4,8,4,8\nui/jig puzzle block cut=2");
     Write("levels/Event.level",
           Event("chapter; block 10 40,15 flip turn=10; chapter d5; d1 10 floor; premium; d2 9 floor"));
     const std::vector<CatalogueEntry> catalogue = Bake("cache");
@@ -186,7 +221,9 @@ TEST_F(BakeTest, BundlesAreTheSameWhateverTheCacheHolds) {
         EXPECT_TRUE(zip.find(expected) != zip.npos) << expected;
     }
     EXPECT_THAT(ReadFile(_root / "out/packaged" / (catalogue[1].Sha256 + ".zip")),
-                testing::AllOf(HasSubstr(R"("border":[8,16,8,16])"), HasSubstr(R"("pixelsPerUnit":200.0)")));
+                testing::AllOf(HasSubstr(R"("border":[8,16,8,16])"), HasSubstr(R"("pixelsPerUnit":200.0)"),
+                               HasSubstr(R"("ui/jig.sticker-3.line":)"), HasSubstr(R"("name": "ui/jig.piece-3")")));
+    EXPECT_THAT(catalogue[1].Assets, testing::ElementsAre("ui/jig")) << "the puzzle's manifest";
 
     EXPECT_EQ(ToJson(Bake("cache")), ToJson(catalogue)) << "answered from the cache";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(_root / "cache")) {

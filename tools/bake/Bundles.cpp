@@ -90,8 +90,11 @@ void RemoveUnlisted(const std::vector<CatalogueEntry>& catalogue, const Path& ou
 
 std::vector<CatalogueEntry> WriteBundles(const Content& content, const Studio& studio, const Path& out) {
     Bundles bundles;
-    for (const Sheet& sheet : content.Sheets)
-        bundles[sheet.Name].Sprites = sheet.Bake(studio);
+    for (const Sheet& sheet : content.Sheets) {
+        BakedSheet baked = sheet.Bake(studio);
+        bundles[sheet.Name].Sprites = std::move(baked.Sprites);
+        bundles[sheet.Name].Documents = std::move(baked.Documents);
+    }
     AddLevels(bundles, content, studio);
 
     std::vector<CatalogueEntry> catalogue(bundles.size());

@@ -131,7 +131,7 @@ Tile ShowLevel(const Level& level, const Studio& studio, const Path& folder) {
 
 void ShowSheet(const Sheet& sheet, const Studio& studio, const Path& folder) {
     std::vector<Tile> tiles;
-    for (const auto& [name, sprite] : sheet.Bake(studio)) {
+    for (const auto& [name, sprite] : sheet.Bake(studio).Sprites) {
         if (!name.ends_with(".bare"))
             tiles.push_back(SpriteTile(name, sprite));
     }

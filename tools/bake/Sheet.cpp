@@ -1,6 +1,7 @@
 #include "bake/Sheet.h"
 
 #include "bake/Parallel.h"
+#include "bake/Puzzle.h"
 #include "bake/art/StickerArt.h"
 
 #include <cmath>
@@ -14,6 +15,7 @@ using Kind = SheetSprite::Kind;
 constexpr float LogicalPixelsPerUnit = 100;
 constexpr float UsualIconPixels = 256;
 constexpr float MaxPixels = 2048;
+constexpr int MaxCut = 8;
 
 Kind ReadKind(const Entry& entry) {
     const std::string& word = entry.Word(1, "the kind");
@@ -23,11 +25,13 @@ Kind ReadKind(const Entry& entry) {
         return Kind::Icon;
     if (word == "sticker")
         return Kind::Sticker;
-    entry.Refuse(fmt::format("the kind is picture, icon or sticker, not '{}'", word));
+    if (word == "puzzle")
+        return Kind::Puzzle;
+    entry.Refuse(fmt::format("the kind is picture, icon, sticker or puzzle, not '{}'", word));
 }
 
 float UsualSize(const SheetSprite& sprite) {
-    if (sprite.Treatment == Kind::Picture)
+    if (sprite.Treatment == Kind::Picture || sprite.Treatment == Kind::Puzzle)
         return sprite.Drawing->View.LongerSide();
     return sprite.Treatment == Kind::Icon ? UsualIconPixels : StickerUnits * LogicalPixelsPerUnit;
 }
@@ -65,6 +69,7 @@ SheetSprite SheetSprite::Read(Entry entry, const Library& library) {
     const auto pixels = entry.TakeOption("pixels");
     const auto border = entry.TakeOption("border");
     const auto pivot = entry.TakeOption("pivot");
+    const auto cut = entry.TakeOption("cut");
     const bool isGrey = entry.TakeFlag("grey");
     entry.ExpectAtMost(3);
 
@@ -95,13 +100,28 @@ SheetSprite SheetSprite::Read(Entry entry, const Library& library) {
         const std::vector<float> numbers = entry.Numbers(*pivot, 2);
         sprite.Pivot = Point(numbers[0], numbers[1]);
     }
+    if (cut.has_value() != (sprite.Treatment == Kind::Puzzle))
+        entry.Refuse("a puzzle, and only a puzzle, is cut");
+    if (cut) {
+        const float pieces = entry.Number(*cut);
+        if (pieces < 2 || pieces > MaxCut || pieces != std::floor(pieces))
+            entry.Refuse(fmt::format("a puzzle is cut into 2 to {} pieces a side", MaxCut));
+        sprite.Cut = static_cast<int>(pieces);
+        const Point size = sprite.Drawing->View.Size();
+        if (std::abs(size.x - size.y) > 0.001f * size.x)
+            entry.Refuse("a puzzle's picture is square");
+    }
     return sprite;
 }
 
-Sprites SheetSprite::Bake(const Studio& studio) const {
+BakedSheet SheetSprite::Bake(const Studio& studio) const {
     const float units = LogicalPixels / LogicalPixelsPerUnit;
     if (Treatment == Kind::Sticker)
-        return studio.Sticker(Name(), *Drawing, Pixels, units);
+        return {studio.Sticker(Name(), *Drawing, Pixels, units), {}};
+    if (Treatment == Kind::Puzzle) {
+        BakedPuzzle puzzle = BakePuzzle(Name(), *Drawing, Cut, LogicalPixels, studio);
+        return {std::move(puzzle.Sprites), {{Name(), std::move(puzzle.Manifest)}}};
+    }
     Sprite sprite =
         Treatment == Kind::Icon ? studio.Icon(*Drawing, Pixels, units) : studio.Picture(*Drawing, Pixels, units);
     sprite.Pivot = Pivot;
@@ -110,15 +130,17 @@ Sprites SheetSprite::Bake(const Studio& studio) const {
             return static_cast<int>(std::lround(side * static_cast<float>(Pixels) / LogicalPixels));
         });
     }
-    return {{Name(), std::move(sprite)}};
+    return {{{Name(), std::move(sprite)}}, {}};
 }
 
-Sprites Sheet::Bake(const Studio& studio) const {
-    std::vector<Sprites> baked(Entries.size());
+BakedSheet Sheet::Bake(const Studio& studio) const {
+    std::vector<BakedSheet> baked(Entries.size());
     ForEachInParallel(Entries.size(), [&](size_t i) { baked[i] = Entries[i].Bake(studio); });
-    Sprites all;
-    for (Sprites& sprites : baked)
-        all.merge(sprites);
+    BakedSheet all;
+    for (BakedSheet& sheet : baked) {
+        all.Sprites.merge(sheet.Sprites);
+        all.Documents.merge(sheet.Documents);
+    }
     return all;
 }
 

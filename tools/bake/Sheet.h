@@ -5,9 +5,15 @@
 
 namespace bake {
 
-// One line of a .sprites file: "name kind drawing [size=] [pixels=] [border=] [pivot=] [colours]".
+// What a sheet bakes into: sprites, and documents by asset name.
+struct BakedSheet {
+    bake::Sprites Sprites;
+    std::map<std::string, std::string> Documents;
+};
+
+// One line of a .sprites file: "name kind drawing [size=] [pixels=] [border=] [pivot=] [cut=] [colours]".
 struct SheetSprite {
-    enum class Kind { Picture, Icon, Sticker };
+    enum class Kind { Picture, Icon, Sticker, Puzzle };
 
     Entry Source;
     Kind Treatment = Kind::Picture;
@@ -18,11 +24,13 @@ struct SheetSprite {
     // Left, bottom, right and top, in logical pixels; empty unless the picture is a nine-slice.
     std::vector<float> Border;
     std::optional<Point> Pivot;
+    // A puzzle's pieces along each side.
+    int Cut = 0;
 
     static SheetSprite Read(Entry entry, const Library& library);
 
     const std::string& Name() const { return Source.Words[0]; }
-    Sprites Bake(const Studio& studio) const;
+    BakedSheet Bake(const Studio& studio) const;
 };
 
 // The sprites that all the .sprites files of one content folder list; they become the packaged bundle of that name.
@@ -30,7 +38,7 @@ struct Sheet {
     std::string Name;
     std::vector<SheetSprite> Entries;
 
-    Sprites Bake(const Studio& studio) const;
+    BakedSheet Bake(const Studio& studio) const;
 };
 
 std::vector<Sheet> ReadSheets(const Path& content, const Library& library);
