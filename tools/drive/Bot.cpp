@@ -25,10 +25,12 @@ std::vector<moves::Move> Repertoire() {
         AnswerItemPopup,
         AnswerDeliveryPopup,
         ClaimPass,
+        WorkThePuzzle(),
         CloseWindow,
         LeaveMenu,
         // Then what it has on the board.
         UseDelivery(),
+        VisitPuzzle(),
         StickMapEvent,
         MergePair,
         UseItems(),

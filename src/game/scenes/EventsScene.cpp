@@ -1,18 +1,24 @@
 #include "game/board/hud/GamePanel.h"
 #include "game/common/hud/SafeArea.h"
+#include "game/common/tutorial/TutorialFinger.h"
 #include "game/common/windows/PopupManager.h"
+#include "game/core/payout/ItemVisualSpawner.h"
 #include "game/events/GameEventManager.h"
 #include "game/events/StagedTutorialPopup.h"
 #include "game/events/delivery/BaseDeliveryMapEventController.h"
 #include "game/events/delivery/DeliveryEventButton.h"
 #include "game/events/delivery/DeliveryEventRewardPopup.h"
 #include "game/events/map/MapEventController.h"
+#include "game/events/puzzle/PuzzleArt.h"
+#include "game/events/puzzle/PuzzleController.h"
+#include "game/events/puzzle/PuzzleViews.h"
 #include "game/events/quests/QuestPanel.h"
 #include "game/events/quests/QuestsLauncher.h"
 #include "game/events/scene/BattlePassEventController.h"
 #include "game/events/scene/MergeSceneMapEventController.h"
 #include "game/events/scene/SceneEventViews.h"
 #include "game/scenes/GameScene.h"
+#include "game/shop/offers/OffersManager.h"
 
 namespace game {
 namespace {
@@ -71,6 +77,37 @@ void BuildSceneEvent(GameScene& scene, GameEventManager& manager) {
     popups.StickingBattlePassPanel = placePanel(scene.Popups, "StickingBattlePassPanelPlace");
 }
 
+// The puzzle event is an offer: the offers' manager starts it, and its button stands with theirs.
+void BuildPuzzle(GameScene& scene) {
+    // Each picture is cut into a square of this many pieces (content/puzzle/puzzle.sprites).
+    constexpr int Pieces = 25;
+    auto& controller = scene.Root.AddChild("PuzzleController").Add<PuzzleController>();
+    controller.OfferType = OfferType::PuzzleOffer;
+    for (const auto& [id, name, art] : {std::tuple{PuzzleId::Canyon, "Canyon", "puzzle/canyon"},
+                                        {PuzzleId::BabaYaga, "Baba Yaga", "puzzle/baba-yaga"},
+                                        {PuzzleId::Travel, "Travel", "puzzle/travel"},
+                                        {PuzzleId::Diving, "Diving", "puzzle/diving"},
+                                        {PuzzleId::Post, "Post", "puzzle/post"}})
+        controller.PuzzleConfigs.push_back(CutPuzzleConfig(id, name, art, Pieces));
+
+    PuzzleOfferPopup& popup = scene.Popups.Place<PuzzleOfferPopup>();
+    popup.OfferType = OfferType::PuzzleOffer;
+    popup.CompletePanel = scene.Popups.Place<PuzzleUICompletePanel>();
+    controller.OfferPopup = popup;
+    PuzzleOfferButton& button = scene.RightInnerButtons.Place<PuzzleOfferButton>();
+    controller.OfferButton = button;
+    TutorialFinger& finger = Ui(button.Node()).Place<TutorialFinger>();
+    // Below the button's face, so that its countdown stays in sight.
+    RectOf(finger.Node()).SetAnchoredPosition({40, -50});
+    finger.Node().SetActive(false);
+    controller.TutorialFinger = finger;
+    scene.Holder.ItemVisualSpawner->Targets[ItemVisualType::PuzzleItem] = button.Node();
+
+    OffersManager& offers = *scene.Holder.OffersManager;
+    offers.OfferControllers.push_back(controller);
+    offers.PuzzleController = controller;
+}
+
 void BuildQuests(GameScene& scene) {
     using namespace kit;
     constexpr float BelowHeader = 230;
@@ -95,6 +132,7 @@ void BuildEvents(GameScene& scene) {
     BuildDelivery(scene, manager);
     BuildMapEvent(scene, manager);
     BuildSceneEvent(scene, manager);
+    BuildPuzzle(scene);
     BuildQuests(scene);
 }
 

@@ -48,6 +48,13 @@ bool TakeFreeOffers(Driver& driver, const View& view);
 /// Closes an offer's popup or the no-ads panel.
 bool DeclineOffers(Driver& driver, const View& view);
 
+// The puzzle event.
+/// In the puzzle window: lets it spend the items, takes a finished picture's reward, every other one doubled, and
+/// closes it.
+Move WorkThePuzzle();
+/// Opens the puzzle window when a reward waits, and now and then to spend what merged pieces earned.
+Move VisitPuzzle();
+
 // Getting back to the board.
 bool CloseWindow(Driver& driver, const View& view);
 /// The menu's Play button leads back to the board.

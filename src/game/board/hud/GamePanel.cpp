@@ -22,6 +22,9 @@
 #include "game/events/BaseEventController.h"
 #include "game/events/GameEventManager.h"
 #include "game/events/delivery/DeliveryEventButton.h"
+#include "game/shop/offers/BaseOfferController.h"
+#include "game/shop/offers/OffersManager.h"
+#include "game/shop/offers/OverlayOfferButton.h"
 
 namespace game {
 namespace {
@@ -170,8 +173,14 @@ void GamePanel::CreateKeyStickerDrop(const Sticker& sticker) {
                               ScreenPointOf(*DeliveryEventButton));
 }
 
-void GamePanel::CreatePuzzleStickerDrop(const Sticker&) {
-    // TODO(events): fly to the puzzle offer's button, if there is one, and run its OnArrivalComplete.
+void GamePanel::CreatePuzzleStickerDrop(const Sticker& sticker) {
+    const Ref<BaseOfferController> puzzle = _coreContainer->GameManager->UIHolder->OffersManager->PuzzleController;
+    const Ref<OverlayOfferButton> button = puzzle ? puzzle->OfferButton : nullptr;
+    if (!button || !button->IsShowed)
+        return;
+    ItemVisual& icon = _coreContainer->GameManager->UIHolder->ItemVisualSpawner->CreateStickerItemVisual(sticker);
+    icon.ItemDropEffectAndScale(ScreenPointOf(*button), FlightBurstRadius,
+                                {*button, [button](ItemVisual&) { button->OnArrivalComplete(); }});
 }
 
 } // namespace game

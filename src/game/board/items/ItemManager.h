@@ -69,6 +69,7 @@ private:
     void SpawnStone(LevelSceneParametres& level, const LevelSticker& art, const PaidSpawn& spawn);
     Ref<Sticker> CreateStickerFor(const StickerId& id) const;
     Ref<Sticker> CreateLevelStickerFor(const StickerId& id) const;
+    Ref<Sticker> CreatePuzzleStickerFor(const StickerId& id) const;
     void Toss(Sticker& sticker, const StickerId& id);
     void Enter(Sticker& sticker, const StickerId& id, const PositionProperties& position);
     std::optional<int> KeyStickerStepsCount() const;

@@ -15,6 +15,7 @@
 #include "game/board/rewards/RewardedVideoItem.h"
 #include "game/board/stones/StoneItemManager.h"
 #include "game/board/visuals/StickerPrefab.h"
+#include "game/common/hud/UIHolder.h"
 #include "game/core/config/Params.h"
 #include "game/core/logging/Logger.h"
 #include "game/core/resources/ItemResourceManager.h"
@@ -23,7 +24,9 @@
 #include "game/core/save/CoreProperties.h"
 #include "game/events/GameEventManager.h"
 #include "game/events/delivery/BaseDeliveryMapEventController.h"
+#include "game/events/puzzle/PuzzleController.h"
 #include "game/sdk/YebKit.h"
+#include "game/shop/offers/OffersManager.h"
 
 namespace game {
 namespace {
@@ -117,9 +120,9 @@ Ref<Sticker> ItemManager::CreateStickerFor(const StickerId& id) const {
     if (id.StickerType == StickerType::Regular)
         return CreateLevelStickerFor(id);
 
-    // TODO(events): a Puzzle is made with PuzzleSteps from its puzzle's visual at StickerIndex, when there is one.
-    const Ref<Sticker> sticker =
-        id.StickerType == StickerType::Puzzle ? nullptr : _gameManager->Factory->CreateSticker(id.StickerType);
+    const Ref<Sticker> sticker = id.StickerType == StickerType::Puzzle
+                                     ? CreatePuzzleStickerFor(id)
+                                     : _gameManager->Factory->CreateSticker(id.StickerType);
     if (!sticker)
         Logger::ErrorBy(*this, fmt::format("Sticker Item is null for {}", id.StickerIndex));
     else if (id.StickerType == StickerType::PuzzleItem)
@@ -127,6 +130,20 @@ Ref<Sticker> ItemManager::CreateStickerFor(const StickerId& id) const {
     else if (const auto steps = KeyStickerStepsCount(); steps && id.StickerType == StickerType::KeySticker)
         sticker->SetKeyStickerMergeStepsCount(*steps);
     return sticker;
+}
+
+// A saved piece comes back only while its picture is one of the puzzle event's.
+Ref<Sticker> ItemManager::CreatePuzzleStickerFor(const StickerId& id) const {
+    const Ref<BaseOfferController> offer = _gameManager->UIHolder->OffersManager->PuzzleController;
+    const auto puzzle = offer.As<PuzzleController>();
+    if (!puzzle)
+        return nullptr;
+    const auto& configs = puzzle->Configs();
+    const auto config = std::ranges::find(configs, id.PuzzleId, &PuzzleConfig::PuzzleId);
+    if (config == configs.end() || id.StickerIndex < 0 || id.StickerIndex >= std::ssize(config->PuzzleStickers))
+        return nullptr;
+    const Template<BaseStickerVisual>& visual = config->PuzzleStickers[static_cast<std::size_t>(id.StickerIndex)];
+    return visual ? _gameManager->Factory->CreatePuzzleSticker(visual, PuzzleSteps) : nullptr;
 }
 
 Ref<Sticker> ItemManager::CreateLevelStickerFor(const StickerId& id) const {

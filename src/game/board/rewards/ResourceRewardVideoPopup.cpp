@@ -11,6 +11,9 @@
 #include "game/core/roots/GameManager.h"
 #include "game/sdk/analytics/YebKitTrack.h"
 #include "game/sdk/placements/AdPlaceIds.h"
+#include "game/shop/offers/BaseOfferController.h"
+#include "game/shop/offers/OffersManager.h"
+#include "game/shop/offers/OverlayOfferButton.h"
 
 namespace game {
 
@@ -56,9 +59,14 @@ void ResourceRewardVideoPopup::VideoUnlock() {
 
 void ResourceRewardVideoPopup::Pay(const RewardedVideoItem& item) const {
     ItemVisualSpawner& spawner = *_core->GameManager->UIHolder->ItemVisualSpawner;
-    // TODO(events): for PuzzleItem, run the puzzle offer button's OnArrivalComplete as each icon lands.
+    Action landed;
+    if (item.ContentType() == ItemResourceType::PuzzleItem) {
+        const Ref<BaseOfferController> puzzle = _core->GameManager->UIHolder->OffersManager->PuzzleController;
+        if (const Ref<OverlayOfferButton> button = puzzle ? puzzle->OfferButton : nullptr)
+            landed = {*button, [button] { button->OnArrivalComplete(); }};
+    }
     spawner.CreateItemsVisual(item.ContentType(), item.Id().Amount, spawner.WorldToScreenPoint(item.Node().Position()),
-                              CollectableInitiatorType::RewardedItem);
+                              CollectableInitiatorType::RewardedItem, landed);
     item.PlayDestroyLockParticle();
     item.DestroyBubble();
 }

@@ -68,7 +68,7 @@ void BaseOfferController::Activate() {
         throw std::runtime_error(fmt::format("{} has no parameters", EnumName(OfferType)));
     const game::DefaultOfferParams& params = *DefaultOfferParams;
     const int levels = _levelsProvider->CompletedUniqLevelsCount();
-    if (levels < params.LevelIndexShowed || !params.Active)
+    if (levels < params.LevelIndexShowed || !params.Active || !CanActivate())
         return;
     StartTimerActivation();
     if (CurrentActivity->GetCurrentState() == WaitActivityWrapState::Completed) {

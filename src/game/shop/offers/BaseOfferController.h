@@ -36,6 +36,8 @@ public:
 
 protected:
     virtual void InitRelay() {}
+    /// False keeps the offer off for this scene, as when its configuration cannot make it.
+    virtual bool CanActivate() const { return true; }
     virtual void StartTimerActivation();
     virtual void RepeatOpeningTimerActivation();
     void StartRun();
