@@ -107,8 +107,8 @@ std::string PathOf(const Polygon& outline) {
 
 std::string Clipped(const Drawing& drawing, const PuzzlePiece& piece, bool seam) {
     const std::string path = PathOf(piece.Outline);
-    std::string elements = fmt::format(R"svg(<clipPath id="cut"><path d="{}"/></clipPath><g clip-path="url(#cut)">{})svg",
-                                       path, drawing.Elements);
+    std::string elements = fmt::format(
+        R"svg(<clipPath id="cut"><path d="{}"/></clipPath><g clip-path="url(#cut)">{})svg", path, drawing.Elements);
     if (seam) {
         elements += fmt::format(R"(<path d="{}" fill="none" stroke="#fff8ec" stroke-opacity="0.8" )"
                                 R"(stroke-width="{:.3f}" stroke-linejoin="round"/>)",
@@ -164,8 +164,8 @@ BakedPuzzle BakePuzzle(const std::string& name, const Drawing& drawing, int cut,
     ForEachInParallel(pieces.size(), [&](std::size_t i) {
         const PuzzlePiece& piece = pieces[i];
         Drawing inPicture{.Name = drawing.Name, .Elements = Clipped(drawing, piece, true), .View = piece.Canvas};
-        baked[i][fmt::format("{}.piece-{}", name, i)] = studio.Picture(
-            inPicture, static_cast<int>(std::lround(canvas)), canvas / LogicalPixelsPerUnit);
+        baked[i][fmt::format("{}.piece-{}", name, i)] =
+            studio.Picture(inPicture, static_cast<int>(std::lround(canvas)), canvas / LogicalPixelsPerUnit);
         Drawing alone{.Name = drawing.Name, .Elements = Clipped(drawing, piece, false), .View = piece.Canvas};
         alone.Figure.Bounds = BoundsOf(piece.Outline);
         baked[i].merge(studio.Sticker(fmt::format("{}.sticker-{}", name, i), alone, UsualStickerPixels, StickerUnits));
@@ -173,8 +173,8 @@ BakedPuzzle BakePuzzle(const std::string& name, const Drawing& drawing, int cut,
 
     BakedPuzzle puzzle;
     const Point size = view.Size() * scale;
-    puzzle.Sprites[name] = studio.Picture(drawing, static_cast<int>(std::lround(logicalPixels)),
-                                          logicalPixels / LogicalPixelsPerUnit);
+    puzzle.Sprites[name] =
+        studio.Picture(drawing, static_cast<int>(std::lround(logicalPixels)), logicalPixels / LogicalPixelsPerUnit);
     nlohmann::ordered_json manifest{{"version", 1},
                                     {"sourceImage", {{"width", size.x}, {"height", size.y}}},
                                     {"canvas", {{"size", std::round(canvas * 100) / 100}}},

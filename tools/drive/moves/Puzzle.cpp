@@ -44,10 +44,11 @@ Move WorkThePuzzle() {
                 continue;
             driver.Tap(row.Centre);
             driver.Wait(StepSeconds);
-            if (driver.See().HasWindow("PuzzleUICompletePanel"))
+            if (!driver.See().HasWindow("PuzzleOfferPopup") || driver.See().HasWindow("PuzzleUICompletePanel"))
                 return true;
         }
-        driver.Press("Close");
+        if (const SeenButton* close = driver.See().Button("Close"))
+            driver.Tap(close->Centre);
         driver.Wait(StepSeconds);
         return true;
     };

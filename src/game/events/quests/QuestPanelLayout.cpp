@@ -44,13 +44,25 @@ void LayOut(CollectableRequirement& slot, Ui ui) {
     ui.Become(Pressable(slot._button, std::move(face)).Name("Requirement").Size(120));
 }
 
+// The panel and the timer hang from the list's top and slide up into place, so they lie in a stack.
 void LayOut(QuestRequirements& list, Ui ui) {
-    Element slots = Row().Gap(Theme::SmallGap).Bind(list._panel);
-    for (int i = 0; i < 3; ++i)
+    constexpr float SlotSide = 120;
+    constexpr int Slots = 6;
+    Element slots = Grid(list._columnCount, {SlotSide, SlotSide}).Gap(Theme::SmallGap).Align(Anchor::Center);
+    for (int i = 0; i < Slots; ++i)
         slots.With(Part(Slot(list._slots)));
-    Element timer =
-        Column(SliderBar(list._timerSlider), Text(list._timerText, Theme::OnPaper(Theme::SmallText))).Bind(list._timer);
-    ui.Become(Column(slots.Hidden(), timer.Hidden()).Name("QuestRequirements"));
+    Element panel =
+        Stack(Paper().Stretch(), slots.Stretch({12}), Caption("Free!").Stretch().Hidden().Bind(list._freePanel))
+            .Dock(Anchor::Top)
+            .Height(136)
+            .Hidden()
+            .Bind(list._panel);
+    Element timer = Column(SliderBar(list._timerSlider), Text(list._timerText, Theme::OnPaper(Theme::SmallText)))
+                        .Width(360)
+                        .At(Anchor::Top)
+                        .Hidden()
+                        .Bind(list._timer);
+    ui.Become(Stack(panel, timer).Name("QuestRequirements").Size(640, 280));
 }
 
 void LayOut(QuestPanel& panel, Ui ui) {

@@ -3,6 +3,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/common/icons/IconAssetsService.h"
 #include "game/core/logging/Logger.h"
@@ -85,21 +86,62 @@ std::string QuestRequirements::TimeLeft(float seconds) {
     return fmt::format("{} s", rest);
 }
 
+namespace {
+
+/// The panel stays in view this long before it is put back in its place, in case a slide was cut short.
+constexpr double ShownSeconds = 4;
+
+/// The entry for `index`, the last one for an index past the end, and 0 for none at all.
+float EntryFor(const std::vector<float>& entries, std::ptrdiff_t index) {
+    if (entries.empty() || index < 0)
+        return 0;
+    return entries[static_cast<std::size_t>(std::min<std::ptrdiff_t>(index, std::ssize(entries) - 1))];
+}
+
+} // namespace
+
+float QuestRequirements::YOf(SceneNode& node) {
+    return RectOf(node).AnchoredPosition().y;
+}
+
+void QuestRequirements::PlaceAt(SceneNode& node, float y) {
+    RectTransform& rect = RectOf(node);
+    rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
+}
+
+Tween QuestRequirements::Slide(SceneNode& node, float y, Motion motion) const {
+    return Tween::Value(node, YOf(node), y, motion.Seconds,
+                        [node = Ref<SceneNode>(node)](float at) { PlaceAt(*node, at); })
+        .Ease(motion.Curve);
+}
+
 void QuestRequirements::Init(CoreContainer& core) {
+    if (_animatePanels) {
+        if (_showTimer)
+            _timerDefaultY = YOf(*_timer);
+        _panelDefaultY = YOf(*_panel);
+    }
     for (const Ref<CollectableRequirement>& slot : _slots)
-        slot->Init(core, true, _immediate);
+        slot->Init(core, _enableSearching, _immediate);
     HideAll();
-    _timer->SetActive(false);
+    if (_showTimer)
+        _timer->SetActive(false);
 }
 
 int QuestRequirements::RequirementCount() const {
     return _order ? static_cast<int>(_order->VisuallyRemainingCollectables().Collectables().size()) : 0;
 }
 
-void QuestRequirements::HideAll() const {
-    for (const Ref<CollectableRequirement>& slot : _slots)
-        slot->Hide();
-    _panel->SetActive(false);
+void QuestRequirements::HideAll(bool atOnce) {
+    _panelMove.Kill();
+    if (atOnce || !_animatePanels) {
+        for (const Ref<CollectableRequirement>& slot : _slots)
+            slot->Hide();
+        _freePanel->SetActive(false);
+        _panel->SetActive(false);
+        return;
+    }
+    _panelMove = Slide(*_panel, _panelHiddenY, _panelHide).OnComplete({*this, [this] { _panel->SetActive(false); }});
 }
 
 void QuestRequirements::ShowRequirements(CollectableOrder* order) {
@@ -109,38 +151,67 @@ void QuestRequirements::ShowRequirements(CollectableOrder* order) {
     }
     _order = order;
     _routine.Stop();
-    if (!order) {
+    _timerRoutine.Stop();
+    if (order) {
+        order->VisuallyInvested.Subscribe(*this, [this](const auto&, const auto&) { RefreshCounts(); });
+        order->TimerStarted.Subscribe(*this, [this] {
+            _routine.Stop();
+            _timerRoutine.Stop();
+            if (_showTimer)
+                _timerRoutine = StartRoutine(RunTimer());
+        });
+        const WaitActivityWrap* timer = order->ActivityWrap();
+        if (timer && timer->GetCurrentState() != WaitActivityWrapState::NotStarted && _showTimer) {
+            _timerRoutine = StartRoutine(RunTimer());
+            return;
+        }
+    }
+    if (_showTimer)
         _timer->SetActive(false);
-        return HideAll();
-    }
-    order->VisuallyInvested.Subscribe(*this, [this](const auto&, const auto&) { RefreshCounts(); });
-    order->TimerStarted.Subscribe(*this, [this] {
-        _routine.Stop();
-        _routine = StartRoutine(RunTimer());
-    });
-    if (order->ActivityWrap() && order->ActivityWrap()->GetCurrentState() != WaitActivityWrapState::NotStarted) {
-        _routine = StartRoutine(RunTimer());
-        return;
-    }
-    _timer->SetActive(false);
-    if (order->RequiredCollectables().Empty())
+    if (!order || (order->RequiredCollectables().Empty() && !_showFreePanelIfEmpty))
         return HideAll();
     _routine = StartRoutine(ShowSlots());
 }
 
+void QuestRequirements::FitPanel(std::size_t types) const {
+    const auto count = static_cast<std::ptrdiff_t>(types);
+    const float inset = count == 0 ? 0 : EntryFor(_offsetsForColumnCount, count - 1);
+    const float height = count == 0 ? 0 : EntryFor(_heightForRowCount, (count - 1) / std::max(_columnCount, 1));
+    RectOf(*_panel).SetSizeDelta({-2 * inset, height});
+}
+
 Routine QuestRequirements::ShowSlots() {
-    HideAll();
+    for (const Ref<CollectableRequirement>& slot : _slots)
+        slot->Hide();
+    _freePanel->SetActive(false);
     const CompositeCollectable remaining = _order->VisuallyRemainingCollectables();
     const std::vector<ItemResourceType> types = remaining.VisuallyOrderedKeys();
+    if (_controlSize)
+        FitPanel(types.size());
     if (types.size() > _slots.size()) {
         Logger::Error("[QuestRequirements]: Not enough collectable slots in UI");
         co_return;
     }
+    _animationPlaying = true;
     if (!_immediate)
         co_await Seconds(_showDelay);
     _panel->SetActive(true);
+    _panelMove.Kill();
+    if (_animatePanels) {
+        PlaceAt(*_panel, _panelHiddenY);
+        _panelMove =
+            Slide(*_panel, _panelDefaultY, _panelAppear).OnComplete({*this, [this] { _animationPlaying = false; }});
+    } else {
+        PlaceAt(*_panel, _panelDefaultY);
+        _animationPlaying = false;
+    }
     for (std::size_t i = 0; i < types.size(); ++i)
         _slots[i]->Show(types[i], remaining.OfType(types[i]), _showInterval * static_cast<float>(i));
+    if (types.empty() && _showFreePanelIfEmpty)
+        _freePanel->SetActive(true);
+    co_await Seconds(ShownSeconds);
+    if (!_animationPlaying)
+        PlaceAt(*_panel, _panelDefaultY);
 }
 
 void QuestRequirements::RefreshCounts() const {
@@ -155,6 +226,13 @@ Routine QuestRequirements::RunTimer() {
         co_await Seconds(_showDelay);
     HideAll();
     _timer->SetActive(true);
+    _timerMove.Kill();
+    if (_animatePanels && !_immediate) {
+        PlaceAt(*_timer, _timerHiddenY);
+        _timerMove = Slide(*_timer, _timerDefaultY, _timerAppear);
+    } else {
+        PlaceAt(*_timer, _timerDefaultY);
+    }
     for (;;) {
         const WaitActivityWrap* timer = _order ? _order->ActivityWrap() : nullptr;
         const std::optional<WaitingInfo> info = timer ? timer->GetWaitingInfo() : std::nullopt;
