@@ -14,6 +14,7 @@
 #include "game/events/quests/QuestExecutor.h"
 #include "game/events/quests/QuestPanel.h"
 #include "game/events/quests/QuestsLauncher.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -201,15 +202,40 @@ TEST_F(QuestsTest, AQuestPaysOnceWhenTheGameIsQuitDuringItsCompletion) {
 }
 
 TEST_F(QuestsTest, AQuestThatCannotRunIsLoggedAndTheGameGoesOn) {
-    Configure(Json::Array{QuestOf("00000000-0000-0000-0000-000000000001", "Custom", 1)}, Json::Array{});
-    Begin([](CoreProperties& save) {
-        save.QuestProperties.LaunchedQuest = "not a guid";
-        save.QuestProperties.EndlessQuestIndex = -3;
-    });
-    EXPECT_TRUE(Launcher().IsLaunched());
-    EXPECT_EQ(Launcher().CurrentExecutor(), nullptr);
-    EXPECT_EQ(Save().QuestProperties.EndlessQuestIndex, 0);
+    struct Case {
+        const char* Type;
+        const char* Logged;
+    };
+    for (const auto& [type, logged] : {Case{"Custom", "could not find executor with quest id Custom/"},
+                                       Case{"None", "cannot find quest executor: quest is None"}}) {
+        support::LogCapture log;
+        Configure(Json::Array{QuestOf("00000000-0000-0000-0000-000000000001", type, 1)}, Json::Array{});
+        Begin([](CoreProperties& save) {
+            save.QuestProperties.LaunchedQuest = "not a guid";
+            save.QuestProperties.EndlessQuestIndex = -3;
+        });
+        EXPECT_TRUE(Launcher().IsLaunched()) << type;
+        EXPECT_EQ(Launcher().CurrentExecutor(), nullptr) << type;
+        EXPECT_EQ(Save().QuestProperties.EndlessQuestIndex, 0) << type;
+        EXPECT_GE(log.Count(logged), 1) << type;
+    }
     drive::PlayLevels(Driver, 1);
+}
+
+// The chain is first launched when the farm first opens; a quest that cannot run must not keep the farm from
+// being marked as opened.
+TEST_F(QuestsTest, AQuestThatCannotRunLetsTheFarmOpenForTheFirstTime) {
+    support::LogCapture log;
+    Configure(Json::Array{QuestOf("00000000-0000-0000-0000-000000000001", "None", 1)}, Json::Array{});
+    drive::RelaunchWithLevelsCompleted(Driver, 10,
+                                       [](CoreProperties& save) { save.FarmProperties.IsFarmOpened = false; });
+    Driver.Wait(1);
+    ASSERT_FALSE(Launcher().IsLaunched());
+    Driver.Press("Farm");
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.See().Screen == "Farm"; }));
+    EXPECT_TRUE(Save().FarmProperties.IsFarmOpened);
+    EXPECT_TRUE(Launcher().IsLaunched());
+    EXPECT_GE(log.Count("quest is None"), 1);
 }
 
 TEST_F(QuestsTest, ASingleEndlessQuestStartsAfreshEachTime) {

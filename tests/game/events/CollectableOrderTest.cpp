@@ -40,7 +40,14 @@ TEST_F(CollectableOrderTest, PayingTakesWhatThePlayerHasAndTellsWhatIsMissing) {
     EXPECT_FALSE(CollectableOrderExtensions::CanBeCompletelyFilled(order, Resources));
     EXPECT_EQ(CollectableOrderExtensions::MissingCollectables(order, Resources).OfType(Soft), 18);
 
+    // The ledger reports the spend itself, so paying reports it once.
+    std::vector<int> spends;
+    Resources.OnResourceOutcome.Subscribe(Resources, [&](ItemResourceType type, int delta, CollectableInitiatorId) {
+        if (type == Soft)
+            spends.push_back(delta);
+    });
     CollectableOrderExtensions::Pay(order, Resources, CollectableInitiatorType::QuestPanel);
+    EXPECT_THAT(spends, testing::ElementsAre(12));
     EXPECT_EQ(Resources[Soft].ActualCount(), 0);
     EXPECT_EQ(order.ActuallyRemainingCollectables().OfType(Soft), 18);
     EXPECT_EQ(order.VisuallyRemainingCollectables().OfType(Soft), 18);

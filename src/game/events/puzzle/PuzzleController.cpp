@@ -372,10 +372,12 @@ std::vector<ItemResourceData> PuzzleController::GetRewardsListForPuzzle(PuzzleId
 
 void PuzzleController::GetRewardsForPuzzle(PuzzleId configPuzzleId, Vec2 position, bool isDoubled) const {
     ItemVisualSpawner& spawner = *_gameManager->UIHolder->ItemVisualSpawner;
+    // A count that the configuration got wrong pays nothing, rather than taking from the player.
     for (const ItemResourceData& reward : GetRewardsListForPuzzle(configPuzzleId))
-        spawner.CreateItemsVisual(reward.ItemResourceType,
-                                  isDoubled ? SaturatingAdd(reward.Count, reward.Count) : reward.Count, position,
-                                  CollectableInitiatorType::PuzzleReward);
+        if (reward.Count > 0)
+            spawner.CreateItemsVisual(reward.ItemResourceType,
+                                      isDoubled ? SaturatingAdd(reward.Count, reward.Count) : reward.Count, position,
+                                      CollectableInitiatorType::PuzzleReward);
 }
 
 void PuzzleController::EndEvent() {
