@@ -127,7 +127,7 @@ const std::vector<Control> SheetControls = {
     {"Delivery pack", ChangesTheSave},
     {"Merge scene event", ChangesTheSave},
     {"Scene event pack", ChangesTheSave},
-    {"Puzzle piece", ChangesTheSave},
+    {"Puzzle piece", MoreOnBoard},
     {"Finish puzzle", ChangesTheSave},
     {"Skip the quest", ChangesTheSave},
     {"No interstitials", ChangesTheSave},

@@ -29,6 +29,7 @@
 #include "game/devtools/TestViewsPanel.h"
 #include "game/events/GameEventManager.h"
 #include "game/events/delivery/BaseDeliveryMapEventController.h"
+#include "game/events/puzzle/PuzzleController.h"
 #include "game/events/quests/QuestsLauncher.h"
 #include "game/events/scene/MergeSceneMapEventController.h"
 #include "game/shop/offers/OffersManager.h"
@@ -271,17 +272,17 @@ void CheatsPanel::OpenPack(PackId pack) {
 }
 
 void CheatsPanel::SpawnPuzzle() {
-    if (!_gameManager->UIHolder->OffersManager->PuzzleController)
+    const auto puzzle = _gameManager->UIHolder->OffersManager->PuzzleController.As<PuzzleController>();
+    if (!puzzle || !puzzle->InProgress())
         return Logger::WarningBy(*this, "The puzzle event is not running.");
-    // TODO(events): the puzzle controller's CheatSpawnPuzzle.
-    Logger::WarningBy(*this, "The puzzle event has no pieces to give yet.");
+    puzzle->CheatSpawnPuzzle();
 }
 
 void CheatsPanel::CompletePuzzleLevel() {
-    if (!_gameManager->UIHolder->OffersManager->PuzzleController)
+    const auto puzzle = _gameManager->UIHolder->OffersManager->PuzzleController.As<PuzzleController>();
+    if (!puzzle || !puzzle->InProgress())
         return Logger::WarningBy(*this, "The puzzle event is not running.");
-    // TODO(events): the puzzle controller's CheatCompletePuzzle.
-    Logger::WarningBy(*this, "The puzzle event has no puzzle to finish yet.");
+    puzzle->CheatCompletePuzzle();
 }
 
 void CheatsPanel::CopySave() {

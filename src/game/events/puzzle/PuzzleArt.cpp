@@ -69,6 +69,10 @@ Template<PuzzlePicture> PictureTemplate(const std::string& art, int pieces) {
 
 } // namespace
 
+void PuzzleConfig::Shuffle() const {
+    Logger::Warning("Shuffling the pieces of a puzzle is available in the editor alone");
+}
+
 PuzzleConfig CutPuzzleConfig(PuzzleId id, std::string name, const std::string& art, int pieces) {
     PuzzleConfig config{.PuzzleId = id, .PuzzleName = std::move(name)};
     for (int i = 0; i < pieces; ++i)

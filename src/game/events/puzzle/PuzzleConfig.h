@@ -21,6 +21,9 @@ struct PuzzleConfig {
     std::vector<Template<BaseStickerVisual>> PuzzleStickers;
     Template<game::PuzzlePicture> PuzzlePicture;
     Sprite FinalImage;
+
+    /// The pieces are cut and laid out by the baker, so there is nothing to shuffle in the game.
+    void Shuffle() const;
 };
 
 } // namespace game

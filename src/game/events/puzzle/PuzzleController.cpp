@@ -380,6 +380,23 @@ void PuzzleController::GetRewardsForPuzzle(PuzzleId configPuzzleId, Vec2 positio
                                       CollectableInitiatorType::PuzzleReward);
 }
 
+void PuzzleController::CheatCompletePuzzle() {
+    const Ref<PuzzleLevel> level = GetViewedLevel();
+    if (!level || level->IsCompleted())
+        return;
+    int amount = 0;
+    if (IsItemMode()) {
+        for (const int price : level->Properties().ActualPuzzlePrices)
+            amount = SaturatingAdd(amount, std::max(price, 0));
+    } else {
+        for (int index = 0; index < level->PiecesCount(); ++index)
+            amount += level->CountCompletedSticker(index) ? 1 : 0;
+    }
+    _puzzleItems->AddTotalAmount(amount, CollectableInitiatorType::Cheats);
+    UpdateData();
+    TrySpendPuzzleItems();
+}
+
 void PuzzleController::EndEvent() {
     _itemManager->FieldObjectHolder->RemoveAllPuzzleItem();
     _popup->Close();

@@ -44,6 +44,12 @@ public:
     /// Drops a rewarded-video board item of puzzle items, while a picture is left to do.
     void SpawnRVPuzzleItem();
 
+    // For the developer window.
+    /// Drops the next piece now.
+    void CheatSpawnPuzzle() { SpawnPuzzleSticker(); }
+    /// Completes the viewed picture and gives what revealing it takes.
+    void CheatCompletePuzzle();
+
     const std::vector<Owned<PuzzleLevel>>& Levels() const { return _levels; }
     const std::vector<PuzzleConfig>& Configs() const { return PuzzleConfigs; }
     const game::PuzzleOfferSetup& PuzzleOfferSetup() const { return *_setup; }
