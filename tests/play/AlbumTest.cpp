@@ -395,8 +395,15 @@ TEST_F(Album, AHeldGoldPackOpensFromTheShopWhichStepsAsideMeanwhile) {
     (*Core().GameManager->ItemResourceManager)[ItemResourceType::AlbumGoldPack].AddTotalAmount(1, {});
     const int gold = Saved().GoldPackOppenedCount;
     Press("Shop");
-    for (int i = 0; i < 10 && !Player.See().Button("Open"); ++i)
+    // Well into the view, whatever cards come before it.
+    const auto inView = [&] {
+        const drive::SeenButton* open = Player.See().Button("Open");
+        return open && open->Centre.y < 1600;
+    };
+    for (int i = 0; i < 10 && !inView(); ++i)
         Player.Drag({540, 1500}, {540, 700});
+    // A flung list takes a tap to stop it.
+    Player.Wait(2);
     Press("Open");
     EXPECT_EQ(Saved().GoldPackOppenedCount, gold + 1);
     EXPECT_EQ(Count(ItemResourceType::AlbumGoldPack), 0);
