@@ -7,6 +7,7 @@
 #include "engine/json/Json.h"
 #include "game/board/items/FieldObjectHolder.h"
 #include "game/board/items/ItemManager.h"
+#include "game/board/items/Sticker.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/CoreContainer.h"
@@ -138,6 +139,25 @@ TEST_F(PuzzleTest, AFinishedPictureOpensItsPanelFromItsRowAndPaysOnceWhenCollect
     Driver.Wait(2);
     EXPECT_FALSE(Driver.See().HasWindow("PuzzleUICompletePanel"));
     EXPECT_EQ(Held(Hard), gems + 15);
+}
+
+// Items reveal the lowest pieces, merged or not; a piece revealed so leaves the board, or its stickers would wait
+// there for ever, as no more of them drop.
+TEST_F(PuzzleTest, ItemsRevealTheLowestPiecesAndTakeTheirStickersOffTheBoard) {
+    Begin({Picture(PuzzleId::Canyon, 0, 0)}, [](CoreProperties& save) { save.ItemResourceCounts[Items] = 3; });
+    const PuzzleConfig& canyon = Puzzle().Configs()[0];
+    for (const int index : {1, 1, 4})
+        Game().ItemManager->SpawnPuzzle(PuzzleId::Canyon, index, canyon.PuzzleStickers[index]);
+    Driver.Wait(1);
+    OpenWindow();
+    EXPECT_EQ(Held(Items), 0);
+    const Ref<PuzzleLevel> level = Puzzle().GetActiveLevel();
+    for (const int index : {0, 1, 2})
+        EXPECT_TRUE(level->IsPieceSticked(index) && level->IsPieceCompleted(index)) << index;
+    EXPECT_FALSE(level->IsPieceSticked(3));
+    const auto left = Game().ItemManager->FieldObjectHolder->GetPuzzleStickersOnScene();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0]->Id().StickerIndex, 4);
 }
 
 TEST_F(PuzzleTest, TheGrantCompletesWhatIsLeftOfThePictureAndGoesOnInTheNext) {

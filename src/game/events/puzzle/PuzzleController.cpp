@@ -191,6 +191,12 @@ void PuzzleController::OnStickerCompleted(Sticker& sticker) {
     _itemManager->FieldObjectHolder->RemovePuzzleStickers(id.PuzzleId, id.StickerIndex);
 }
 
+// A piece that is paid for before it is merged leaves nothing on the board that could still be completed.
+void PuzzleController::CountRevealedAsCompleted(PuzzleLevel& level, int index) {
+    if (level.CountCompletedSticker(index))
+        _itemManager->FieldObjectHolder->RemovePuzzleStickers(level.Id(), index);
+}
+
 void PuzzleController::TrySpendPuzzleItems() {
     _spending.Stop();
     const Ref<PuzzleLevel> level = GetViewedLevel();
@@ -216,7 +222,7 @@ Routine PuzzleController::SpendPieces(Ref<PuzzleLevel> level) {
             picture->ShowPuzzle(index, 0);
             level->BuyPuzzle(index);
             view->OnPuzzleArrival();
-            level->CountCompletedSticker(index);
+            CountRevealedAsCompleted(*level, index);
             continue;
         }
         if (_puzzleItems->ActualCount() < 1)
@@ -230,7 +236,7 @@ Routine PuzzleController::SpendPieces(Ref<PuzzleLevel> level) {
                                                                     }});
         picture->ShowPuzzle(index, static_cast<float>(RevealAfterFlight));
         level->BuyPuzzle(index);
-        level->CountCompletedSticker(index);
+        CountRevealedAsCompleted(*level, index);
         co_await Seconds(SpendGap);
     }
     co_await Seconds(SpendSettle);
@@ -251,7 +257,7 @@ Routine PuzzleController::SpendItems(Ref<PuzzleLevel> level) {
             picture->ShowPuzzle(index, 0);
             level->BuyPuzzle(index);
             view->OnPuzzleArrival();
-            level->CountCompletedSticker(index);
+            CountRevealedAsCompleted(*level, index);
             continue;
         }
         if (_puzzleItems->ActualCount() < price)
@@ -265,7 +271,7 @@ Routine PuzzleController::SpendItems(Ref<PuzzleLevel> level) {
                                                                     }});
         picture->ShowPuzzle(index, static_cast<float>(ItemRevealBase + ItemRevealPerItem * price));
         level->BuyPuzzle(index);
-        level->CountCompletedSticker(index);
+        CountRevealedAsCompleted(*level, index);
         co_await Seconds(SpendGap);
     }
     co_await Seconds(SpendSettle);
@@ -390,7 +396,10 @@ void PuzzleController::CheatCompletePuzzle() {
             amount = SaturatingAdd(amount, std::max(price, 0));
     } else {
         for (int index = 0; index < level->PiecesCount(); ++index)
-            amount += level->CountCompletedSticker(index) ? 1 : 0;
+            if (level->CountCompletedSticker(index)) {
+                _itemManager->FieldObjectHolder->RemovePuzzleStickers(level->Id(), index);
+                ++amount;
+            }
     }
     _puzzleItems->AddTotalAmount(amount, CollectableInitiatorType::Cheats);
     UpdateData();

@@ -76,6 +76,7 @@ private:
     void RefreshHint();
     void EndEvent();
     void Dispose();
+    void CountRevealedAsCompleted(PuzzleLevel& level, int index);
     Routine SpendPieces(Ref<PuzzleLevel> level);
     Routine SpendItems(Ref<PuzzleLevel> level);
     Vec2 ItemCounterPoint() const;
