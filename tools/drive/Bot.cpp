@@ -18,6 +18,8 @@ std::vector<moves::Move> Repertoire() {
         // Offers lie over everything else.
         TakeFreeOffers,
         DeclineOffers,
+        // The puzzle's window is an offer's, and its reward panel lies over any other window.
+        WorkThePuzzle(),
         // A feature's own windows and screens come here, before they are simply closed.
         WorkTheAlbum(),
         WorkTheBook,
@@ -25,7 +27,6 @@ std::vector<moves::Move> Repertoire() {
         AnswerItemPopup,
         AnswerDeliveryPopup,
         ClaimPass,
-        WorkThePuzzle(),
         CloseWindow,
         LeaveMenu,
         // Then what it has on the board.
