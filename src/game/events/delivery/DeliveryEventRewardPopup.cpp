@@ -1,7 +1,5 @@
 #include "game/events/delivery/DeliveryEventRewardPopup.h"
 
-#include <charconv>
-
 #include "engine/base/Numeric.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -17,22 +15,10 @@
 #include "game/core/roots/GameManager.h"
 #include "game/events/delivery/BaseDeliveryMapEventController.h"
 #include "game/sdk/placements/InterstitialsController.h"
+#include "game/shop/catalogue/ProductValues.h"
 #include "game/shop/catalogue/PurchaseService.h"
 
 namespace game {
-namespace {
-
-/// A count from the configuration; none for what is not a whole number.
-std::optional<int> CountOf(const std::optional<std::string>& text) {
-    int count = 0;
-    if (!text)
-        return std::nullopt;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), count);
-    return error == std::errc() && end == text->data() + text->size() ? std::optional(count) : std::nullopt;
-}
-
-} // namespace
-
 void DeliveryEventRewardPopup::Init(CoreContainer& core) {
     _core = core;
     InitOverlayWindow();
@@ -56,7 +42,7 @@ void DeliveryEventRewardPopup::ResolveRewards() {
     if (_contents.empty())
         Logger::ErrorBy(*this, "Content is empty");
     for (const Content& content : _contents) {
-        const std::optional<int> count = CountOf(content.Value);
+        const std::optional<int> count = ProductExtensions::ContentCount(content);
         if (content.Type.empty() || !count || *count < 0) {
             Logger::ErrorBy(*this, "productContent is null");
             continue;

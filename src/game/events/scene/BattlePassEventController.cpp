@@ -1,7 +1,5 @@
 #include "game/events/scene/BattlePassEventController.h"
 
-#include <charconv>
-
 #include "game/common/hud/UIHolder.h"
 #include "game/core/config/EventsSetup.h"
 #include "game/core/logging/Logger.h"
@@ -10,6 +8,7 @@
 #include "game/core/roots/GameManager.h"
 #include "game/core/save/EventsProperties.h"
 #include "game/events/BaseEventController.h"
+#include "game/shop/catalogue/ProductValues.h"
 #include "game/shop/catalogue/PurchaseService.h"
 
 namespace game {
@@ -78,14 +77,12 @@ void BattlePassEventController::Claim(int level, Vec2 clickPosition, bool paid) 
         return;
     const BattlePassLevel& entry = _config->Levels[static_cast<std::size_t>(level)];
     for (const Content& content : paid ? entry.PaidContents : entry.FreeContents) {
-        int count = 0;
-        const std::string& text = content.Value.value_or("");
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-        if (error != std::errc() || end != text.data() + text.size() || count < 0) {
+        const std::optional<int> count = ProductExtensions::ContentCount(content);
+        if (!count || *count < 0) {
             Logger::ErrorBy(*this, fmt::format("A pass reward of {} has no count", content.Type));
             continue;
         }
-        _spawner->CreateItemsVisual(PurchaseService::GetItemResourceType(content.Type), count, clickPosition,
+        _spawner->CreateItemsVisual(PurchaseService::GetItemResourceType(content.Type), *count, clickPosition,
                                     _initiator);
     }
     claimed.push_back(level);

@@ -1,7 +1,5 @@
 #include "game/events/scene/SceneEventViews.h"
 
-#include <charconv>
-
 #include "engine/base/Global.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
@@ -23,6 +21,7 @@
 #include "game/core/screens/SceneEventState.h"
 #include "game/events/scene/BattlePassEventController.h"
 #include "game/events/scene/MergeSceneMapEventController.h"
+#include "game/shop/catalogue/ProductValues.h"
 #include "game/shop/catalogue/PurchaseService.h"
 
 namespace game {
@@ -40,13 +39,6 @@ std::optional<std::string> TimeLeftOf(const StringActivityWrap& timer) {
     if (timer.GetCurrentState() != WaitActivityWrapState::InProgress)
         return std::nullopt;
     return TimeFormatter::FormatTimeMedium(timer.GetRemainingSeconds().value_or(0));
-}
-
-int CountOf(const Content& content) {
-    int count = 0;
-    const std::string& text = content.Value.value_or("");
-    std::from_chars(text.data(), text.data() + text.size(), count);
-    return count;
 }
 
 } // namespace
@@ -165,7 +157,7 @@ void PassLevelView::Setup(const BattlePassLevel& level, int levelNumber, BattleP
     for (const auto& [cell, contents] :
          {std::pair(_freeReward, &level.FreeContents), std::pair(_paidReward, &level.PaidContents)})
         if (!contents->empty())
-            cell->Setup(CountOf(contents->front()),
+            cell->Setup(ProductExtensions::ContentCount(contents->front()).value_or(0),
                         icons.GetSpriteByType(PurchaseService::GetItemResourceType(contents->front().Type)));
 }
 
