@@ -1,10 +1,13 @@
 #include "drive/Staging.h"
 #include "gallery/Gallery.h"
+#include "game/board/items/ItemManager.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/save/CoreProperties.h"
 #include "game/core/save/OfferProperties.h"
+#include "game/events/puzzle/PuzzleController.h"
+#include "game/shop/offers/OffersManager.h"
 
 namespace gallery {
 namespace {
@@ -36,6 +39,11 @@ const Tour PuzzleTour("Puzzle", [](Gallery& gallery) {
     drive::Driver& driver = gallery.Play();
     Stage(driver, 14, 11);
     gallery.Shoot("PuzzleOfferButton", 1);
+    const auto puzzle = drive::Core().GameManager->UIHolder->OffersManager->PuzzleController.As<PuzzleController>();
+    ItemManager& board = *drive::Core().GameManager->ItemManager;
+    for (const int index : {14, 14, 15, 16})
+        board.SpawnPuzzle(PuzzleId::Canyon, index, puzzle->Configs()[0].PuzzleStickers[index]);
+    gallery.Shoot("PuzzleBoard", 2);
     driver.Press("Puzzle");
     gallery.Shoot("PuzzleOfferPopup", 5);
 
