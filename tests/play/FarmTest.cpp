@@ -139,6 +139,34 @@ protected:
 // The grid numbers cells so that X + Y is odd.
 constexpr GridPosition A{-1, 0}, B{1, 0}, C{0, 1}, D{0, -1};
 
+TEST_F(FarmTest, TheFarmOpensAfterFourLevelsWithAWelcomeThatOutlivesARelaunch) {
+    const auto welcomed = [this] { return Player.See().HasWindow("FarmTutorialPopup"); };
+    const auto unwelcomed = [](CoreProperties& save) {
+        save.FarmProperties.TutorialProperties.StartPopupOpened = false;
+    };
+    drive::RelaunchWithLevelsCompleted(Player, FarmUnlockLevel - 1, unwelcomed);
+    Player.Wait(3);
+    EXPECT_FALSE(Player.See().Button("Farm"));
+    EXPECT_FALSE(welcomed());
+
+    drive::RelaunchWithLevelsCompleted(Player, FarmUnlockLevel, unwelcomed);
+    ASSERT_TRUE(Player.WaitUntil(welcomed, 5));
+    Player.Relaunch(); // Stopped while the welcome shows, the next start shows it again.
+    Player.Ready();
+    ASSERT_TRUE(Player.WaitUntil(welcomed, 5));
+    Player.Press("LetsGo");
+    ASSERT_TRUE(Player.WaitUntil([this] { return Player.See().HasWindow("FirstFarmClickTutorialController"); }, 3));
+    EXPECT_TRUE(Tutorial().StartPopupOpened);
+    drive::DismissGreetingOffers(Player);
+    Player.Press("Farm");
+    ASSERT_TRUE(Player.WaitUntil([] { return Farm().IsActive(); }, 5));
+    EXPECT_TRUE(Save().FarmProperties.IsFarmOpened);
+    EXPECT_FALSE(Player.See().HasWindow("FirstFarmClickTutorialController"));
+    EXPECT_EQ(Player.Events("farm_open").size(), 1u);
+    Player.Wait(1);
+    EXPECT_TRUE(Player.See().Button("Seedling")) << "The tutorial begins at the plant shop";
+}
+
 TEST_F(FarmTest, TheConversionsFollowTheOpenCellsAndNeverOverflow) {
     Begin();
     const FarmController& farm = Farm();
