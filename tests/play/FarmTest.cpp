@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "drive/Bot.h"
+#include "drive/GameProbe.h"
 #include "drive/Staging.h"
+#include "drive/moves/Moves.h"
 #include "engine/base/Global.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/json/Json.h"
@@ -165,6 +167,36 @@ TEST_F(FarmTest, TheFarmOpensAfterFourLevelsWithAWelcomeThatOutlivesARelaunch) {
     EXPECT_EQ(Player.Events("farm_open").size(), 1u);
     Player.Wait(1);
     EXPECT_TRUE(Player.See().Button("Seedling")) << "The tutorial begins at the plant shop";
+}
+
+TEST_F(FarmTest, AFinishedPictureWithTheFarmOpenPaysItsFarmRewards) {
+    drive::RelaunchReadyToStick(Player, FarmUnlockLevel);
+    ASSERT_TRUE(Farm().IsFarmRewardsEnabled);
+    Held(Water).AddTotalAmount(-Count(Water), {});
+    const int soft = Count(Soft);
+    Player.Wait(1.5);
+    const auto buttons = Player.See().Buttons;
+    Player.Press(std::ranges::find_if(buttons, [](const auto& each) { return each.Name.starts_with("Card "); })->Name);
+    ASSERT_TRUE(Player.WaitUntil(
+        [this] {
+            if (const auto next = drive::moves::NextSticking()) {
+                drive::moves::Stick(Player, *next);
+                return false;
+            }
+            const drive::View view = Player.See();
+            for (const char* name : {"Claim", "Free", "Video", "Continue"})
+                if (view.Button(name)) {
+                    Player.Press(name);
+                    break;
+                }
+            return view.Screen == "MergeGame" && drive::GameProbe::CompletedLevels() == FarmUnlockLevel + 1;
+        },
+        180));
+    Player.Ready();
+    Player.Wait(3); // Paid shortly after the next board opens.
+    EXPECT_GT(Count(Water), 0) << "The picture's water";
+    EXPECT_GT(Count(Soft), soft) << "The picture's coins";
+    EXPECT_TRUE(Save().FarmProperties.LevelRewardsProperties.UnclaimedResources.empty());
 }
 
 TEST_F(FarmTest, TheConversionsFollowTheOpenCellsAndNeverOverflow) {
