@@ -20,11 +20,14 @@
 #include "game/core/save/CoreProperties.h"
 #include "game/devtools/CreateItemsPanel.h"
 #include "game/devtools/DevWindowController.h"
+#include "game/events/puzzle/PuzzleController.h"
+#include "game/events/puzzle/PuzzleLevel.h"
 #include "game/farm/FarmController.h"
 #include "game/farm/MetaManager.h"
 #include "game/farm/inventory/FarmItemData.h"
 #include "game/farm/inventory/FarmResourceManager.h"
 #include "game/sdk/placements/InterstitialsController.h"
+#include "game/shop/offers/OffersManager.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -41,6 +44,14 @@ int Held(ItemResourceType type) {
     return (*Game().ItemResourceManager)[type].ActualCount();
 }
 
+int PuzzlePicturesDone() {
+    const auto puzzle = Game().UIHolder->OffersManager->PuzzleController.As<PuzzleController>();
+    if (!puzzle)
+        return 0;
+    return static_cast<int>(
+        std::ranges::count_if(puzzle->Levels(), [](const auto& level) { return level->IsCompleted(); }));
+}
+
 bool DeveloperWindowOpen() {
     return Game().UIHolder->DevWindowController->IsOpen();
 }
@@ -49,6 +60,7 @@ bool DeveloperWindowOpen() {
 struct Probe {
     std::map<ItemResourceType, int> Held;
     int OnBoard = 0;
+    int PuzzlePictures = 0;
     int Loads = 0;
     std::vector<std::string> Windows;
     std::string Screen;
@@ -61,6 +73,7 @@ struct Probe {
         for (const ItemResourceType type : {Hard, KeySticker, PowerBooster, FarmLevel, Soft, Water})
             probe.Held[type] = ::Held(type);
         probe.OnBoard = static_cast<int>(Game().ItemManager->FieldObjectHolder->AllFieldObjects().size());
+        probe.PuzzlePictures = PuzzlePicturesDone();
         probe.Loads = CoreContainer::CountSceneLoaded();
         const drive::View view = driver.See();
         probe.Windows = view.Windows;
@@ -84,6 +97,9 @@ const Effect Restarts = [](const Probe& before, const Probe& after) { return aft
 const Effect ChangesTheSave = [](const Probe& before, const Probe& after) { return after.Save != before.Save; };
 const Effect ChangesTheView = [](const Probe& before, const Probe& after) {
     return after.Windows != before.Windows || after.Screen != before.Screen || after.Save != before.Save;
+};
+const Effect FinishesAPuzzlePicture = [](const Probe& before, const Probe& after) {
+    return after.PuzzlePictures > before.PuzzlePictures;
 };
 const Effect FillsTheMergePacks = [](const Probe&, const Probe& after) {
     const Json save = Json::Parse(after.Save);
@@ -128,7 +144,7 @@ const std::vector<Control> SheetControls = {
     {"Merge scene event", ChangesTheSave},
     {"Scene event pack", ChangesTheSave},
     {"Puzzle piece", MoreOnBoard},
-    {"Finish puzzle", ChangesTheSave},
+    {"Finish puzzle", FinishesAPuzzlePicture},
     {"Skip the quest", ChangesTheSave},
     {"No interstitials", ChangesTheSave},
     {"No card reloads", ChangesTheSave},
