@@ -30,6 +30,7 @@
 #include "game/events/GameEventManager.h"
 #include "game/events/delivery/BaseDeliveryMapEventController.h"
 #include "game/events/puzzle/PuzzleController.h"
+#include "game/events/puzzle/PuzzleLevel.h"
 #include "game/events/quests/QuestsLauncher.h"
 #include "game/events/scene/MergeSceneMapEventController.h"
 #include "game/shop/offers/OffersManager.h"
@@ -282,6 +283,8 @@ void CheatsPanel::CompletePuzzleLevel() {
     const auto puzzle = _gameManager->UIHolder->OffersManager->PuzzleController.As<PuzzleController>();
     if (!puzzle || !puzzle->InProgress())
         return Logger::WarningBy(*this, "The puzzle event is not running.");
+    if (const Ref<PuzzleLevel> viewed = puzzle->GetViewedLevel(); !viewed || viewed->IsCompleted())
+        return Logger::WarningBy(*this, "The puzzle in view is finished already.");
     puzzle->CheatCompletePuzzle();
 }
 
