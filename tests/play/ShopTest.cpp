@@ -8,6 +8,8 @@
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/save/CoreProperties.h"
+#include "game/shop/offers/BaseOfferController.h"
+#include "game/shop/offers/TreasureTrail.h"
 #include "game/shop/window/StoreWindow.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -227,6 +229,36 @@ TEST_F(Shop, TheSpecialOfferComesBackAtATenthLevelOnceItHasRunOut) {
     EXPECT_TRUE(Player.See().Button("SpecialOffer"));
     drive::RelaunchWithLevelsCompleted(Player, 10);
     EXPECT_TRUE(Player.See().Button("SpecialOffer")) << "The new run goes on";
+}
+
+TEST_F(Shop, TheShopShowsTheTrailPanelOnlyWhileTheTrailRunsAndItLeadsToTheTrail) {
+    Start(1);
+    const Ref<TreasureTrailOfferShop> panel =
+        Holder().WindowsStore->Node().FindAllInChildren<TreasureTrailOfferShop>().at(0);
+    OpenShop();
+    EXPECT_EQ(panel->GetPopUpState(), PopUpState::Closed) << "The trail waits for eight levels";
+    Player.Key("Escape");
+    Player.Wait(0.5);
+    // A panel that no offer drives stays shut as well, and reads no products it was never given.
+    const Ref<BaseOfferController> trail = panel->BaseOfferController;
+    panel->BaseOfferController = nullptr;
+    OpenShop();
+    EXPECT_EQ(panel->GetPopUpState(), PopUpState::Closed);
+    Player.Key("Escape");
+    Player.Wait(0.5);
+    panel->BaseOfferController = trail;
+
+    Start(9);
+    drive::DismissGreetingOffers(Player);
+    OpenShop();
+    const Ref<TreasureTrailOfferShop> running =
+        Holder().WindowsStore->Node().FindAllInChildren<TreasureTrailOfferShop>().at(0);
+    EXPECT_NE(running->GetPopUpState(), PopUpState::Closed);
+    Player.Press("Open");
+    Player.Wait(1);
+    const drive::View view = Player.See();
+    EXPECT_FALSE(view.HasWindow("StoreWindow"));
+    EXPECT_TRUE(view.HasWindow("TreasureTrailOfferPopup"));
 }
 
 TEST_F(Shop, APaidStepWithoutAProductIsPassedOverAndNotOfferedAgain) {
