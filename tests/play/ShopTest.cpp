@@ -267,7 +267,10 @@ TEST_F(Shop, APaidStepWithoutAProductIsPassedOverAndNotOfferedAgain) {
         std::erase_if(products, [](const Json& product) {
             return product["productIdAndroid"].AsString().ends_with(".progressive1");
         });
+        // A product without tags goes before the rest, and the search for the later paid steps passes over it.
+        products.insert(products.begin(), Json::Parse(R"({"productIdAndroid": "odd.untagged", "contents": []})"));
     });
+    support::LogCapture log;
     Start(9, [](CoreProperties& save) { save.OfferProperties.TreasureTrailProperties.CountPurchasedProducts = 3; });
     Player.Press("TreasureTrail");
     Player.Wait(0.5);
@@ -275,6 +278,7 @@ TEST_F(Shop, APaidStepWithoutAProductIsPassedOverAndNotOfferedAgain) {
     TapSaying("Buy", "Free");
     EXPECT_EQ(Count(Energy), energy + 20) << "The fifth step, as the fourth has no product";
     EXPECT_EQ(TrailSteps(), 5);
+    EXPECT_EQ(log.Count("Product not found: Progressive2"), 0);
 }
 
 TEST_F(Shop, AProductThatCannotBeReadIsLoggedAndSkippedAndTheShopStillOpens) {
