@@ -161,6 +161,25 @@ TEST_F(Shop, CardsPayWithFlyingIconsWhatTheRemoteConfigurationSays) {
     EXPECT_FALSE(Player.Events("iap_offer").empty());
 }
 
+TEST_F(Shop, TheNoAdsButtonComesWithTheFirstLevelAndItsPackPaysGemsAndEnergy) {
+    Start(0);
+    EXPECT_FALSE(Player.See().Button("No ads"));
+    Start(1);
+    Player.Press("No ads");
+    Player.Wait(0.5);
+    ASSERT_TRUE(Player.See().HasWindow("NoAdsOfferPanel"));
+    EXPECT_TRUE(Player.See().Shows("100") && Player.See().Shows("200"));
+    const int gems = Count(Hard);
+    const int energy = Count(Energy);
+    Player.Press("Buy");
+    Player.Wait(PayoutSeconds);
+    EXPECT_EQ(Count(Hard), gems + 100);
+    EXPECT_EQ(Count(Energy), energy + 200);
+    const drive::View view = Player.See();
+    EXPECT_FALSE(view.HasWindow("NoAdsOfferPanel"));
+    EXPECT_TRUE(view.Button("No ads")) << "The pack can be bought again, and ads still show";
+}
+
 TEST_F(Shop, OffersStartByLevelAndPrerequisiteCountDownAndRunOutWhileTheGameIsClosed) {
     Start(1);
     drive::View view = Player.See();
