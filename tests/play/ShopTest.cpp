@@ -211,6 +211,23 @@ TEST_F(Shop, OfferPopupsComeOneAtATime) {
     EXPECT_FALSE(view.HasWindow("WelcomeOfferPopup"));
 }
 
+TEST_F(Shop, TheFarmPackOpensFromItsButtonWithItsCardAndClosesOnceBought) {
+    WithStore([](Json& store) {
+        store.Find("offers")->Find("halloweenFarmPackOffer")->Find("defaultParams")->Set("active", true);
+    });
+    Start(5);
+    drive::DismissGreetingOffers(Player);
+    Player.Press("FarmPack");
+    Player.Wait(0.5);
+    ASSERT_TRUE(Player.See().HasWindow("HalloweenFarmPackOfferPopup"));
+    EXPECT_TRUE(Player.See().Shows("+500"));
+    const int gems = Count(Hard);
+    Player.Press("Buy");
+    Player.Wait(PayoutSeconds);
+    EXPECT_EQ(Count(Hard), gems + 550);
+    EXPECT_FALSE(Player.See().HasWindow("HalloweenFarmPackOfferPopup"));
+}
+
 TEST_F(Shop, OnTheTrailOnlyTheFirstCardCanBeTakenAndItsProgressIsKept) {
     Start(9);
     Player.Press("TreasureTrail");

@@ -25,8 +25,9 @@ void CardOfferPopup::InitRelay() {
         card->Init(*_container);
 }
 
+// The farm pack hands back its own kept list on opening, so the list is copied before it is replaced.
 void CardOfferPopup::UpdateOffer(std::span<const RecognizedProduct> products) {
-    _products.assign(products.begin(), products.end());
+    _products = std::vector(products.begin(), products.end());
     if (!IsRunning())
         return Close();
     RefreshCards();

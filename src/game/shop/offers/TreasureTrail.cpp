@@ -142,7 +142,7 @@ void TreasureTrailOfferPopup::RefreshSteps() {
 }
 
 void TreasureTrailOfferPopup::UpdateOffer(std::span<const RecognizedProduct> products) {
-    _products.assign(products.begin(), products.end());
+    _products = std::vector(products.begin(), products.end());
     IsRunning() ? RefreshSteps() : Close();
 }
 
