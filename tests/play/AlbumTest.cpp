@@ -397,7 +397,8 @@ TEST_F(Album, AHeldGoldPackOpensFromTheShopWhichStepsAsideMeanwhile) {
     Press("Shop");
     // Well into the view, whatever cards come before it.
     const auto inView = [&] {
-        const drive::SeenButton* open = Player.See().Button("Open");
+        const drive::View view = Player.See();
+        const drive::SeenButton* open = view.Button("Open");
         return open && open->Centre.y < 1600;
     };
     for (int i = 0; i < 10 && !inView(); ++i)

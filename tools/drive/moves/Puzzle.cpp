@@ -47,7 +47,8 @@ Move WorkThePuzzle() {
             if (!driver.See().HasWindow("PuzzleOfferPopup") || driver.See().HasWindow("PuzzleUICompletePanel"))
                 return true;
         }
-        if (const SeenButton* close = driver.See().Button("Close"))
+        const View after = driver.See();
+        if (const SeenButton* close = after.Button("Close"))
             driver.Tap(close->Centre);
         driver.Wait(StepSeconds);
         return true;
