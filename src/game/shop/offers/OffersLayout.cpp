@@ -125,17 +125,7 @@ void LayOut(NoAdsOfferPanel& panel, Ui ui) {
     Element cells = Row().Gap(Theme::Gap).Align(Anchor::Center);
     for (const auto& [type, icon] :
          {std::pair{ItemResourceType::Hard, "icons/gem"}, {ItemResourceType::Energy, "icons/energy"}}) {
-        cells.With(Amount(icon, "0", Theme::OnPaper(Theme::TitleText))
-                       .Do([&panel, type](SceneNode& node) {
-                           auto& cell = node.Add<CellResource>();
-                           cell.ResourceType = type;
-                           panel.Cells.push_back(cell);
-                       })
-                       .Then([&panel](SceneNode& node) {
-                           CellResource& cell = *panel.Cells.back();
-                           cell.Text = *node.FindInChildren<Label>();
-                           cell.Image = *node.FindInChildren<Image>();
-                       }));
+        cells.With(ResourceCell(Amount(icon, "0", Theme::OnPaper(Theme::TitleText)), panel.Cells, type));
     }
     Element buy = Element("Buy").Do([&panel](SceneNode& node) {
         RectOf(node);

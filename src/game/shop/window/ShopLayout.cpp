@@ -77,17 +77,7 @@ Element PackPanel(ShopPackPanel& panel, Theme::Tone tone, Art art, const char* t
     Element amounts = Row().Gap(Theme::SmallGap).Align(Anchor::Center);
     for (const ItemResourceType type : cells) {
         const char* icon = type == ItemResourceType::Hard ? "icons/gem" : "icons/energy";
-        amounts.With(Amount(icon, "0", Theme::OnColor(Theme::ButtonText, tone.Lip))
-                         .Do([&panel, type](SceneNode& node) {
-                             auto& cell = node.Add<CellResource>();
-                             cell.ResourceType = type;
-                             panel.Cells.push_back(cell);
-                         })
-                         .Then([&panel](SceneNode& node) {
-                             CellResource& cell = *panel.Cells.back();
-                             cell.Text = *node.FindInChildren<Label>();
-                             cell.Image = *node.FindInChildren<Image>();
-                         }));
+        amounts.With(ResourceCell(Amount(icon, "0", Theme::OnColor(Theme::ButtonText, tone.Lip)), panel.Cells, type));
     }
     Element buy = Element("Buy").Do([&panel](SceneNode& node) {
         RectOf(node);
@@ -105,6 +95,20 @@ Element PackPanel(ShopPackPanel& panel, Theme::Tone tone, Art art, const char* t
 }
 
 } // namespace
+
+Element ResourceCell(Element amount, std::vector<Ref<CellResource>>& cells, ItemResourceType type) {
+    return std::move(amount)
+        .Do([&cells, type](SceneNode& node) {
+            auto& cell = node.Add<CellResource>();
+            cell.ResourceType = type;
+            cells.push_back(cell);
+        })
+        .Then([&cells](SceneNode& node) {
+            CellResource& cell = *cells.back();
+            cell.Text = *node.FindInChildren<Label>();
+            cell.Image = *node.FindInChildren<Image>();
+        });
+}
 
 Element CardButtons(BaseShopCard& card, Vec2 size) {
     Element buy = Element("Buy").Do([&card, size](SceneNode& node) {
