@@ -19,6 +19,8 @@ include(GoogleTest)
 # Under the sanitizers the bot's longest scenarios, such as four whole delivery runs, take a quarter of an hour.
 gtest_discover_tests(stickleback-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES TIMEOUT 2400)
+add_test(NAME InstalledGame COMMAND tests/host/InstalledGame.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 
 file(GLOB_RECURSE benchSources CONFIGURE_DEPENDS tools/bench/*.cpp)
 if(benchSources)
