@@ -4,6 +4,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/json/Json.h"
 #include "game/common/hud/UIHolder.h"
+#include "game/core/counters/ResourceCounter.h"
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
@@ -88,6 +89,19 @@ protected:
     }
 
     static UIHolder& Holder() { return *Core().GameManager->UIHolder; }
+    /// The plus sign on the gems' counter, which is part of the counter's button and no button of its own.
+    static bool PlusShown() {
+        const std::function<const SceneNode*(const SceneNode&)> plus = [&](const SceneNode& node) -> const SceneNode* {
+            if (node.Name() == "Plus")
+                return &node;
+            for (const SceneNode& child : node.Children())
+                if (const SceneNode* found = plus(child))
+                    return found;
+            return nullptr;
+        };
+        const SceneNode* sign = plus(Holder().HardPanel->Node());
+        return sign && sign->IsActiveInHierarchy();
+    }
     static int Count(ItemResourceType type) { return (*Core().GameManager->ItemResourceManager)[type].ActualCount(); }
     static int TrailSteps() { return Core().Save().OfferProperties.TreasureTrailProperties.CountPurchasedProducts; }
 
@@ -96,9 +110,29 @@ protected:
 };
 
 TEST_F(Shop, TheButtonComesWithTheFirstLevelAndEveryLackOfGemsLeadsThereScrolled) {
-    Start(0);
+    Start(0, [](CoreProperties& save) {
+        save.GemCount = 0;
+        save.EnergyCount = 0;
+    });
     EXPECT_FALSE(Player.See().Button("Shop"));
-    EXPECT_FALSE(Player.See().Button("Plus"));
+    EXPECT_FALSE(PlusShown());
+    Player.Press("Gems");
+    Player.Wait(1);
+    EXPECT_FALSE(Player.See().HasWindow("StoreWindow")) << "No plus, no shop";
+    Player.Press("Energy");
+    Player.Wait(1);
+    Player.Press("Buy");
+    Player.Wait(1.5);
+    ASSERT_TRUE(Player.See().HasWindow("StoreWindow")) << "A new player short of gems";
+    Player.Key("Escape");
+    Player.Wait(0.5);
+    EXPECT_TRUE(PlusShown()) << "The shop's closing shows the plus";
+    Player.Press("Gems");
+    Player.Wait(1.5);
+    ASSERT_TRUE(Player.See().HasWindow("StoreWindow"));
+    Player.Key("Escape");
+    Player.Wait(0.5);
+
     Start(1, [](CoreProperties& save) {
         save.GemCount = 0;
         save.EnergyCount = 0;

@@ -46,8 +46,7 @@ void GemsPanel::Init(CoreContainer& core) {
     const Ref<StoreWindow> store = _uiHolder->WindowsStore;
     store->Opening.Subscribe(*this, [this] { StoreOpen(true); });
     store->Closing.Subscribe(*this, [this] { StoreOpen(false); });
-    _plusAllowed = core.GameManager->LevelsProvider->CompletedUniqLevelsCount() > 0;
-    StoreOpen(false);
+    _plusButton->SetActive(core.GameManager->LevelsProvider->CompletedUniqLevelsCount() > 0);
 }
 
 void GemsPanel::OpenGetMoreHardPanel() const {

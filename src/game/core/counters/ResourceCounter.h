@@ -41,13 +41,12 @@ public:
 class GemsPanel final : public ResourceCounter {
 public:
     void Init(CoreContainer& core);
-    /// The plus hides while the shop is open; it shows only once a level is complete.
-    void StoreOpen(bool isOpen) const { _plusButton->SetActive(!isOpen && _plusAllowed); }
+    /// The plus hides while the shop is open and shows when it closes. A player with no level complete starts
+    /// without it.
+    void StoreOpen(bool isOpen) const { _plusButton->SetActive(!isOpen); }
 
 private:
     void OpenGetMoreHardPanel() const;
-
-    bool _plusAllowed = false;
 };
 
 void LayOut(SoftPanel& panel, Ui ui);
