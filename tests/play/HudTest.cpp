@@ -131,6 +131,16 @@ TEST_F(Hud, ARewardIsInTheSaveAtOnceAndOnTheCounterAsItsIconsLand) {
     EXPECT_EQ(Count(Hard), 60);
 }
 
+TEST_F(Hud, EveryKindOfIconHasAPlaceToFlyTo) {
+    StartWith(100, 0, "everything-on");
+    const ItemVisualSpawner& payout = *Core().GameManager->UIHolder->ItemVisualSpawner;
+    using enum ItemVisualType;
+    for (const ItemVisualType kind : {Gem, Energy, PowerBooster, AutoMergeBooster, SkipTimeBooster, ColorSphere,
+                                      HardLootBox, EnergyLootBox, KeySticker, EventEnergy, Hint, Soft, FarmExperience,
+                                      Water, FarmPlant, PuzzleItem, AlbumGoldPack, MagicSticking})
+        EXPECT_TRUE(payout.GetItemTypeTransform(kind)) << fmt::format("{}", kind);
+}
+
 TEST_F(Hud, TheEnergyPopupSellsForGemsAndPaysOnlyForAWatchedVideo) {
     StartWith(0, 70);
     Player.Press("Energy");

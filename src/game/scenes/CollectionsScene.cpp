@@ -8,6 +8,7 @@
 #include "game/collections/popups/RecyclingPopup.h"
 #include "game/common/hud/Layers.h"
 #include "game/common/windows/PopupManager.h"
+#include "game/core/payout/ItemVisualSpawner.h"
 #include "game/scenes/GameScene.h"
 
 namespace game {
@@ -46,6 +47,7 @@ void BuildCollections(GameScene& scene) {
 
     scene.Holder.CollectionButtonView = scene.LeftInnerButtons.Place<CollectionButtonView>();
     scene.Holder.CollectionButtonView->Node().SetActive(false);
+    scene.Holder.ItemVisualSpawner->Targets[ItemVisualType::AlbumGoldPack] = scene.Holder.CollectionButtonView->Node();
 
     PopupManager& popups = *scene.Holder.PopupManager;
     popups.CatalogView = scene.Popups.Place<CatalogView>();

@@ -37,6 +37,7 @@ void BuildDelivery(GameScene& scene, GameEventManager& manager) {
     DeliveryEventButton& button = holder.Place<DeliveryEventButton>();
     button.Node().SetActive(false);
     scene.Holder.GamePanel->DeliveryEventButton = button;
+    scene.Holder.ItemVisualSpawner->Targets[ItemVisualType::KeySticker] = button.Node();
     // The kinds share the button, so the second kind, the one that the packaged configuration runs, comes last.
     for (BaseDeliveryMapEventController* controller :
          {static_cast<BaseDeliveryMapEventController*>(&AddController<DeliveryMapEventController>(manager)),

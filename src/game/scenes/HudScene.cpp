@@ -24,8 +24,8 @@ void BuildPayout(GameScene& scene) {
         Stack(Element("FieldObjects").Bind(board)).Stretch().Add<ItemVisualSpawner>(holder.ItemVisualSpawner));
     using enum ItemVisualType;
     holder.ItemVisualSpawner->Targets = {{Gem, holder.HardPanel->IconTransform()},
-                                         {Energy, holder.EnergyPanel->IconTransform()},
-                                         {EventEnergy, holder.EventEnergyPanel->IconTransform()},
+                                         {Energy, holder.EnergyPanel->TextTransform()},
+                                         {EventEnergy, holder.EventEnergyPanel->TextTransform()},
                                          {ColorSphere, board},
                                          {HardLootBox, board},
                                          {EnergyLootBox, board},

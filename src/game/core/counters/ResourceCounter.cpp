@@ -19,6 +19,10 @@ SceneNode& ResourceCounter::IconTransform() const {
     return _icon->Node();
 }
 
+SceneNode& ResourceCounter::TextTransform() const {
+    return _countText->Node();
+}
+
 void ResourceCounter::Follow(CoreContainer& core, ItemResourceType type) {
     _uiHolder = core.GameManager->UIHolder;
     _itemResource = (*core.GameManager->ItemResourceManager)[type];

@@ -13,6 +13,8 @@ class ResourceCounter : public Component {
 public:
     /// Where the resource's icons land.
     SceneNode& IconTransform() const;
+    /// The shown count, where the energies' icons land.
+    SceneNode& TextTransform() const;
 
 protected:
     friend void LayOutCounter(ResourceCounter& counter, Ui ui, const char* name, const char* icon);
