@@ -5,6 +5,7 @@
 #include "engine/json/JsonMapping.h"
 #include "engine/net/Url.h"
 #include "engine/storage/DataFolder.h"
+#include "game/sdk/PKManager.h"
 #include "game/sdk/YebKit.h"
 #include "game/sdk/bridge/PKBridgeManager.h"
 #include "game/sdk/config/DeploymentSettings.h"
@@ -28,7 +29,6 @@ constexpr std::size_t MaxAnswerBytes = 1 << 20;
 constexpr std::size_t MaxCreativeBytes = 32 << 20;
 constexpr int ClickIdLength = 10;
 constexpr std::string_view ClickIdCharacters = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr int SdkVersion = 1;
 constexpr int CacheBusterMin = 100000000;
 constexpr int CacheBusterMax = 900000000;
 
@@ -78,7 +78,7 @@ std::string CrossPromoService::RequestAddress() {
                   {"idfa", info.idfa},
                   {"device_id", info.idfv},
                   {"lang", info.language},
-                  {"yebkit", std::to_string(SdkVersion)},
+                  {"yebkit", std::to_string(PKManager::Version)},
                   {"_", std::to_string(Chance().Range(CacheBusterMin, CacheBusterMax))},
                   {"memory", std::to_string(PKBridgeManager::GetTotalMemory())},
                   {"device_os", info.deviceOs},
