@@ -146,11 +146,11 @@ void GamePanel::CreateStickerSpriteDrop(const Sticker& sticker) {
 void GamePanel::CreateEventStickerSpriteDrop(const Sticker& sticker) {
     const Ref<BaseEventController> event =
         _coreContainer->GameManager->GameEventManager->GetEvent(sticker.Id().ParentEvent);
-    if (!event) {
-        Logger::ErrorBy(*this, "CreateEventStickerSpriteDrop");
+    if (!event)
         return;
-    }
     const Ref<LevelCardView> card = event->TryGetLevelCardView();
+    if (!card)
+        Logger::ErrorBy(*this, "CreateEventStickerSpriteDrop");
     const auto land = [card](ItemVisual&) {
         if (card)
             card->StickerArrivalCompleted();

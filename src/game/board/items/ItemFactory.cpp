@@ -94,8 +94,6 @@ Ref<FieldObject> ItemFactory::SpawnItem(const ItemOrder& order, const PositionPr
     const Ref<LootBox> box = object->LogicAs<LootBox>();
     if (box)
         box->Init(*_core, order.LootBoxId);
-    if (!object)
-        return nullptr;
 
     ConfigureTransform(object->Node(), position);
     _fieldObjectHolder->Hold(object);

@@ -173,11 +173,11 @@ bool ItemManager::CollectLevelSticker(Sticker& sticker) {
         YebKit::showRateAppPopup();
         panel.UpdateSafeArea();
     }
-    // The second kind's button turns for the stickers of either kind.
+    // The running delivery's button turns for the stickers of either kind.
     const EventName origin = sticker.Id().ParentEvent;
-    const Ref<BaseEventController> delivery = _gameManager->GameEventManager->GetEvent(EventName::DeliveryMapEventV2);
+    const Ref<BaseDeliveryMapEventController> delivery = _gameManager->GameEventManager->GetRunningDelivery();
     if (delivery && (origin == EventName::DeliveryMapEvent || origin == EventName::DeliveryMapEventV2))
-        static_cast<BaseDeliveryMapEventController&>(*delivery).OnKeyStickerBlackVisualMerged();
+        delivery->OnKeyStickerBlackVisualMerged();
     return true;
 }
 
