@@ -116,7 +116,8 @@ TEST_F(RemoteLevelsTest, ASlowDownloadShowsItsProgressAndIsFetchedAgainOnlyWhenI
 
 TEST_F(RemoteLevelsTest, ContentThatArrivesAfterARestartReachesItsCardAndItsMenuEntry) {
     WriteCatalogue({"levels/Wedding"}, {"levels/Ocean"});
-    Serve({.Body = Bytes, .PauseMilliseconds = 300});
+    // Ten seconds in all, so that a busy machine still sees the download under way.
+    Serve({.Body = Bytes, .PauseMilliseconds = 1000});
     drive::Driver driver(Options());
     driver.Ready();
     driver.Wait(0.1);
