@@ -516,6 +516,14 @@ TEST_F(Album, WithVariantsFinishedPicturesEarnPacksOnTheCompletedPanel) {
     EXPECT_EQ(Collection().PackCollectionCount, 0);
 }
 
+TEST_F(Album, AZeroMergeTargetFillsNoSliderAndReadiesNoPack) {
+    Configure({{"mergesToNewPack", 0}});
+    StartReady();
+    int current = 0, target = 0;
+    EXPECT_EQ(Controller().GetMergePackProgress(current, target), 0) << "Left over from a larger target: " << current;
+    EXPECT_EQ(target, 0);
+}
+
 // A finished picture's premium stickers, had for a video, end on the completed panel with no rewards: no pack either.
 TEST_F(Album, PremiumStickersOfAFinishedPictureEarnNoPack) {
     Configure({{"enableMergePack", false}});

@@ -274,6 +274,24 @@ TEST_F(FarmTest, SeedlingsPlantThemselvesAndTheHookHarvestsIntoTheStorage) {
     EXPECT_TRUE(Player.See().Shows("Storage: 5/40"));
 }
 
+TEST_F(FarmTest, TheStorageShowsEachCropOnceAfterTheCropsHeldHaveChanged) {
+    Begin([](CoreProperties& save) {
+        save.ItemResourceCounts[Tomato] = 3;
+        save.ItemResourceCounts[ItemResourceType::Wheat] = 17;
+    });
+    Enter();
+    Player.Press("Storage");
+    Player.Wait(0.5);
+    Player.Press("Close");
+    Player.Wait(0.5);
+    Held(Tomato).AddTotalAmount(-3, {});
+    Player.Press("Storage");
+    Player.Wait(0.5);
+    Held(ItemResourceType::Wheat).AddTotalAmount(1, {});
+    const drive::View view = Player.See();
+    EXPECT_EQ(std::ranges::count(view.Texts, "18", &drive::SeenText::Text), 1);
+}
+
 TEST_F(FarmTest, CropsCutOffInTheAirStillCountInTheStorage) {
     Begin([](CoreProperties& save) {
         PlantAt(save, A,

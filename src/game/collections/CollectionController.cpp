@@ -394,13 +394,13 @@ void CollectionController::OnMerged() {
 float CollectionController::GetMergePackProgress(int& current, int& target) const {
     current = _properties->MergesToNextPack;
     target = _setup->MergesToNewPack;
-    return target == 0 ? (current > 0 ? 1.0f : 0.0f) : static_cast<float>(current) / static_cast<float>(target);
+    return target == 0 ? 0.0f : static_cast<float>(current) / static_cast<float>(target);
 }
 
 float CollectionController::GetCollectionProgress(int& current, int& total) const {
     current = _currentCollectionProperty ? static_cast<int>(_currentCollectionProperty->OwnedStickersIds.size()) : 0;
     total = _totalStickers;
-    return total == 0 ? 1.0f : static_cast<float>(current) / static_cast<float>(total);
+    return total == 0 ? 0.0f : static_cast<float>(current) / static_cast<float>(total);
 }
 
 float CollectionController::GetGoldPackProgress(int& currentPoints, int& targetPoints) const {

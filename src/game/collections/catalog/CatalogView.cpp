@@ -137,6 +137,7 @@ void CatalogView::Close(Action onClose) {
         SetFingerActive(_tutorialCloseFinger, false);
     }
     _showRoutine.Stop();
+    _tutorialRoutine.Stop();
     ResetTutorialFingers();
     OverlayWindow::Close(onClose);
 }
@@ -148,7 +149,8 @@ void CatalogView::OnDisable() {
 Routine CatalogView::ShowRoutine() {
     HideAllSetButtons();
     PlayTopPanelShowAnimation();
-    Start(*this, RunTutorialSequence());
+    _tutorialRoutine.Stop();
+    _tutorialRoutine = Start(*this, RunTutorialSequence());
     for (const Ref<SetButton>& button : _buttons) {
         if (!button->Node().IsActiveSelf())
             continue;

@@ -105,6 +105,7 @@ private:
     Ref<CollectionController> _collectionController;
     Ref<CollectionAlbumBook> _collectionAlbumBook;
     RoutineHandle _showRoutine;
+    RoutineHandle _tutorialRoutine;
     Sequence _animation;
     Ref<UIHolder> _uiHolder;
     bool _isSetViewAnimating = false;

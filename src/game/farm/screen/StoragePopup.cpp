@@ -14,12 +14,18 @@
 namespace game {
 
 void UIFarmResourceView::Init(CoreContainer& core, FarmController&, ItemResource& resource) {
-    if (_resource)
-        _resource->OnVisualCountChanged.Unsubscribe(*this, &UIFarmResourceView::Show);
+    Unbind();
     _resource = resource;
     resource.OnVisualCountChanged.Subscribe(*this, &UIFarmResourceView::Show);
     _icon->SetSprite(core.GameManager->IconAssetsService->GetSpriteByType(resource.Type()));
     Show(resource.VisualCount());
+}
+
+void UIFarmResourceView::Unbind() {
+    if (_resource)
+        _resource->OnVisualCountChanged.Unsubscribe(*this, &UIFarmResourceView::Show);
+    _resource = {};
+    Node().SetActive(false);
 }
 
 void UIFarmResourceView::Show(int count) {
@@ -61,7 +67,7 @@ void StoragePopup::Open(Action onOpen) {
         _listening = true;
     }
     for (const Ref<UIFarmResourceView>& row : _rows)
-        row->Node().SetActive(false);
+        row->Unbind();
     AddRows();
 }
 

@@ -16,6 +16,8 @@ class ItemResourceManager;
 class UIFarmResourceView final : public Component {
 public:
     void Init(CoreContainer& core, FarmController& farm, ItemResource& resource);
+    /// Hides the row and lets go of its crop, so that the row is free for another.
+    void Unbind();
     Ref<ItemResource> Resource() const { return _resource; }
 
 private:

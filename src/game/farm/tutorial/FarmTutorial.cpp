@@ -464,7 +464,7 @@ void FarmTutorial::RunHint(RepeatFarmTutorialState hint) {
 }
 
 Routine FarmTutorial::PlayHint(RepeatFarmTutorialState hint) {
-    co_await Start(*this, HintBody(hint));
+    co_await HintBody(hint);
     HideAllHintVisuals();
     _hintRoutine = {};
     if (_current == hint)
@@ -593,23 +593,23 @@ Routine FarmTutorial::HintBody(RepeatFarmTutorialState hint) {
     case Hook: {
         const std::vector<Ref<PlantItem>> plants = PlantsIn(PlantState::CompletedGrowth);
         if (!plants.empty())
-            co_await Start(*this, DragAnimation(plants, _farm->MetaDragHandler->Hook));
+            co_await DragAnimation(plants, _farm->MetaDragHandler->Hook);
         break;
     }
     case WateringCan: {
         const std::vector<Ref<PlantItem>> plants = PlantsIn(PlantState::Watering);
         if (!plants.empty())
-            co_await Start(*this, DragAnimation(plants, _farm->MetaDragHandler->WateringCan));
+            co_await DragAnimation(plants, _farm->MetaDragHandler->WateringCan);
         break;
     }
     case Merge:
         if (const auto pair = MergePair(true))
-            co_await Start(*this, MergeAnimation(pair->first, pair->second));
+            co_await MergeAnimation(pair->first, pair->second);
         break;
-    case BuyCell: co_await Start(*this, BuyCellHint()); break;
-    case BuyPlant: co_await Start(*this, BuyPlantHint()); break;
-    case CompleteOrder: co_await Start(*this, CompleteOrderHint()); break;
-    case ExitScene: co_await Start(*this, ExitSceneHint()); break;
+    case BuyCell: co_await BuyCellHint(); break;
+    case BuyPlant: co_await BuyPlantHint(); break;
+    case CompleteOrder: co_await CompleteOrderHint(); break;
+    case ExitScene: co_await ExitSceneHint(); break;
     default: break;
     }
 }
