@@ -197,6 +197,20 @@ TEST_F(FarmTest, AFinishedPictureWithTheFarmOpenPaysItsFarmRewards) {
     EXPECT_GT(Count(Water), 0) << "The picture's water";
     EXPECT_GT(Count(Soft), soft) << "The picture's coins";
     EXPECT_TRUE(Save().FarmProperties.LevelRewardsProperties.UnclaimedResources.empty());
+
+    Player.Press("Home");
+    Player.Wait(1);
+    const drive::View menu = Player.See();
+    const auto finished = std::ranges::find_if(
+        menu.Buttons, [](const drive::SeenButton& each) { return each.Name.starts_with("Level ") && each.Enabled; });
+    ASSERT_NE(finished, menu.Buttons.end());
+    Player.Press(finished->Name);
+    Player.Wait(3);
+    ASSERT_TRUE(Game().GetActualStickerBook()) << "A finished picture opens from the menu";
+    Player.Press("Home");
+    Player.Wait(2);
+    EXPECT_TRUE(Save().FarmProperties.LevelRewardsProperties.UnclaimedResources.empty())
+        << "Looking at a finished picture draws no farm rewards";
 }
 
 TEST_F(FarmTest, TheConversionsFollowTheOpenCellsAndNeverOverflow) {

@@ -33,6 +33,7 @@ constexpr float PremiumMoveSpeed = 1.2f;
 
 Routine StickerBookContainerBase::CompletedStickingStickers() {
     CurrentLevel().LevelProperties.CompletedPicture = true;
+    _stickerBookCompletedPanel->PictureFinished(IsEnableReward);
     Game().CompletedLevel(CurrentLevel());
     const bool premiumLeft =
         std::ssize(CurrentLevel().AdditionalStickerInPicture) < CurrentLevel().Level->AdditionalStickersCount();

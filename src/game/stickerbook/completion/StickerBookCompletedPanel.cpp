@@ -55,10 +55,16 @@ int StickerBookCompletedPanel::TakeOwed(int stickerCount) {
     return owed;
 }
 
+void StickerBookCompletedPanel::PictureFinished(bool isShowingRewards) {
+    const BookStickingSetup& setup = _stickerBookContainerBase->Setup();
+    _farmRewardsDue = isShowingRewards && setup.EnableCompletedPopup && setup.EnableRewardInCompletePopup;
+    _farmRewardsDrawn = false;
+}
+
 void StickerBookCompletedPanel::PayOwedAtOnce(int stickerCount) {
     if (const int owed = TakeOwed(stickerCount); owed > 0)
         (*_container->GameManager->ItemResourceManager)[ItemResourceType::Hard].AddTotalAmount(owed, Initiator);
-    if (!_farmRewardsDrawn && FarmRewardsOn())
+    if (_farmRewardsDue && !_farmRewardsDrawn && FarmRewardsOn())
         DrawFarmRewards();
 
     if (_packDue && !_packGiven)
@@ -140,7 +146,8 @@ Routine StickerBookCompletedPanel::ProgressSequence(int stickerCount) {
         AnimateSliderToPoint(point - 1, MoveSeconds, Ease::OutBack);
         co_await Seconds(MoveSeconds);
     }
-    co_await ShowRewards(stickerCount);
+    if (_stickerBookContainerBase->Setup().EnableRewardInCompletePopup)
+        co_await ShowRewards(stickerCount);
 }
 
 std::optional<PackOpenResult> StickerBookCompletedPanel::OpenCompletionPack() {
@@ -192,7 +199,7 @@ Routine StickerBookCompletedPanel::ShowRewards(int stickerCount) {
     co_await Seconds(0.35f);
     AddCell(_container->GameManager->IconAssetsService->GetSpriteByType(ItemResourceType::Hard), _rewardCount);
     co_await Seconds(CellSeconds);
-    if (!FarmRewardsOn() || _farmRewardsDrawn)
+    if (!_farmRewardsDue || _farmRewardsDrawn || !FarmRewardsOn())
         co_return;
     DrawFarmRewards();
     if (_resourceRewards.empty() && _farmRewards.empty()) {

@@ -21,7 +21,12 @@ public:
     void Init(CoreContainer& core, StickerBookContainerBase& book);
 
     /// For each opening of the book, with the stickers whose reward an earlier opening has settled.
-    void BeginOpening(int stickersAlreadyPaid) { _paid = HardFor(stickersAlreadyPaid); }
+    void BeginOpening(int stickersAlreadyPaid) {
+        _paid = HardFor(stickersAlreadyPaid);
+        _farmRewardsDue = false;
+    }
+    /// This opening has finished the picture: its farm rewards are due, if the panel is to show rewards.
+    void PictureFinished(bool isShowingRewards);
     /// Grants without a flight what a finished picture with this many stickers has not yet been paid.
     void PayOwedAtOnce(int stickerCount);
 
@@ -68,6 +73,8 @@ private:
     int _videoRewardCount = 0;
     int _paid = 0;
     bool _isVideoPending = false;
+    /// Only a picture finished in this opening draws farm rewards, once; looking at a finished one draws none.
+    bool _farmRewardsDue = false;
     bool _farmRewardsDrawn = false;
     std::vector<ItemResourceData> _resourceRewards;
     std::vector<FarmResourceData> _farmRewards;
