@@ -58,8 +58,11 @@ drive::Driver& Gallery::Stage(std::function<void(SceneNode&)> build) {
 void Gallery::Shoot(const std::string& name, double settleSeconds) {
     _driver->Wait(settleSeconds);
     const std::filesystem::path file = _folder / (name + ".png");
-    std::filesystem::create_directories(file.parent_path());
-    _driver->Shot(file);
+    _shots.push_back({(_tall ? "tall/" : "") + name, _driver->Stats().DrawCalls});
+    if (!_folder.empty()) {
+        std::filesystem::create_directories(file.parent_path());
+        _driver->Shot(file);
+    }
 
     std::vector<std::string> faults = LayoutFaults();
     if (_driver->Errors() > 0)

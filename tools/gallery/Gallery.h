@@ -7,10 +7,16 @@
 
 namespace gallery {
 
-/// Takes the pictures of one tour at one screen size, and checks the layout of each.
+/// Takes the pictures of one tour at one screen size, and checks the layout of each. With no folder it takes none, and
+/// only counts the draw calls.
 class Gallery {
 public:
     Gallery(std::filesystem::path folder, bool tall) : _folder(std::move(folder)), _tall(tall) {}
+
+    struct Shot {
+        std::string Name;
+        int DrawCalls;
+    };
 
     /// Starts the game from a fresh save, ending any earlier run, and waits until it is ready.
     drive::Driver& Play(std::string remote = "everything-on");
@@ -24,12 +30,14 @@ public:
 
     /// What the checks have found, a line each.
     const std::vector<std::string>& Faults() const { return _faults; }
+    const std::vector<Shot>& Shots() const { return _shots; }
 
 private:
     std::filesystem::path _folder;
     bool _tall;
     std::unique_ptr<drive::Driver> _driver;
     std::vector<std::string> _faults;
+    std::vector<Shot> _shots;
 };
 
 /// A walk through part of the game that shoots what it passes. Define one at namespace scope, in tours/.

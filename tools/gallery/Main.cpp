@@ -6,12 +6,20 @@ namespace {
 
 using gallery::Tour;
 
-bool Walk(Tour::Walk walk, const std::filesystem::path& folder, bool tall) {
-    gallery::Gallery gallery(tall ? folder / "tall" : folder, tall);
-    walk(gallery);
-    for (const std::string& fault : gallery.Faults())
-        fmt::print(stderr, "{}\n", fault);
-    return gallery.Faults().empty();
+/// Walks a tour at both screen sizes. With no folder it writes no pictures and prints the draw calls of each instead.
+bool Walk(Tour::Walk walk, const std::filesystem::path& folder) {
+    bool clean = true;
+    for (const bool tall : {false, true}) {
+        gallery::Gallery gallery(tall && !folder.empty() ? folder / "tall" : folder, tall);
+        walk(gallery);
+        for (const std::string& fault : gallery.Faults())
+            fmt::print(stderr, "{}\n", fault);
+        if (folder.empty())
+            for (const gallery::Gallery::Shot& shot : gallery.Shots())
+                fmt::print("{}\t{}\n", shot.Name, shot.DrawCalls);
+        clean = clean && gallery.Faults().empty();
+    }
+    return clean;
 }
 
 } // namespace
@@ -25,12 +33,12 @@ int main(int argc, char** argv) {
     }
     const auto tour = argc == 3 ? Tour::All().find(argv[2]) : Tour::All().end();
     if (tour == Tour::All().end()) {
-        fmt::print(stderr, "Usage: stickleback-gallery [FOLDER TOUR]; with no arguments it lists the tours\n");
+        fmt::print(stderr, "Usage: stickleback-gallery [FOLDER TOUR | --draw-calls TOUR]; with no arguments it lists "
+                           "the tours\n");
         return 2;
     }
     try {
-        const bool usual = Walk(tour->second, argv[1], false);
-        return Walk(tour->second, argv[1], true) && usual ? 0 : 1;
+        return Walk(tour->second, argv[1] == std::string_view("--draw-calls") ? "" : argv[1]) ? 0 : 1;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "Tour {} failed: {}\n", tour->first, failure.what());
         return 1;
