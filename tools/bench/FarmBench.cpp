@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "drive/Driver.h"
+#include "bench/FrameReport.h"
 #include "drive/Staging.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
@@ -47,9 +47,7 @@ void FullField(benchmark::State& state) {
     driver.Host().Loop().SetDrawing(true);
     for (auto _ : state)
         driver.RunFrames();
-    const drive::Stats stats = driver.Stats();
-    state.counters["drawCalls"] = stats.DrawCalls;
-    state.counters["allocations"] = static_cast<double>(stats.Allocations);
+    ReportFrames(state, driver, [&] { driver.RunFrames(); });
     state.counters["plants"] = static_cast<double>(drive::Core().Save().FarmField.PlantItemsProperties.size());
 }
 

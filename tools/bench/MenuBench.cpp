@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "drive/Driver.h"
+#include "bench/FrameReport.h"
 #include "drive/Staging.h"
 #include "engine/ui/ScrollView.h"
 #include "game/board/menu/MenuPanelUI.h"
@@ -23,15 +23,15 @@ void Glide(benchmark::State& state, float speed) {
     ScrollView& list =
         *drive::Core().GameManager->UIHolder->MenuPanel->Node().FindInChildren<CatalogueScroll>()->ScrollRect;
     driver.Host().Loop().SetDrawing(true);
-    for (auto _ : state) {
+    const auto frame = [&] {
         const float position = list.NormalizedPosition().y;
         speed = position <= 0 ? -std::abs(speed) : position >= 1 ? std::abs(speed) : speed;
         list.Velocity = {0, speed};
         driver.RunFrames();
-    }
-    const drive::Stats stats = driver.Stats();
-    state.counters["drawCalls"] = stats.DrawCalls;
-    state.counters["allocations"] = static_cast<double>(stats.Allocations);
+    };
+    for (auto _ : state)
+        frame();
+    ReportFrames(state, driver, frame);
 }
 
 BENCHMARK_CAPTURE(Glide, Scroll, 3000.0f)->Name("Menu/Scroll")->Unit(benchmark::kMicrosecond);

@@ -105,6 +105,8 @@ void Driver::RunFrames(int count) {
         Host().Frame(FrameSeconds);
         _lastFrameAllocations = AllocationCount() - before;
         ++_frames;
+        if (_options.AfterFrame)
+            _options.AfterFrame();
     }
 }
 

@@ -35,6 +35,8 @@ struct DriverOptions {
     std::string Clock{};
     /// Runs in place of the game.
     std::optional<engine::Application> Application{};
+    /// Runs after each frame, such as to show it in a window. Read at each frame.
+    std::function<void()> AfterFrame{};
 };
 
 struct Stats {
