@@ -220,8 +220,8 @@ void DrawList::AddMesh(const Mat4& localToWorld, const Sprite& sprite, std::span
 }
 
 void DrawList::AddQuad(const Plane& plane, Rect local, Rect uv, std::uint32_t tint) {
-    for (const Vertex& corner : plane.Corners(local, uv, tint))
-        _vertices.push_back(corner);
+    const std::array<Vertex, 4> corners = plane.Corners(local, uv, tint);
+    _vertices.insert(_vertices.end(), corners.begin(), corners.end());
 }
 
 void DrawList::AddGrid(const Plane& plane, const Sprite& sprite, Rect local, const SpriteStyle& style) {
