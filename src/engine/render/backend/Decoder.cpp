@@ -93,6 +93,15 @@ void Decoder::Work(std::stop_token stop) {
         _jobs.pop_front();
         lock.unlock();
         job();
+#ifdef __GLIBC__
+        // Decoding leaves tens of megabytes freed in the allocator's arenas, which it would keep for ever. Once there
+        // is nothing left to decode they go back to the system, off the main thread.
+        lock.lock();
+        const bool idle = _jobs.empty();
+        lock.unlock();
+        if (idle)
+            malloc_trim(0);
+#endif
     }
 }
 
