@@ -114,7 +114,6 @@ public:
     engine::VirtualClock& Clock() { return _clock; }
     /// Chance for whoever plays, apart from the game's.
     engine::Random& OwnChance() { return _ownChance; }
-    void SetReachability(engine::Reachability reachability) { _device.Network = reachability; }
     /// The addresses that the game had the phone open, in order.
     const std::vector<std::string>& OpenedAddresses() const { return _device.Opened; }
 

@@ -382,7 +382,7 @@ Element WaterCounter(WateringCanController& can, Ref<SceneNode>& counter) {
         .Gap(4);
 }
 
-void BuildScreen(SceneNode& root, GameScene& scene, FarmController& farm, FarmUIHolder& holder) {
+void BuildScreen(SceneNode& root, FarmController& farm, FarmUIHolder& holder) {
     const Ui screen = Canvas::Overlay(root.AddChild("Screen"), UiOrder::Screens).Node();
     holder.Canvas = screen.Node().Get<Canvas>();
     const Ui popups = Canvas::Overlay(root.AddChild("Popups"), UiOrder::Popups).Node();
@@ -529,7 +529,6 @@ void BuildScreen(SceneNode& root, GameScene& scene, FarmController& farm, FarmUI
     holder.PlantBoostMessagePopup =
         PlaceBoostPopup(popups, "Better seedlings", "icons/farm", "Seedlings come one level higher for 5 minutes.");
     holder.QuestPlace = questPlace;
-    (void)scene;
 }
 
 void BuildFarmButton(GameScene& scene) {
@@ -597,7 +596,7 @@ void BuildFarm(GameScene& scene) {
     SceneNode& panels = root.AddChild("PlantPanels");
     holder.UIFieldsHolder = panels;
     holder.UIFieldTemplate = {"PlantPanel", BuildPlantPanel};
-    BuildScreen(root, scene, farm, holder);
+    BuildScreen(root, farm, holder);
 
     BuildFarmButton(scene);
     ConnectPayout(scene, holder);

@@ -34,8 +34,6 @@ public:
 
     bool Initialized() const override { return _ready; }
     std::optional<game::NativeStoreEntry> FindEntry(std::string_view productId) const override;
-    /// For trying how the game waits for a store that is slow to start.
-    void SetReady(bool ready) { _ready = ready; }
 
 private:
     bool _ready = true;

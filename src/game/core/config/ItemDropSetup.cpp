@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/base/Random.h"
 #include "engine/json/JsonMapping.h"
+#include "game/common/collections/EnumerableExtensions.h"
 
 namespace game {
 
@@ -17,21 +17,11 @@ std::optional<ItemDropConfig> ItemDropConfig::GetRandomItemByWeight(const std::v
     });
 
     std::int64_t total = 0;
-    for (const ItemDropConfig& item : candidates) {
+    for (const ItemDropConfig& item : candidates)
         total += item.Weight;
-    }
-    if (total <= 0) {
+    if (total <= 0)
         return std::nullopt;
-    }
-
-    std::int64_t draw = Chance().Range(std::int64_t{0}, total);
-    for (const ItemDropConfig& item : candidates) {
-        draw -= item.Weight;
-        if (draw < 0) {
-            return item;
-        }
-    }
-    return candidates.back();
+    return EnumerableExtensions::RandomElementByWeight(candidates, &ItemDropConfig::Weight);
 }
 
 void ItemDropConfig::Describe(JsonFields& fields) {

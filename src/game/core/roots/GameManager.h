@@ -6,7 +6,6 @@
 #include "engine/base/Callback.h"
 #include "engine/scene/Template.h"
 #include "game/Prelude.h"
-#include "game/collections/PackOpenResult.h"
 #include "game/stickerbook/book/BookStateType.h"
 
 namespace game {
