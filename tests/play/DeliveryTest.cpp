@@ -22,6 +22,7 @@
 #include "game/events/delivery/BaseDeliveryMapEventController.h"
 #include "game/events/delivery/DeliveryEventButton.h"
 #include "game/events/delivery/DeliveryEventRewardPopup.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -46,14 +47,16 @@ public:
 
     using Edit = std::pair<EventName, std::function<void(Json& entry)>>;
 
-    /// From the next launch on, the packaged events with the entries of those events changed.
-    void Configure(std::initializer_list<Edit> edits) {
+    /// From the next launch on, the packaged events with the entries of those events changed, and then the section.
+    void Configure(std::initializer_list<Edit> edits, const std::function<void(Json& setup)>& last = {}) {
         Driver.Ready();
         Json setup = Json::Parse(*Service<ContentLibrary>().ReadText("config/default.json"))["eventsSetup"];
         for (Json& entry : setup.Find("events")->AsArray())
             for (const auto& [name, edit] : edits)
                 if (entry["eventName"].AsString() == EnumName(name))
                     edit(entry);
+        if (last)
+            last(setup);
         Driver.Options().Host.Remote =
             Files.Write("remote.json", R"({"game_settings": {"events": {"eventsSetup": )" + setup.Dump() + "}}}");
     }
@@ -193,12 +196,34 @@ TEST_F(DeliveryTest, TheLockedButtonCountsTheLevelsThatAreMissing) {
     EXPECT_EQ(Game().GameEventManager->GetRunningDelivery(), nullptr);
 }
 
-TEST_F(DeliveryTest, AnEventWhoseLevelCannotBeBuiltIsLoggedAndLeftOff) {
-    Configure(
-        {{EventName::DeliveryMapEventV2, [](Json& entry) { entry.Set("linkedLevels", Json::Array{Json("Ocean")}); }}});
-    Begin(3);
-    EXPECT_EQ(Game().GameEventManager->GetRunningDelivery(), nullptr);
-    EXPECT_FALSE(Driver.See().Button("Delivery event"));
+TEST_F(DeliveryTest, AnEventWithBrokenConfigurationIsLoggedAndLeftOff) {
+    struct Case {
+        const char* Logged;
+        std::function<void(Json& entry)> Entry;
+        std::function<void(Json& setup)> Setup;
+    };
+    const auto entry = [](const char* member, Json value) {
+        return [member, value](Json& event) { event.Set(member, value); };
+    };
+    const std::vector<Case> cases{
+        // A regular level, which the event cannot play.
+        {"cannot be built", entry("linkedLevels", Json::Array{Json("Ocean")}), {}},
+        {"has no linked levels", entry("linkedLevels", Json::Array{}), {}},
+        {"has no reward table", entry("battlePassConfig", Json::Object{{"levels", Json::Array{}}}), {}},
+        {"has no delivery timers", [](Json&) {},
+         [](Json& setup) {
+             setup.Set("deliveryEventConfig", Json::Object{{"timerEventDelivery", Json::Array{}}});
+         }},
+    };
+    for (const Case& broken : cases) {
+        support::LogCapture log;
+        Configure({{EventName::DeliveryMapEventV2, broken.Entry}}, broken.Setup);
+        Begin(3);
+        EXPECT_GE(log.Count(broken.Logged), 1) << broken.Logged;
+        EXPECT_EQ(Game().GameEventManager->GetRunningDelivery(), nullptr) << broken.Logged;
+        EXPECT_EQ(Save().DeliveryEventProperties.CurrentLevelId, LevelId::None) << broken.Logged;
+        EXPECT_FALSE(Driver.See().Button("Delivery event")) << broken.Logged;
+    }
     drive::PlayLevels(Driver, 1);
 }
 

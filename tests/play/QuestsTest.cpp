@@ -201,6 +201,83 @@ TEST_F(QuestsTest, AQuestPaysOnceWhenTheGameIsQuitDuringItsCompletion) {
     }
 }
 
+// The menu switches the panel off and the book's sticking switches it on; either, in the middle of a completion, must
+// neither stall the chain nor pay the quest again at the next launch, and a panel switched off stays off.
+TEST_F(QuestsTest, AQuestCompletedAsTheScreenChangesPaysOnceAndTheNextFollows) {
+    Configure(Json::Array{QuestOf("00000000-0000-0000-0000-000000000001", "MergeStickers", 1),
+                          QuestOf("00000000-0000-0000-0000-000000000002", "MergeStickers", 100)},
+              Json::Array{});
+    const auto afresh = [](CoreProperties& save) {
+        save.FarmProperties.IsFarmOpened = true;
+        save.QuestProperties = {};
+    };
+    const auto gems = [] { return (*Game().ItemResourceManager)[ItemResourceType::Hard].ActualCount(); };
+    const auto completes = [&] {
+        const int before = gems();
+        Stats().AddValueForStat(UserAction::MergeSticker, 1);
+        EXPECT_EQ(Panel().PendingHideReason(), QuestPanel::HideReason::Complete);
+        return before;
+    };
+    const auto paidOnce = [&](int before) {
+        EXPECT_EQ(Save().QuestProperties.CompletedQuests.size(), 1u);
+        EXPECT_EQ(Current().Value, 100);
+        Relaunch();
+        EXPECT_EQ(gems(), before + 7);
+        EXPECT_EQ(Save().QuestProperties.CompletedQuests.size(), 1u);
+    };
+
+    // Into the menu: the next quest waits on the panel that is off, and shows on the way back.
+    Begin(afresh);
+    int before = completes();
+    Driver.Press("Home");
+    Driver.Wait(2);
+    EXPECT_FALSE(Panel().Node().IsActiveInHierarchy());
+    EXPECT_FALSE(Driver.See().Shows("0 / 100"));
+    Driver.Press("Play");
+    EXPECT_TRUE(Driver.WaitUntil([&] { return Driver.See().Shows("0 / 100"); }, 5));
+    paidOnce(before);
+
+    // Into the book to stick: the completion plays on to its end.
+    drive::RelaunchReadyToStick(Driver, 1, afresh);
+    Driver.Wait(1.5);
+    before = completes();
+    const auto buttons = Driver.See().Buttons;
+    Driver.Press(std::ranges::find_if(buttons, [](const auto& each) { return each.Name.starts_with("Card "); })->Name);
+    EXPECT_TRUE(Driver.WaitUntil([&] { return Driver.See().Screen == "Sticking"; }, 5));
+    EXPECT_TRUE(Driver.WaitUntil([&] { return Driver.See().Shows("0 / 100"); }, 5));
+    paidOnce(before);
+}
+
+// All the rewards are shown, and the folded panel keeps the title and points at itself after a moment.
+TEST_F(QuestsTest, ThePanelShowsEveryRewardAndItsButtonTheTitle) {
+    Json quest = QuestOf("00000000-0000-0000-0000-000000000001", "MergeStickers", 50,
+                         Json::Object{{"customProperties", Json::Object{{"showPanelFinger", Json(true)}}}});
+    Json rewards = Json::Array{};
+    for (const auto& [type, amount] : {std::pair("Hard", 3), std::pair("Energy", 11), std::pair("Tomato", 13)})
+        rewards.Add(Json::Object{{"itemType", Json(type)}, {"amount", Json(amount)}});
+    quest.Set("rewards", rewards);
+    Configure(Json::Array{quest}, Json::Array{});
+    Begin();
+    drive::View view = Driver.See();
+    for (const char* amount : {"3", "11", "13"})
+        EXPECT_TRUE(std::ranges::any_of(view.Texts, [&](const auto& text) { return text.Text == amount; })) << amount;
+
+    ASSERT_TRUE(Driver.WaitUntil([] { return Panel().IsCollapsedToButton(); }, 8));
+    const QuestButtonView& button = *Game().UIHolder->QuestButtonView;
+    EXPECT_FALSE(button.IsFingerShown());
+    Driver.Wait(0.6);
+    EXPECT_TRUE(button.IsFingerShown());
+    EXPECT_TRUE(Driver.See().Shows("Merge stickers 50 times"));
+}
+
+TEST_F(QuestsTest, AFarmQuestOnSomethingThatIsNoCropNamesItNone) {
+    Configure(Json::Array{QuestOf("00000000-0000-0000-0000-000000000001", "SellResource", 2,
+                                  Json::Object{{"itemResourceType", Json("Energy")}})},
+              Json::Array{});
+    Begin();
+    EXPECT_TRUE(Driver.See().Shows("Sell NONE 2 times"));
+}
+
 TEST_F(QuestsTest, AQuestThatCannotRunIsLoggedAndTheGameGoesOn) {
     struct Case {
         const char* Type;

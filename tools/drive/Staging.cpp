@@ -81,9 +81,13 @@ void RelaunchWithLevelsCompleted(Driver& driver, int count, const std::function<
     DismissGreetingOffers(driver);
 }
 
-void RelaunchReadyToStick(Driver& driver, int completedCount) {
-    RelaunchWithLevelsCompleted(driver, completedCount,
-                                [&](game::CoreProperties& save) { Merged(save, completedCount); });
+void RelaunchReadyToStick(Driver& driver, int completedCount,
+                          const std::function<void(game::CoreProperties& save)>& edit) {
+    RelaunchWithLevelsCompleted(driver, completedCount, [&](game::CoreProperties& save) {
+        Merged(save, completedCount);
+        if (edit)
+            edit(save);
+    });
 }
 
 } // namespace drive

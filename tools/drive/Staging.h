@@ -27,6 +27,7 @@ void RelaunchWithLevelsCompleted(Driver& driver, int count,
                                  const std::function<void(game::CoreProperties& save)>& edit = {});
 
 /// The same, with every sticker of the next level merged and none stuck, so that the first card opens the book.
-void RelaunchReadyToStick(Driver& driver, int completedCount = 0);
+void RelaunchReadyToStick(Driver& driver, int completedCount = 0,
+                          const std::function<void(game::CoreProperties& save)>& edit = {});
 
 } // namespace drive

@@ -2,6 +2,7 @@
 
 #include "engine/json/JsonMapping.h"
 #include "game/core/config/NearestEntry.h"
+#include "game/core/logging/Logger.h"
 
 namespace game {
 
@@ -54,10 +55,20 @@ void EventsSetup::Describe(JsonFields& fields) {
         return;
     }
 
+    // An event that cannot run is left off, and the rest of the game runs.
     for (EventConfig& event : Events) {
-        const bool canDeliver =
-            !DeliveryEventConfig.TimerEventDelivery.empty() && !event.BattlePassConfig.Levels.empty();
-        event.Enable = event.Enable && !event.LinkedLevels.empty() && (canDeliver || !event.IsDelivery());
+        const auto refuse = [&event](std::string_view why) {
+            if (std::exchange(event.Enable, false))
+                Logger::Error(fmt::format("[EventsSetup]: {} has {}, so it stays off", EnumName(event.EventName), why));
+        };
+        if (event.LinkedLevels.empty())
+            refuse("no linked levels");
+        if (!event.IsDelivery())
+            continue;
+        if (DeliveryEventConfig.TimerEventDelivery.empty())
+            refuse("no delivery timers");
+        if (event.BattlePassConfig.Levels.empty())
+            refuse("no reward table");
     }
 }
 

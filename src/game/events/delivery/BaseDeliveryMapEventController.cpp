@@ -59,14 +59,14 @@ void BaseDeliveryMapEventController::Init(CoreContainer& core, const EventConfig
     _deliveryEventProperties->CountSendPackStickers = std::max(0, _deliveryEventProperties->CountSendPackStickers);
 
     const LevelCyclicId id = LevelToPlay(core.Save(), eventConfig, eventProperty);
-    _deliveryEventProperties->CurrentLevelId = id.Id;
-    _deliveryEventProperties->BoundIteration = id.Loop;
     _wrap = _gameManager->LevelsProvider->GetSpecialLevelWrap(id);
     if (!_wrap || !_wrap->SceneParameters) {
         Logger::ErrorBy(*this, "The event's level cannot be built, so the event stays off: " + id.ToString());
         DisableEvent();
         return;
     }
+    _deliveryEventProperties->CurrentLevelId = id.Id;
+    _deliveryEventProperties->BoundIteration = id.Loop;
     _levelSceneParametres = _wrap->SceneParameters.get();
     _levelSceneParametres->LevelProperties.IsLevelShowed = true;
 

@@ -11,19 +11,10 @@
 #include "game/core/save/QuestsProperties.h"
 #include "game/core/stats/StatsService.h"
 #include "game/events/quests/QuestPanel.h"
+#include "game/farm/FarmResourceTypeHelper.h"
 
 namespace game {
 namespace {
-
-/// "Tomato" for the crop, and for its plant.
-std::string CropName(std::string_view name) {
-    constexpr std::string_view Plant = "Plant";
-    return std::string(name.starts_with(Plant) ? name.substr(Plant.size()) : name);
-}
-
-FarmResourceType PlantOf(ItemResourceType crop) {
-    return ParseEnum<FarmResourceType>("Plant" + EnumName(crop)).value_or(FarmResourceType::None);
-}
 
 StatsService& Stats(const CoreContainer& core) {
     return *core.GameManager->StatsService;
@@ -127,10 +118,10 @@ const Kind Kinds[] = {
      },
      false,
      [](const Quest& quest) {
-         return fmt::format("Plant {} {} times", CropName(EnumName(quest.ItemResourceType)), quest.Value);
+         return fmt::format("Plant {} {} times", FarmResourceTypeHelper::AsString(quest.ItemResourceType), quest.Value);
      },
      [](const IconAssetsService& icons, const Quest& quest) {
-         return icons.GetSpriteByType(PlantOf(quest.ItemResourceType), 0);
+         return icons.GetSpriteByType(FarmResourceTypeHelper::ToPlant(quest.ItemResourceType), 0);
      }},
     {QuestType::PlantAny, "PlantAnyQuestExecutor",
      [](const CoreContainer& core, const Quest&) { return Stats(core).GetAllPlantedStat(); },
@@ -158,7 +149,8 @@ const Kind Kinds[] = {
      },
      true,
      [](const Quest& quest) {
-         return fmt::format("Upgrade {} to {} level", CropName(EnumName(quest.FarmResourceType)), quest.Value);
+         return fmt::format("Upgrade {} to {} level", FarmResourceTypeHelper::AsString(quest.FarmResourceType),
+                            quest.Value);
      },
      [](const IconAssetsService& icons, const Quest& quest) {
          return icons.GetSpriteByType(quest.FarmResourceType,
@@ -177,7 +169,7 @@ const Kind Kinds[] = {
      },
      false,
      [](const Quest& quest) {
-         return fmt::format("Sell {} {} times", CropName(EnumName(quest.ItemResourceType)), quest.Value);
+         return fmt::format("Sell {} {} times", FarmResourceTypeHelper::AsString(quest.ItemResourceType), quest.Value);
      },
      [](const IconAssetsService& icons, const Quest& quest) { return icons.GetSpriteByType(quest.ItemResourceType); }},
     {QuestType::StickSticker, "StickingQuestExecutor", ActionStat(UserAction::StickSticker),

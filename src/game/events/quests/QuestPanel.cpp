@@ -9,6 +9,7 @@
 #include "game/common/format/VisualTextUtils.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/icons/IconAssetsService.h"
+#include "game/common/widgets/RewardViews.h"
 #include "game/core/logging/Logger.h"
 #include "game/core/payout/ItemVisualSpawner.h"
 #include "game/core/roots/CoreContainer.h"
@@ -86,7 +87,8 @@ void QuestPanel::Show(std::string title, Sprite icon, QuestPanelData data, Actio
     _isCollapsedToButton = false;
     _pendingHideReason = HideReason::None;
     StopAutoCollapse();
-    Node().SetActive(true);
+    // A screen that keeps the panel off shows the quest when it lets the panel back on.
+    Node().SetActive(_enabled);
     if (_questButtonView)
         _questButtonView->SetEnabled(false, false);
     _titleText->SetText(_title);
@@ -111,17 +113,20 @@ void QuestPanel::UpdateData(const QuestPanelData& data) {
         _questButtonView->UpdateData(data);
     _rewardPanel->SetActive(!data.Rewards.empty());
     const IconAssetsService& icons = *_core->GameManager->IconAssetsService;
-    for (std::size_t i = 0; i < _rewardCells.size(); ++i) {
-        const bool shown = i < data.Rewards.size();
-        _rewardCells[i]->SetActive(shown);
-        if (!shown)
-            continue;
-        _rewardIcons[i]->SetSprite(icons.GetSpriteByType(data.Rewards[i].ItemType));
-        _rewardTexts[i]->SetText(fmt::format("{}", RewardCount(*_core, data.Rewards[i])));
+    for (std::size_t i = 0; i < std::max(_rewardCells.size(), data.Rewards.size()); ++i) {
+        if (i == _rewardCells.size())
+            _rewardCells.push_back(_rewardCellTemplate.Instantiate(_rewardParent));
+        RewardItemView& cell = *_rewardCells[i];
+        // Cells that the last quest needed and this one does not are put away.
+        cell.Node().SetActive(i < data.Rewards.size());
+        if (i < data.Rewards.size())
+            cell.Setup(icons.GetSpriteByType(data.Rewards[i].ItemType),
+                       fmt::format("{}", RewardCount(*_core, data.Rewards[i])));
     }
 }
 
 void QuestPanel::Hide(Action hideCallback, bool pause) {
+    FinishPendingCompletion();
     _hideCallback = std::move(hideCallback);
     StopAutoCollapse();
     if (_isCollapsedToButton && !pause)
@@ -263,15 +268,21 @@ void QuestPanel::OnClick() {
 }
 
 void QuestPanel::SetEnabled(bool enabled, bool playShowAnimation) {
+    _enabled = enabled;
     StopAutoCollapse();
     _isCollapsedToButton = false;
     if (!enabled) {
+        // Switching off brings the end of a completion, which shows the next quest on the panel that stays off.
         Node().SetActive(false);
         if (_questButtonView)
             _questButtonView->SetEnabled(false, false);
         _pendingHideReason = HideReason::None;
         return;
     }
+    // A completion on show plays on to its end, which shows the next quest.
+    if (_pendingHideReason == HideReason::Complete && _animator->IsPlaying())
+        return;
+    FinishPendingCompletion();
     _pendingHideReason = HideReason::None;
     Node().SetActive(true);
     if (_questButtonView)
@@ -313,14 +324,22 @@ void QuestButtonView::Init() {
     _panelButton->OnClick.Subscribe(*this, &QuestButtonView::OnPanelButtonClick);
 }
 
-void QuestButtonView::Show(const std::string&, Sprite icon, const QuestPanelData& data) {
+void QuestButtonView::Show(const std::string& title, Sprite icon, const QuestPanelData& data) {
     Init();
     Node().SetActive(true);
+    _titleText->SetText(title);
     _icon->SetSprite(std::move(icon));
     UpdateData(data);
     _animator->Play(QuestPanel::ShowNewQuest, {*this, [this] { ShowAnimationCompleted.Raise(); }});
     _requirements->ShowRequirements(data.Requirements);
-    SetTutorialFinger(data.ShowPanelFinger);
+    DeactivateTutorFinger();
+    if (data.ShowPanelFinger)
+        _fingerTimer = StartRoutine(ShowFingerLater());
+}
+
+Routine QuestButtonView::ShowFingerLater() {
+    co_await Seconds(FingerDelaySeconds);
+    SetTutorialFinger(true);
 }
 
 void QuestButtonView::UpdateData(const QuestPanelData& data) {
@@ -348,7 +367,12 @@ void QuestButtonView::SetTutorialFinger(bool active) {
 }
 
 void QuestButtonView::DeactivateTutorFinger() {
+    _fingerTimer.Stop();
     _finger->SetActive(false);
+}
+
+bool QuestButtonView::IsFingerShown() const {
+    return _finger->IsActiveInHierarchy();
 }
 
 void QuestButtonView::OnPanelButtonClick() {

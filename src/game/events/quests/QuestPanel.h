@@ -6,6 +6,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Signal.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Template.h"
 #include "game/common/UiForward.h"
 #include "game/common/springs/Spring.h"
 #include "game/core/resources/CollectableInitiatorId.h"
@@ -17,6 +18,7 @@ class QuestButtonView;
 class QuestRequirements;
 class QuestsLauncher;
 class ItemVisualSpawner;
+class RewardItemView;
 
 /// The count, the bar and the rewards of a quest, which the panel and its button share.
 struct QuestProgress {
@@ -91,9 +93,8 @@ private:
     Ref<QuestRequirements> _requirements;
     Ref<SceneNode> _rewardParent;
     Ref<SceneNode> _rewardPanel;
-    std::vector<Ref<SceneNode>> _rewardCells;
-    std::vector<Ref<Image>> _rewardIcons;
-    std::vector<Ref<Label>> _rewardTexts;
+    std::vector<Ref<RewardItemView>> _rewardCells;
+    Template<RewardItemView> _rewardCellTemplate;
     Ref<SceneNode> _gachaTicketPanel;
 
     CollectableInitiatorId _initiator{CollectableInitiatorType::QuestPanel};
@@ -104,6 +105,8 @@ private:
     Action _hideCallback;
     Action _clickCallback;
     bool _initialized = false;
+    /// Whether the screens and the chain let the panel show; off, it keeps the quest without showing it.
+    bool _enabled = false;
     float _restX = 0;
     bool _isCollapsedToButton = false;
     std::optional<QuestPanelData> _data;
@@ -125,6 +128,7 @@ public:
     void SetTutorialFinger(bool active);
     void DeactivateTutorFinger();
     Ref<QuestRequirements> Requirements() const { return _requirements; }
+    bool IsFingerShown() const;
 
     void Update() override;
 
@@ -136,13 +140,16 @@ private:
     friend void LayOut(QuestButtonView& button, Ui ui);
 
     void OnPanelButtonClick();
+    Routine ShowFingerLater();
 
     QuestProgress _progress;
     Ref<ClipPlayer> _animator;
+    Ref<Label> _titleText;
     Ref<Image> _icon;
     Ref<Button> _panelButton;
     Ref<SceneNode> _finger;
     Ref<QuestRequirements> _requirements;
+    RoutineHandle _fingerTimer;
     bool _initialized = false;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/motion/ClipPlayer.h"
 #include "game/common/kit/Kit.h"
+#include "game/common/widgets/RewardViews.h"
 #include "game/events/quests/QuestPanel.h"
 #include "game/events/quests/QuestRequirements.h"
 
@@ -11,8 +12,8 @@ namespace {
 
 constexpr float PanelWidth = 640;
 constexpr float PanelHeight = 250;
-constexpr int RewardCells = 2;
 constexpr float QuestIconSize = 150;
+constexpr float QuestTitleWidth = 180;
 
 TextStyle Wrapped(TextStyle style) {
     style.Wrap = true;
@@ -66,14 +67,15 @@ void LayOut(QuestRequirements& list, Ui ui) {
 }
 
 void LayOut(QuestPanel& panel, Ui ui) {
-    std::vector<Element> rewards;
-    for (int i = 0; i < RewardCells; ++i)
-        rewards.push_back(
-            Amount({"icons/coin", panel._rewardIcons}, {"", panel._rewardTexts}, Theme::OnPaper(Theme::CaptionText))
-                .Bind(panel._rewardCells));
+    panel._rewardCellTemplate = {"QuestReward", [](SceneNode& node) -> RewardItemView& {
+                                     RectOf(node);
+                                     auto& cell = node.Add<RewardItemView>();
+                                     Ui(node).Become(Amount(cell.Icon, cell.Text, Theme::OnPaper(Theme::CaptionText)));
+                                     return cell;
+                                 }};
     Element body = Column(Text(panel._titleText, Wrapped(Theme::OnPaper(Theme::CaptionText))).FillWidth(),
                           ProgressBar(panel._progress, 380),
-                          Row(rewards).Gap(Theme::Gap).Bind(panel._rewardPanel).Bind(panel._rewardParent))
+                          Row().Gap(Theme::SmallGap).Bind(panel._rewardPanel).Bind(panel._rewardParent))
                        .Gap(Theme::SmallGap)
                        .FillWidth();
     Element card =
@@ -100,14 +102,18 @@ void LayOut(QuestPanel& panel, Ui ui) {
 
 void LayOut(QuestButtonView& button, Ui ui) {
     Element face =
-        Picture("ui/tile").With(Icon({"icons/goal-merge", button._icon}).Stretch({4, 40, 4, 0}),
+        Picture("ui/tile").With(Icon({"icons/goal-merge", button._icon}).Stretch({10, 8, 10, 52}),
                                 kit::ProgressBar(button._progress.Bar, button._progress.Count, "ui/bar-fill-green")
                                     .Size(Theme::SideButtonSize, 44)
                                     .At(Anchor::Bottom, {0, 10}),
                                 Part(Slot(button._requirements)).Size(1).Hidden(),
-                                Hand().At(Anchor::Center, {30, -40}).Hidden().Bind(button._finger));
+                                Hand().At(Anchor::Center, {40, 10}).Hidden().Bind(button._finger));
     Element tile = Pressable(button._panelButton, std::move(face)).Name("Quest").Size(Theme::SideButtonSize);
-    ui.Become(Stack(tile).Name("QuestButtonView").Size(Theme::SideButtonSize).Add<ClipPlayer>(button._animator));
+    // The title hangs below the tile, as the side buttons' names do, and leaves the tile where its place puts it.
+    Element title = Text(button._titleText, Wrapped(Theme::OnColor(Theme::SmallText)))
+                        .Width(QuestTitleWidth)
+                        .Pin(Anchor::Top, {0, -Theme::SideButtonSize - Theme::SmallGap});
+    ui.Become(Stack(tile, title).Name("QuestButtonView").Size(Theme::SideButtonSize).Add<ClipPlayer>(button._animator));
     AddClips(*button._animator, button._panelButton->Node());
 }
 
