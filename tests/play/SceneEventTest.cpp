@@ -2,10 +2,15 @@
 
 #include "drive/Bot.h"
 #include "drive/Staging.h"
+#include "engine/ui/Slider.h"
 #include "game/board/items/FieldObjectHolder.h"
 #include "game/board/items/ItemManager.h"
 #include "game/board/items/Sticker.h"
 #include "game/board/levels/LevelSceneParametres.h"
+#include "game/common/hud/UIHolder.h"
+#include "game/common/widgets/Sizers.h"
+#include "game/common/windows/PopupManager.h"
+#include "game/core/config/EventsSetup.h"
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
@@ -13,6 +18,7 @@
 #include "game/events/GameEventManager.h"
 #include "game/events/scene/BattlePassEventController.h"
 #include "game/events/scene/MergeSceneMapEventController.h"
+#include "game/events/scene/SceneEventViews.h"
 
 namespace {
 
@@ -78,6 +84,14 @@ TEST_F(SceneEventTest, ItsBoardSpendsEventEnergyAndStuckStickersRaiseAPassWhoseR
 
     Press("Pass");
     ASSERT_TRUE(Driver.See().HasWindow("EventBattlePassUI"));
+    // The track runs down the ten rows ahead and is filled through the two reached.
+    const auto* track =
+        Game().UIHolder->PopupManager->EventBattlePassUI->Node().FindInChildren<VerticalSliderUpdateView>();
+    ASSERT_TRUE(track);
+    const int rows = std::min(2 + EventBattlePassUI::ShowNextLevelCount, static_cast<int>(pass.Config().Levels.size()));
+    EXPECT_EQ(track->Slider->MaxValue(), rows);
+    EXPECT_EQ(track->Slider->Value(), 2);
+    EXPECT_FLOAT_EQ(RectOf(track->Slider).Size().y, track->SliderSpacing * static_cast<float>(rows - 1));
     const int before = Held(ItemResourceType::EventEnergy);
     for (int claim = 0; claim < 4; ++claim) {
         const auto buttons = Driver.See().Buttons;

@@ -14,6 +14,7 @@
 #include "game/common/hud/LoadingController.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/icons/IconAssetsService.h"
+#include "game/common/widgets/Sizers.h"
 #include "game/core/config/EventsSetup.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
@@ -214,6 +215,10 @@ void EventBattlePassUI::SetupRewards() {
     }
     for (std::size_t i = static_cast<std::size_t>(std::max(count, 0)); i < _levelViews.size(); ++i)
         _levelViews[i]->Node().SetActive(false);
+    // The track runs down the rows' numbers, filled through the rows reached.
+    _trackUpdater->UpdateView(std::max(count - 1, 0));
+    _trackSlider->SetRange(0, static_cast<float>(count < 2 ? 1 : count));
+    _trackSlider->SetValue(static_cast<float>(reached));
 }
 
 void EventBattlePassUI::Update() {

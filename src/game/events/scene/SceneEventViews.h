@@ -13,6 +13,8 @@ class ScrollView;
 
 namespace game {
 
+class VerticalSliderUpdateView;
+
 class BattlePassEventController;
 struct BattlePassLevel;
 struct CoreProperties;
@@ -120,6 +122,8 @@ private:
     Ref<Label> _currentLevelText;
     Template<PassLevelView> _rowTemplate;
     std::vector<Ref<PassLevelView>> _levelViews;
+    Ref<Slider> _trackSlider;
+    Ref<VerticalSliderUpdateView> _trackUpdater;
     Ref<SceneNode> _progressPanel;
     Ref<SceneNode> _completedPanel;
     Ref<SceneNode> _getRewardTutorial;

@@ -1,4 +1,6 @@
+#include "engine/ui/Slider.h"
 #include "game/common/kit/Kit.h"
+#include "game/common/widgets/Sizers.h"
 #include "game/events/scene/SceneEventViews.h"
 
 namespace game {
@@ -9,8 +11,41 @@ namespace {
 
 constexpr float RowHeight = 200;
 constexpr float CellWidth = 300;
+constexpr float NumberSide = 100;
 constexpr float PanelWidth = 700;
 constexpr float PanelHeight = 250;
+constexpr float ScrollWidth = 760;
+constexpr float TrackWidth = 40;
+
+/// The pass's track: a groove down the column of the rows' numbers, from the first number to the last, with half a row
+/// more at either end so that the fill covers whole rows.
+Element Track(Ref<Slider>& slider, Ref<VerticalSliderUpdateView>& updater) {
+    constexpr float Spacing = RowHeight + Theme::SmallGap;
+    constexpr float RowWidth = NumberSide + 2 * (CellWidth + Theme::SmallGap);
+    constexpr float NumberCentre = (ScrollWidth - RowWidth) / 2 + NumberSide / 2;
+    constexpr float Rim = 6;
+    Element groove = Picture("ui/pill")
+                         .Name("Groove")
+                         .Tint(Theme::Groove)
+                         .Stretch({0, -Spacing / 2, 0, -Spacing / 2})
+                         .With(Stack(Picture("ui/bar-fill-green").Name("Fill").Stretch()).Name("Inside").Stretch({Rim}));
+    return Element("Track")
+        .Width(TrackWidth)
+        .Pin(Anchor::TopLeft, {NumberCentre - TrackWidth / 2, -RowHeight / 2})
+        .With(groove)
+        .Set<Slider>([&slider](Slider& track) {
+            track.TakesTouches = false;
+            track.Axis = 1;
+            track.Reversed = true;
+            track.Fill = RectOf(*track.Node().FindChild("Groove/Inside/Fill"));
+            slider = track;
+        })
+        .Set<VerticalSliderUpdateView>([&slider, &updater](VerticalSliderUpdateView& view) {
+            view.Slider = slider;
+            view.SliderSpacing = Spacing;
+            updater = view;
+        });
+}
 
 } // namespace
 
@@ -48,7 +83,7 @@ void LayOut(BattlePassRewardButton& cell, Ui ui) {
 
 void LayOut(PassLevelView& row, Ui ui) {
     Element number = Picture("ui/round-purple")
-                         .Size(100)
+                         .Size(NumberSide)
                          .With(Heading(row._levelNumber, Theme::BodyText, Theme::Purple.Lip).Stretch({0, 0, 0, 8}));
     ui.Become(Row(number, Part(Slot(row._freeReward)), Part(Slot(row._paidReward)))
                   .Name("PassLevelView")
@@ -67,10 +102,10 @@ void LayOut(EventBattlePassUI& window, Ui ui) {
                              .Gap(Theme::SmallGap)
                              .FillWidth())
                          .Gap(Theme::Gap);
-    Element rows = Column().Gap(Theme::SmallGap).Bind(window._scrollContent);
+    Element rows = Column(Track(window._trackSlider, window._trackUpdater)).Gap(Theme::SmallGap).Bind(window._scrollContent);
     ui.Dialog("Event pass", window.CloseButtons,
               Column(header, Row(Caption("Free"), Caption("Bonus")).Gap(Theme::Gap),
-                     Scroll(LineLayout::Column, window._scroll, rows).Size(760, 820), TimerTag(window._timerText),
+                     Scroll(LineLayout::Column, window._scroll, rows).Size(ScrollWidth, 820), TimerTag(window._timerText),
                      Hand().At(Anchor::Top, {-60, -560}).Hidden().Bind(window._getRewardTutorial)));
 }
 
