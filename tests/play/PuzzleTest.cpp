@@ -93,6 +93,15 @@ public:
         FAIL() << "no row opened the completion panel";
     }
 
+    /// From the next launch on, the packaged puzzle offer as `edit` leaves it.
+    void Configure(const std::function<void(Json& offer)>& edit) {
+        Driver.Ready();
+        Json store = Json::Parse(*Service<ContentLibrary>().ReadText("config/default.json"))["store"];
+        edit(*store.Find("offers")->Find("puzzleOffer"));
+        Driver.Options().Host.Remote =
+            Files.Write("remote.json", R"({"game_settings": {"economy": {"store": )" + store.Dump() + "}}}");
+    }
+
     support::TempFolder Files;
     drive::Driver Driver;
 };
@@ -171,6 +180,33 @@ TEST_F(PuzzleTest, TheGrantCompletesWhatIsLeftOfThePictureAndGoesOnInTheNext) {
     EXPECT_EQ(Held(Items), 22);
 }
 
+// With items in place of pieces, merges drop item stickers, and each piece costs its price: one that costs more than
+// is held is passed over, and the pieces still to pay show what they cost.
+TEST_F(PuzzleTest, InItemModeMergesDropItemsAndEachPieceCostsItsPrice) {
+    Configure([](Json& offer) { offer.Set("usePuzzleItem", true); });
+    Begin({Picture(PuzzleId::Canyon, 11, 11)}, [](CoreProperties& save) {
+        save.ItemResourceCounts[Items] = 3;
+        save.OfferProperties.PuzzleOfferProperties.MergesToNewPuzzle = 1;
+    });
+    OpenWindow();
+    const Ref<PuzzleLevel> canyon = Puzzle().GetActiveLevel();
+    EXPECT_TRUE(canyon->IsPieceSticked(11)) << "two items for the first piece of price 2";
+    EXPECT_FALSE(canyon->IsPieceSticked(12)) << "one item left, which pays for nothing";
+    EXPECT_EQ(Held(Items), 1);
+    const drive::View window = Driver.See();
+    const auto priced = [&](const char* price) {
+        return std::ranges::count_if(window.Texts, [&](const drive::SeenText& text) { return text.Text == price; });
+    };
+    EXPECT_EQ(priced("2"), 10) << "pieces 12 to 21";
+    EXPECT_EQ(priced("3"), 3) << "pieces 22 to 24";
+
+    Press("Close");
+    drive::PlayUntil(Driver, [](const drive::View&) {
+        return !Game().ItemManager->FieldObjectHolder->GetPuzzleItemsOnScene().empty();
+    });
+    EXPECT_EQ(PiecesOnBoard(), 0u);
+}
+
 TEST_F(PuzzleTest, CollectingTheLastRewardEndsTheEventAndWipesEverything) {
     std::vector<PuzzleProperties> pictures;
     for (const PuzzleId id : {PuzzleId::Canyon, PuzzleId::BabaYaga, PuzzleId::Travel, PuzzleId::Diving})
@@ -227,11 +263,7 @@ TEST_F(PuzzleTest, ExpiryWhileItsPanelIsOpenWipesTheEventAndTheWindowCleanly) {
 }
 
 TEST_F(PuzzleTest, AConfigurationWithoutPicturesIsLoggedAndLeavesTheEventOff) {
-    Driver.Ready();
-    Json store = Json::Parse(*Service<ContentLibrary>().ReadText("config/default.json"))["store"];
-    store.Find("offers")->Find("puzzleOffer")->Set("puzzleLevels", Json::Parse("[]"));
-    Driver.Options().Host.Remote =
-        Files.Write("remote.json", R"({"game_settings": {"economy": {"store": )" + store.Dump() + "}}}");
+    Configure([](Json& offer) { offer.Set("puzzleLevels", Json::Array{}); });
     drive::RelaunchWithLevelsCompleted(Driver, 5);
     Driver.Wait(1);
     EXPECT_FALSE(Puzzle().InProgress());

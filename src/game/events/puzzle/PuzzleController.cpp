@@ -202,55 +202,26 @@ void PuzzleController::TrySpendPuzzleItems() {
     const Ref<PuzzleLevel> level = GetViewedLevel();
     if (!level || !level->Picture)
         return;
-    _spending = Start(*this, IsItemMode() ? SpendItems(level) : SpendPieces(level));
+    _spending = Start(*this, Spend(level));
 }
 
 Vec2 PuzzleController::ItemCounterPoint() const {
     return _popup->ItemPanelPoint();
 }
 
-Routine PuzzleController::SpendPieces(Ref<PuzzleLevel> level) {
+// A piece takes one item, or in item mode its price, and shows once its items have flown to it.
+Routine PuzzleController::Spend(Ref<PuzzleLevel> level) {
+    const bool itemMode = IsItemMode();
     co_await Seconds(FirstSpendDelay);
     for (int index = 0; level && index < level->PiecesCount(); ++index) {
-        const Ref<PuzzlePicture> picture = level->Picture;
-        if (!picture || !picture->Node().IsActiveInHierarchy() || index >= std::ssize(picture->PuzzlePieces))
-            co_return;
         if (level->IsPieceSticked(index))
             continue;
-        const Ref<PuzzleUIView> view = picture->PuzzlePieces.at(static_cast<std::size_t>(index));
-        if (level->Price(index) <= 0) {
-            picture->ShowPuzzle(index, 0);
-            level->BuyPuzzle(index);
-            view->OnPuzzleArrival();
-            CountRevealedAsCompleted(*level, index);
-            continue;
-        }
-        if (_puzzleItems->ActualCount() < 1)
-            continue;
-        _puzzleItems->AddTotalAmount(-1, _initiator);
-        _gameManager->UIHolder->ItemVisualSpawner->MoveItemVisuals(ItemResourceType::PuzzleItem, 1, ItemCounterPoint(),
-                                                                   ScreenPointOf(view->Node()),
-                                                                   {*view, [view] {
-                                                                        if (view)
-                                                                            view->OnPuzzleArrival();
-                                                                    }});
-        picture->ShowPuzzle(index, static_cast<float>(RevealAfterFlight));
-        level->BuyPuzzle(index);
-        CountRevealedAsCompleted(*level, index);
-        co_await Seconds(SpendGap);
-    }
-    co_await Seconds(SpendSettle);
-    UpdateData();
-}
-
-Routine PuzzleController::SpendItems(Ref<PuzzleLevel> level) {
-    co_await Seconds(FirstSpendDelay);
-    for (int index = 0; level && index < level->PiecesCount(); ++index) {
         const Ref<PuzzlePicture> picture = level->Picture;
-        if (!picture || !picture->Node().IsActiveInHierarchy() || index >= std::ssize(picture->PuzzlePieces))
+        if (!picture || !picture->Node().IsActiveInHierarchy() || index >= std::ssize(picture->PuzzlePieces)) {
+            if (!itemMode)
+                co_return;
             break;
-        if (level->IsPieceSticked(index))
-            continue;
+        }
         const Ref<PuzzleUIView> view = picture->PuzzlePieces.at(static_cast<std::size_t>(index));
         const int price = level->Price(index);
         if (price <= 0) {
@@ -260,16 +231,18 @@ Routine PuzzleController::SpendItems(Ref<PuzzleLevel> level) {
             CountRevealedAsCompleted(*level, index);
             continue;
         }
-        if (_puzzleItems->ActualCount() < price)
+        const int cost = itemMode ? price : 1;
+        if (_puzzleItems->ActualCount() < cost)
             continue;
-        _puzzleItems->AddTotalAmount(-price, _initiator);
-        _gameManager->UIHolder->ItemVisualSpawner->MoveItemVisuals(ItemResourceType::PuzzleItem, price,
+        _puzzleItems->AddTotalAmount(-cost, _initiator);
+        _gameManager->UIHolder->ItemVisualSpawner->MoveItemVisuals(ItemResourceType::PuzzleItem, cost,
                                                                    ItemCounterPoint(), ScreenPointOf(view->Node()),
                                                                    {*view, [view] {
                                                                         if (view)
                                                                             view->OnPuzzleArrival();
                                                                     }});
-        picture->ShowPuzzle(index, static_cast<float>(ItemRevealBase + ItemRevealPerItem * price));
+        picture->ShowPuzzle(
+            index, static_cast<float>(itemMode ? ItemRevealBase + ItemRevealPerItem * cost : RevealAfterFlight));
         level->BuyPuzzle(index);
         CountRevealedAsCompleted(*level, index);
         co_await Seconds(SpendGap);

@@ -77,8 +77,7 @@ private:
     void EndEvent();
     void Dispose();
     void CountRevealedAsCompleted(PuzzleLevel& level, int index);
-    Routine SpendPieces(Ref<PuzzleLevel> level);
-    Routine SpendItems(Ref<PuzzleLevel> level);
+    Routine Spend(Ref<PuzzleLevel> level);
     Vec2 ItemCounterPoint() const;
 
     Ref<GameManager> _gameManager;
