@@ -24,11 +24,12 @@ Element Track(Ref<Slider>& slider, Ref<VerticalSliderUpdateView>& updater) {
     constexpr float RowWidth = NumberSide + 2 * (CellWidth + Theme::SmallGap);
     constexpr float NumberCentre = (ScrollWidth - RowWidth) / 2 + NumberSide / 2;
     constexpr float Rim = 6;
-    Element groove = Picture("ui/pill")
-                         .Name("Groove")
-                         .Tint(Theme::Groove)
-                         .Stretch({0, -Spacing / 2, 0, -Spacing / 2})
-                         .With(Stack(Picture("ui/bar-fill-green").Name("Fill").Stretch()).Name("Inside").Stretch({Rim}));
+    Element groove =
+        Picture("ui/pill")
+            .Name("Groove")
+            .Tint(Theme::Groove)
+            .Stretch({0, -Spacing / 2, 0, -Spacing / 2})
+            .With(Stack(Picture("ui/bar-fill-green").Name("Fill").Stretch()).Name("Inside").Stretch({Rim}));
     return Element("Track")
         .Width(TrackWidth)
         .Pin(Anchor::TopLeft, {NumberCentre - TrackWidth / 2, -RowHeight / 2})
@@ -102,10 +103,12 @@ void LayOut(EventBattlePassUI& window, Ui ui) {
                              .Gap(Theme::SmallGap)
                              .FillWidth())
                          .Gap(Theme::Gap);
-    Element rows = Column(Track(window._trackSlider, window._trackUpdater)).Gap(Theme::SmallGap).Bind(window._scrollContent);
+    Element rows =
+        Column(Track(window._trackSlider, window._trackUpdater)).Gap(Theme::SmallGap).Bind(window._scrollContent);
     ui.Dialog("Event pass", window.CloseButtons,
               Column(header, Row(Caption("Free"), Caption("Bonus")).Gap(Theme::Gap),
-                     Scroll(LineLayout::Column, window._scroll, rows).Size(ScrollWidth, 820), TimerTag(window._timerText),
+                     Scroll(LineLayout::Column, window._scroll, rows).Size(ScrollWidth, 820),
+                     TimerTag(window._timerText),
                      Hand().At(Anchor::Top, {-60, -560}).Hidden().Bind(window._getRewardTutorial)));
 }
 
