@@ -13,6 +13,7 @@ struct CoreProperties;
 struct EventConfig;
 struct EventProperty;
 class LevelCardView;
+class LevelSceneParametres;
 struct StickerId;
 
 /// One kind of live event. The event manager decides at each game-scene load whether it is open, locked or off, and
@@ -62,6 +63,11 @@ public:
     Owned<StringActivityWrap> CurrentActivity;
 
 protected:
+    /// "StickIt!" once every sticker up to `last` is merged; else how many of those from `first` on are.
+    static std::string StickItText(int completed, int first, int last);
+    /// That over the level's current chapter, or over the whole level where it has no chapters.
+    static std::string ChapterProgressText(const LevelSceneParametres& level);
+
     bool _initialized = false;
 };
 

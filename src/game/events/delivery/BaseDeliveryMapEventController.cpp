@@ -365,10 +365,9 @@ std::string BaseDeliveryMapEventController::GetText() const {
     const int completed = CompletedCount();
     const int unique = _levelSceneParametres->UniqueStickersOnLevelCount;
     if (WaitForFullLevelBeforeOpen() || !_levelSceneParametres->EventChapterController().HasChapters())
-        return completed == unique ? "StickIt!" : fmt::format("{}/{}", completed, unique);
+        return StickItText(completed, 0, unique - 1);
     const Pack pack = CurrentPack();
-    return completed == pack.Last + 1 ? "StickIt!"
-                                      : fmt::format("{}/{}", completed - pack.First, pack.Last - pack.First + 1);
+    return StickItText(completed, pack.First, pack.Last);
 }
 
 Vec3 BaseDeliveryMapEventController::GetCompleteStickerPosition() const {

@@ -19,19 +19,6 @@ namespace {
 
 constexpr int EventStickerStep = 2;
 
-/// "StickIt!" once the chapter, or without chapters the level, is merged; else the merged share of it.
-std::string ProgressText(const LevelSceneParametres& level) {
-    const ChapterController& chapters = level.EventChapterController();
-    const int completed = level.CompletedStickersCount();
-    if (!chapters.HasChapters()) {
-        const int unique = level.UniqueStickersOnLevelCount;
-        return completed == unique ? "StickIt!" : fmt::format("{}/{}", completed, unique);
-    }
-    const int first = chapters.GetCurrentChapterFirstIndex();
-    const int last = chapters.GetCurrentChapterLastIndex();
-    return completed == last + 1 ? "StickIt!" : fmt::format("{}/{}", completed - first, last - first + 1);
-}
-
 } // namespace
 
 void MapEventController::Init(CoreContainer& core, const EventConfig& eventConfig, Owned<StringActivityWrap> activity,
@@ -69,7 +56,7 @@ void MapEventController::ResetMergeCounter() {
 }
 
 std::string MapEventController::GetText() const {
-    return _initialized ? ProgressText(*_level) : std::string();
+    return _initialized ? ChapterProgressText(*_level) : std::string();
 }
 
 void MapEventController::Open() {

@@ -202,17 +202,7 @@ bool MergeSceneMapEventController::HasBattlePassProgress() const {
 }
 
 std::string MergeSceneMapEventController::GetText() const {
-    if (!_initialized)
-        return {};
-    const ChapterController& chapters = _level->EventChapterController();
-    const int completed = _level->CompletedStickersCount();
-    if (!chapters.HasChapters()) {
-        const int unique = _level->UniqueStickersOnLevelCount;
-        return completed == unique ? "StickIt!" : fmt::format("{}/{}", completed, unique);
-    }
-    const int first = chapters.GetCurrentChapterFirstIndex();
-    const int last = chapters.GetCurrentChapterLastIndex();
-    return completed == last + 1 ? "StickIt!" : fmt::format("{}/{}", completed - first, last - first + 1);
+    return _initialized ? ChapterProgressText(*_level) : std::string();
 }
 
 float MergeSceneMapEventController::GetProgress() const {
