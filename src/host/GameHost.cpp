@@ -28,11 +28,12 @@ NativeSettings ChooseNativeSettings(const Options& options) {
 
 } // namespace
 
-GameHost::GameHost(const Options& options, Clock& clock, Device& device)
+GameHost::GameHost(const Options& options, Clock& clock, Device& device, Disk& disk)
     : _options(options), _clock(clock), _device(device), _nativeSettings(ChooseNativeSettings(options)),
       _content(options.ShareFolder.empty() ? ContentLibrary::DefaultFolder().string() : options.ShareFolder,
                options.BundlesFolder),
-      _folder(options.DataFolder), _preferences(_folder), _native(_nativeSettings, options.Remote, _folder, clock),
+      _folder(options.DataFolder, disk), _preferences(_folder),
+      _native(_nativeSettings, options.Remote, _folder, clock),
       _prices(StorePriceList::Read(_nativeSettings.PriceList, _content)) {}
 
 GameHost::~GameHost() {

@@ -19,8 +19,10 @@ namespace host {
 /// device and where input comes from. Destroying it without Quit is the process being killed.
 class GameHost {
 public:
-    /// Finds all that the run needs, or throws with one line that says what is wrong.
-    GameHost(const Options& options, engine::Clock& clock, engine::Device& device);
+    /// Finds all that the run needs, or throws with one line that says what is wrong. The data folder is written
+    /// through `disk`.
+    GameHost(const Options& options, engine::Clock& clock, engine::Device& device,
+             engine::Disk& disk = engine::Disk::Real());
     ~GameHost();
 
     /// Starts the game on a screen of this shape, or another application in its place.

@@ -18,6 +18,7 @@
 #include "game/core/save/CoreBufferedStorage.h"
 #include "host/Desktop.h"
 #include "host/Program.h"
+#include "support/Shell.h"
 #include "support/TempFolder.h"
 
 namespace host {
@@ -26,25 +27,7 @@ namespace {
 using namespace game;
 using testing::HasSubstr;
 
-/// Starts a shell command with no display; `$bin` is the folder of the programs.
-class Shell {
-public:
-    explicit Shell(const std::string& command) {
-        const std::string bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-        const std::string line = "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; bin='" + bin + "'; " + command;
-        _output = popen(line.c_str(), "r");
-    }
-
-    std::string ReadLine() {
-        char line[4096] = "";
-        return std::fgets(line, sizeof line, _output) ? line : "";
-    }
-
-    int ExitStatus() { return WEXITSTATUS(pclose(_output)); }
-
-private:
-    FILE* _output;
-};
+using support::Shell;
 
 /// An X server of a phone's shape, for as long as it lives.
 class Display {

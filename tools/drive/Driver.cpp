@@ -5,6 +5,7 @@
 #include "drive/GameProbe.h"
 #include "drive/TempFolder.h"
 #include "drive/Usage.h"
+#include "drive/WriteKeeper.h"
 #include "engine/base/Log.h"
 #include "engine/base/Numeric.h"
 #include "engine/base/Screen.h"
@@ -54,6 +55,8 @@ Driver::Driver(DriverOptions options) : _options(std::move(options)), _ownChance
         _ownFolder = std::make_unique<TempFolder>();
         _options.Host.DataFolder = _ownFolder->Path();
     }
+    if (!_options.KeptWrites.empty())
+        _keeper = std::make_unique<WriteKeeper>(_options.KeptWrites);
     Relaunch();
 }
 
@@ -70,7 +73,8 @@ host::NativeSettings& Driver::Native() {
 void Driver::Relaunch() {
     if (_game)
         Quit();
-    _game = std::make_unique<host::GameHost>(_options.Host, _clock, _device);
+    Disk& disk = _keeper ? *_keeper : Disk::Real();
+    _game = std::make_unique<host::GameHost>(_options.Host, _clock, _device, disk);
     _game->Loop().SetDrawing(false);
     _game->Native().RunInLockstep();
     const Vec2i size = _options.Host.Size != Vec2i() ? _options.Host.Size : Vec2i(Screen::Width, Screen::MinHeight);

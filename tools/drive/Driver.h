@@ -20,6 +20,7 @@ struct NativeSettings;
 namespace drive {
 
 class TempFolder;
+class WriteKeeper;
 
 /// The driver could not do what it was asked.
 class DriveError : public std::runtime_error {
@@ -37,6 +38,8 @@ struct DriverOptions {
     std::optional<engine::Application> Application{};
     /// Runs after each frame, such as to show it in a window. Read at each frame.
     std::function<void()> AfterFrame{};
+    /// A folder that receives a copy of every file that the game writes whole, as WriteKeeper says; empty for none.
+    std::string KeptWrites{};
 };
 
 struct Stats {
@@ -133,6 +136,7 @@ private:
 
     DriverOptions _options;
     std::unique_ptr<TempFolder> _ownFolder;
+    std::unique_ptr<WriteKeeper> _keeper;
     engine::VirtualClock _clock;
     Phone _device;
     engine::Random _ownChance;

@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
         static const std::map<std::string, host::AdBehaviour> ads = {{"watch", Watch}, {"skip", Skip}, {"none", None}};
         app.add_option("--seed", options.Seed, "The seed of all chance")->capture_default_str();
         app.add_option("--clock", options.Clock, "The wall clock at the start")->type_name("2026-01-05T10:00:00+01:00");
+        app.add_option("--keep-writes", options.KeptWrites,
+                       "A folder for a copy of every file that the game writes whole, as it is synced")
+            ->type_name("DIR");
         app.add_option_function<std::string>(
                "--ads", [&](const std::string& name) { options.Host.Ads = ads.at(name); },
                "Every ad is watched to its end (the default), closed early, or unavailable")
