@@ -113,6 +113,7 @@ protected:
         std::mt19937 chance(run);
         const Aim aim = std::array{Aim::Anywhere, Aim::AtWriting, Aim::AtRename}[chance() % 3];
         const FileVersion before = VersionOf(Data + "/" + std::string(FlushedName));
+        const std::size_t flushedBefore = Flushes().size();
         FlushWatch watch(Data, Kept);
         Shell driver = Launch(run, Script(chance));
         const pid_t driverId = std::stoi(driver.ReadLine());
@@ -126,7 +127,7 @@ protected:
             << "Run " << run << " ended by itself with the status " << status;
         ExpectEveryAnswerClean(run, false);
         ++Moments[static_cast<int>(FoundMoment(before))];
-        ExpectAFlushedState(run);
+        ExpectAFlushedState(run, flushedBefore);
     }
 
     /// Has the bot finish a level on what the kills left.
@@ -144,7 +145,13 @@ protected:
     int FlushCount() const { return static_cast<int>(Flushes().size()); }
 
 private:
+    static std::optional<std::string> ContentsOf(const std::string& path) {
+        return fs::exists(path) ? std::optional(ReadWholeFile(path)) : std::nullopt;
+    }
+
     VirtualClock _clock;
+    /// What the preferences were after the last run.
+    std::optional<std::string> _left;
 
     static std::string Script(std::mt19937& chance) {
         constexpr int Steps = 40;
@@ -194,19 +201,22 @@ private:
         return synced ? Moment::Synced : Moment::Writing;
     }
 
-    /// The preferences are what the last flush synced, or the one before when it was killed before its rename.
-    void ExpectAFlushedState(int run) const {
+    /// The preferences are what the run's last flush synced, or the one before when it was killed ahead of its rename,
+    /// or what they were before the run when it put no flush in place.
+    void ExpectAFlushedState(int run, std::size_t flushedBefore) {
         const std::vector<std::string> flushes = Flushes();
-        const std::string file = Data + "/preferences.json";
-        if (!fs::exists(file)) {
-            EXPECT_LE(flushes.size(), 1u) << "Run " << run << " lost the preferences";
+        std::vector<std::optional<std::string>> possible;
+        for (std::size_t flush = std::max(flushedBefore, std::max<std::size_t>(flushes.size(), 2) - 2);
+             flush < flushes.size(); ++flush)
+            possible.push_back(ReadWholeFile(flushes[flush]));
+        if (flushes.size() - flushedBefore <= 1)
+            possible.push_back(_left);
+        const std::optional<std::string> left = ContentsOf(Data + "/preferences.json");
+        EXPECT_NE(std::ranges::find(possible, left), possible.end())
+            << "Run " << run << " left preferences that are not what its flushes could have left";
+        _left = left;
+        if (!left)
             return;
-        }
-        const std::string text = ReadWholeFile(file);
-        const auto isFlush = [&](std::size_t fromLast) {
-            return flushes.size() > fromLast && ReadWholeFile(flushes[flushes.size() - 1 - fromLast]) == text;
-        };
-        EXPECT_TRUE(isFlush(0) || isFlush(1)) << "Run " << run << " left preferences that no flush wrote last";
 
         const DataFolder folder(Data);
         const std::string save = Preferences(folder).GetString(CoreBufferedStorage::ContentKey);
