@@ -59,8 +59,8 @@ Vec3 PositionHelper::GetNonOverlappingSpawnPosition() {
     return GetRandomSpawnPosition();
 }
 
-void PositionHelper::ConfigureTransform(SceneNode& node, const PositionProperties& position) {
-    ItemFactory::ConfigureTransform(node, position);
+void PositionHelper::ConfigureTransform(FieldObject& object, const PositionProperties& position) {
+    ItemFactory::ConfigureTransform(object, position);
 }
 
 float PositionHelper::GetHightestStickerPosition(const FieldObject& other) const {

@@ -19,7 +19,7 @@ public:
     /// Above the board, and most likely clear of the last position that it gave.
     Vec3 GetNonOverlappingSpawnPosition();
     Vec3 GetRandomSpawnPosition() const;
-    static void ConfigureTransform(SceneNode& node, const PositionProperties& position);
+    static void ConfigureTransform(FieldObject& object, const PositionProperties& position);
     /// The y of the highest object but `other`, and at least 0.
     float GetHightestStickerPosition(const FieldObject& other) const;
     /// Flies an item from a point to a place above the pile, out of physics' hands until it is there.

@@ -49,11 +49,14 @@ void FieldObject::Init(CoreContainer&) {
 }
 
 PositionProperties FieldObject::GetPositionProperties() const {
+    if (_placement && _placement->Position == Position() && _placement->Rotation == Node().Rotation())
+        return _placement->Given;
     return {Position().x, Position().y, Node().Euler().z};
 }
 
 void FieldObject::SetPositionProperties(const PositionProperties& position) {
     Node().SetPosition({position.XPosition, position.YPosition}).SetAngle(position.ZRotation);
+    _placement = {position, Position(), Node().Rotation()};
 }
 
 void FieldObject::BreakStoneInteraction(Vec3 position) {

@@ -38,6 +38,8 @@ public:
     Vec3 Position() const { return Node().Position(); }
     /// Over the last frame.
     Vec3 DeltaPosition() const { return _deltaPosition; }
+    /// Where it is, or, while it stays just where it was placed, the very numbers that placed it: turning an angle
+    /// into a rotation and back is not exact, and a board that has not moved must save as it was read.
     PositionProperties GetPositionProperties() const;
     void SetPositionProperties(const PositionProperties& position);
     Ref<Rigidbody> Rigidbody2D() const { return _rigidbody2d; }
@@ -67,8 +69,15 @@ public:
     int DefaultSorting = 0;
 
 private:
+    struct Placement {
+        PositionProperties Given;
+        Vec3 Position;
+        Quat Rotation;
+    };
+
     void OnHit(const Contact& contact);
 
+    std::optional<Placement> _placement;
     Ref<Component> _logic;
     Ref<Rigidbody> _rigidbody2d;
     Ref<SortingGroup> _sorting;

@@ -95,7 +95,7 @@ Ref<FieldObject> ItemFactory::SpawnItem(const ItemOrder& order, const PositionPr
     if (box)
         box->Init(*_core, order.LootBoxId);
 
-    ConfigureTransform(object->Node(), position);
+    ConfigureTransform(*object, position);
     _fieldObjectHolder->Hold(object);
     if (box && !order.IsStartSpawn) {
         YebKitTrack::TrackEvent("rewarded_pre_offer", AdPlaceIds::GetRewardedLootBoxPlaceByType(order.Type));
@@ -104,8 +104,8 @@ Ref<FieldObject> ItemFactory::SpawnItem(const ItemOrder& order, const PositionPr
     return object;
 }
 
-void ItemFactory::ConfigureTransform(SceneNode& node, const PositionProperties& position) {
-    node.SetPosition({position.XPosition, position.YPosition}).SetLocalAngle(position.ZRotation);
+void ItemFactory::ConfigureTransform(FieldObject& object, const PositionProperties& position) {
+    object.SetPositionProperties(position);
 }
 
 } // namespace game

@@ -58,7 +58,7 @@ public:
     /// Makes, sets up, places and registers an object.
     Ref<FieldObject> SpawnItem(const ItemOrder& order, const PositionProperties& position,
                                const StickerCallbacks& callbacks) const;
-    static void ConfigureTransform(SceneNode& node, const PositionProperties& position);
+    static void ConfigureTransform(FieldObject& object, const PositionProperties& position);
 
 private:
     Ref<Sticker> CreateStickerOf(ItemType type) const;

@@ -259,7 +259,7 @@ void ItemManager::Toss(Sticker& sticker, const StickerId& id) {
 }
 
 void ItemManager::Enter(Sticker& sticker, const StickerId& id, const PositionProperties& position) {
-    PositionHelper::ConfigureTransform(sticker.Node(), position);
+    PositionHelper::ConfigureTransform(*sticker.FieldObject, position);
     sticker.Init(*_coreContainer, id);
     _callbacks.SubscribeTo(sticker);
     FieldObjectHolder->Hold(sticker.FieldObject);
