@@ -19,6 +19,7 @@ public:
             &Monkey::Tap,  &Monkey::Tap,  &Monkey::Tap,   &Monkey::Tap,   &Monkey::Tap,     &Monkey::Tap,
             &Monkey::Tap,  &Monkey::Drag, &Monkey::Drag,  &Monkey::Drag,  &Monkey::Drag,    &Monkey::Hold,
             &Monkey::Idle, &Monkey::Idle, &Monkey::Pinch, &Monkey::Leave, &Monkey::SetClock};
+        _view.reset();
         (this->*Actions[_random.Range(0, static_cast<int>(std::size(Actions)))])();
     }
 
@@ -27,10 +28,13 @@ private:
     static constexpr int Finger = 2;
     static constexpr float Hour = 3600;
 
-    /// Mostly a button or an item, since little comes of touching anything else.
+    /// Mostly a button or an item, since little comes of touching anything else. A gesture looks once, as a player
+    /// does before acting, and looking is most of what a monkey costs.
     Vec2 Somewhere() {
         constexpr float AimedShare = 0.75f;
-        const View view = _driver.See();
+        if (!_view)
+            _view = _driver.See();
+        const View& view = *_view;
         const int buttons = static_cast<int>(view.Buttons.size());
         const int targets = buttons + static_cast<int>(view.Items.size());
         if (targets == 0 || _random.Value() > AimedShare)
@@ -73,6 +77,7 @@ private:
 
     Driver& _driver;
     Random& _random;
+    std::optional<View> _view;
 };
 
 } // namespace
