@@ -531,9 +531,26 @@ void BuildScreen(SceneNode& root, FarmController& farm, FarmUIHolder& holder) {
     holder.QuestPlace = questPlace;
 }
 
+/// The farm button's word for what it needs, on two lines in a pill as wide as the button, since a column at the
+/// screen's edge has no room for a wider tag.
+Element StateTag(Ref<Label>& state, Ref<SceneNode>& panel) {
+    constexpr Vec2 Size{Theme::SideButtonSize + 16, 84};
+    TextStyle style = Theme::OnPaper(Theme::SmallText, Color::White());
+    style.Wrap = true;
+    style.LineSpacing = 0.9f;
+    return Picture("ui/pill")
+        .Name("Tag")
+        .Tint(Theme::Groove)
+        .Size(Size.x, Size.y)
+        .At(Anchor::Center, {0, -14})
+        .Bind(panel)
+        .With(Text(state, style).Stretch({Theme::SmallGap, 4, Theme::SmallGap, 6}));
+}
+
 void BuildFarmButton(GameScene& scene) {
     Ref<Button> button;
     Ref<Label> state;
+    Ref<SceneNode> statePanel;
     Ref<Label> water;
     Ref<Label> resources;
     Ref<SceneNode> waterPanel;
@@ -541,7 +558,8 @@ void BuildFarmButton(GameScene& scene) {
     Ref<SceneNode> energyMessage;
     Ref<SceneNode> badge;
     Ref<TutorialFinger> finger;
-    Element foot = Stack(Tag(state), Tag(water).Bind(waterPanel).Hidden(), Tag(resources).Bind(resourcePanel).Hidden());
+    Element foot = Stack(StateTag(state, statePanel), Tag(water).Bind(waterPanel).Hidden(),
+                         Tag(resources).Bind(resourcePanel).Hidden());
     SceneNode& node = scene.LeftButtons.Add(
         SideButton(button, "icons/farm", std::move(foot))
             .Name("Farm")
@@ -551,6 +569,7 @@ void BuildFarmButton(GameScene& scene) {
     auto& farmButton = *(scene.Holder.MetaFarmButton = node.Add<MetaFarmButton>());
     farmButton.Button = button;
     farmButton.StateText = state;
+    farmButton.StatePanel = statePanel;
     farmButton.WaterText = water;
     farmButton.ResourceText = resources;
     farmButton.WaterPanel = waterPanel;

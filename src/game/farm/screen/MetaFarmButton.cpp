@@ -78,7 +78,7 @@ void MetaFarmButton::SetState() {
     const std::vector<Ref<CultureField>> planted = _farm->FieldManager->GetAllPlantedFields();
     const bool water = _farm->FarmSetup().WaterEnable;
     const auto showText = [this](const char* text) {
-        StateText->Node().SetActive(true);
+        StatePanel->SetActive(true);
         StateText->SetText(text);
         WaterPanel->SetActive(false);
         ResourcePanel->SetActive(false);
@@ -112,7 +112,7 @@ void MetaFarmButton::SetState() {
     } else {
         ShowFinger(true);
     }
-    StateText->Node().SetActive(false);
+    StatePanel->SetActive(false);
     WaterPanel->SetActive(water);
     ResourcePanel->SetActive(!water);
     if (water)

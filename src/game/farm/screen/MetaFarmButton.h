@@ -24,6 +24,8 @@ public:
     // Set by the scene.
     Ref<SceneNode> GetEnergyMessage;
     Ref<Label> StateText;
+    /// The tag that StateText lies on.
+    Ref<SceneNode> StatePanel;
     Ref<SceneNode> EnergyTransformParent;
     Ref<SceneNode> WaterPanel;
     Ref<Label> WaterText;
