@@ -81,15 +81,16 @@ void LayOut(CollectionButtonView& view, Ui ui) {
     view._defaultFill = Sprite::Named("ui/bar-fill");
     view._completedFill = Sprite::Named("ui/bar-fill-green");
     Element bar = ProgressBar(view._progress, view._text).Size(Theme::SideButtonSize, Theme::BarHeight);
-    // Room above it for the foot of the tile over it, which may hang below its frame.
-    constexpr float Headroom = 0;
+    // The bar hangs from the tile as the other buttons' tags do, into the room below it.
+    constexpr float Room = 40;
+    constexpr float Hang = 4;
     Element face = Stack(Animated(Motif::Pulse, Vec2(Theme::SideButtonSize),
                                   SideButton(view.Button, "icons/album", Stack()).Name("Sticker Album"))
-                             .At(Anchor::Top, {0, -Headroom - Theme::SideButtonSize / 2})
+                             .At(Anchor::Top, {0, -Theme::SideButtonSize / 2})
                              .Bind(view._animation),
-                         bar.At(Anchor::Bottom, {0, -30}), Badge(view._newStickersCount).Bind(view._allert),
+                         bar.At(Anchor::Bottom, {0, Room - Hang}), Badge(view._newStickersCount).Bind(view._allert),
                          Part<TutorialFinger>(view._tutorialFinger).At(Anchor::Center, {-30, -10}).Scale(0.6f).Hidden())
-                       .Size(Theme::SideButtonSize, Theme::SideButtonSize + 40 + Headroom);
+                       .Size(Theme::SideButtonSize, Theme::SideButtonSize + Room);
     ui.Become(face);
     view._fill = view._progress->Fill->Node().Get<Image>();
 }
