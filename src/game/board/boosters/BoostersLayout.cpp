@@ -1,4 +1,5 @@
 #include "engine/motion/ClipPlayer.h"
+#include "engine/ui/Control.h"
 #include "game/board/boosters/BoosterButton.h"
 #include "game/board/boosters/BoosterButtonsManager.h"
 #include "game/board/boosters/BoosterInfoPopup.h"
@@ -27,7 +28,9 @@ constexpr Booster Boosters[] = {
      "No more waiting: for a while your cards never need to reload."},
 };
 
-constexpr float ButtonSize = 128;
+/// As small as a touch allows, so that the row and its badges keep clear of the side columns.
+constexpr float ButtonSize = Control::MinTouchSize;
+constexpr float IconSize = ButtonSize - 24;
 
 } // namespace
 
@@ -36,7 +39,7 @@ void LayOut(PowerBoosterButton& button, Ui ui, const char* icon) {
     button._blueSprite = Sprite::Named("ui/round-blue");
     Ref<SceneNode> jumper;
     Element face = Picture({button._greenSprite, button._buttonImage})
-                       .With(Stack(Icon(icon, 104).Bind(jumper)).Size(104).At(Anchor::Center, {0, 6}));
+                       .With(Stack(Icon(icon, IconSize).Bind(jumper)).Size(IconSize).At(Anchor::Center, {0, 6}));
     ui.Become(Stack(Rays(240).Bind(button._glow),
                     Pressable(button._boostButton, face).Name(button.GetBoosterName()).Stretch(),
                     Badge(button._heldText, Theme::Purple).Bind(button._heldPanel),
@@ -63,7 +66,7 @@ void LayOut(BoosterNotificationPanel& panel, Ui ui) {
 void LayOut(BoosterButtonsManager& manager, Ui ui) {
     constexpr float BelowHeader = 226;
     // Narrow enough to fit between the inner side columns.
-    Element row = Row().Gap(12).Pad({12, 16, 12, 16}).Pin(Anchor::Top, {0, -BelowHeader}).Bind(manager.BackgroundImage);
+    Element row = Row().Gap(8).Pad({8, 16, 8, 16}).Pin(Anchor::Top, {0, -BelowHeader}).Bind(manager.BackgroundImage);
     row.With(Picture("ui/pill").Tint(Theme::Shadow).Stretch());
     for (const Booster& booster : Boosters) {
         row.With(Element("BoosterButton").Do([&](SceneNode& node) {
