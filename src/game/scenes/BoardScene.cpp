@@ -16,8 +16,8 @@
 namespace game {
 namespace {
 
-/// Of the shortest screen.
-constexpr float HalfHeight = 10;
+/// Of the shortest screen: wide enough that a full pile lies below the second row of side buttons.
+constexpr float HalfHeight = 10.8f;
 /// Brisk, so that a tap on a card is answered within a second.
 constexpr Vec2 Gravity{0, -24};
 /// How far above the screen new items start.
