@@ -119,8 +119,9 @@ void BuildQuests(GameScene& scene) {
     holder.QuestButtonPlaceHolderGame = button.Node();
     holder.QuestButtonView = button.Place<QuestButtonView>();
     const Ui sides = scene.Hud.Add(Stack().Name("QuestSide").Stretch().Add<SafeArea>());
+    // A column, as the farm's place is, so that each lays the panel out itself and it comes back from either in place.
     const Ui panel =
-        sides.Add(Stack().Name("QuestPlace").Size(640, 250).Pin(Anchor::TopLeft, {Theme::ScreenMargin, -BelowHeader}));
+        sides.Add(Column().Name("QuestPlace").Size(640, 250).Pin(Anchor::TopLeft, {Theme::ScreenMargin, -BelowHeader}));
     holder.QuestPlace = panel.Node();
     holder.QuestPanel = panel.Place<QuestPanel>();
 }
