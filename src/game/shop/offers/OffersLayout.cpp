@@ -70,8 +70,8 @@ void LayOutTrailCard(TrailOfferButton& card, Ui ui) {
                        .Gap(Theme::SmallGap)
                        .Align(Anchor::Center)
                        .Stretch({24, 24, 24, 30});
-    // The blocked card keeps its steps in sight, and no touch through.
-    Element locked = Stack(Picture("ui/card-grey").Stretch().Tint(Color::White().WithAlpha(0)).Solid(),
+    // The blocked card keeps its steps in sight, faded so that its button does not look ready, and no touch through.
+    Element locked = Stack(Picture("ui/card-grey").Stretch().Tint(Color::White().WithAlpha(0.55f)).Solid(),
                            Icon("icons/lock", 110).At(Anchor::TopRight, {-70, -70}))
                          .Stretch()
                          .Hidden();
