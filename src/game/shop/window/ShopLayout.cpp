@@ -174,9 +174,10 @@ void LayOut(MultiPackShopCard& card, Ui ui) {
                         AttentionMark(card)));
 }
 
+// Its cells are wells, so it lies on the window's paper as it is: a well behind them would leave only their rims.
 void LayOut(HalloweenMultiPackShopCard& card, Ui ui) {
     card.LoadResourceIcons = true;
-    ui.Become(Well()
+    ui.Become(Column()
                   .Size(720, 520)
                   .Pad({20, 20, 20, 20})
                   .Gap(12)
