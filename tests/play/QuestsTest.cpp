@@ -4,6 +4,7 @@
 #include "drive/Staging.h"
 #include "engine/base/Global.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/ui/RectTransform.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/core/config/Params.h"
 #include "game/core/resources/ItemResourceManager.h"
@@ -313,6 +314,22 @@ TEST_F(QuestsTest, AQuestThatCannotRunLetsTheFarmOpenForTheFirstTime) {
     EXPECT_TRUE(Save().FarmProperties.IsFarmOpened);
     EXPECT_TRUE(Launcher().IsLaunched());
     EXPECT_GE(log.Count("quest is None"), 1);
+}
+
+// The farm's place for the panel lies higher than the board's, and the panel must not keep the farm's place.
+TEST_F(QuestsTest, ThePanelComesBackFromTheFarmToItsPlaceOnTheBoard) {
+    Configure();
+    drive::RelaunchWithLevelsCompleted(Driver, 10,
+                                       [](CoreProperties& save) { save.FarmProperties.IsFarmOpened = true; });
+    Driver.Wait(1);
+    Driver.Press("Farm");
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.See().Button("BackToGame") != nullptr; }));
+    Driver.Press("BackToGame");
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.See().Button("Quest panel") != nullptr; }));
+    const drive::SeenButton* panel = Driver.See().Button("Quest panel");
+    const drive::Box place = drive::Box::OfScreenRect(RectOf(*Game().UIHolder->QuestPlace).ScreenRect());
+    EXPECT_NEAR(panel->Centre.x, place.Centre.x, 1);
+    EXPECT_NEAR(panel->Centre.y, place.Centre.y, 1);
 }
 
 TEST_F(QuestsTest, ASingleEndlessQuestStartsAfreshEachTime) {
