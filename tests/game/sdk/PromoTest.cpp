@@ -113,9 +113,10 @@ TEST_F(PromoTest, TheBoxDownloadsCachesPurgesAndPlaysCreativesInTurn) {
     const auto& promo = requests.front();
     EXPECT_EQ(promo.Method, "POST");
     EXPECT_EQ(promo.Body, R"(["gone"])");
-    EXPECT_THAT(promo.Target, testing::MatchesRegex(
-                                  "/promo/v1\\?bundle=[^&]+&os=android&idfa=[^&]+&device_id=[^&]+&lang=[^&]+&yebkit=2026100900&"
-                                  "_=[1-8][0-9]{8}&memory=[0-9]+&device_os=Linux&device_name=Desktop"));
+    EXPECT_THAT(promo.Target,
+                testing::MatchesRegex(
+                    "/promo/v1\\?bundle=[^&]+&os=android&idfa=[^&]+&device_id=[^&]+&lang=[^&]+&yebkit=2026100900&"
+                    "_=[1-8][0-9]{8}&memory=[0-9]+&device_os=Linux&device_name=Desktop"));
     EXPECT_THAT(Paths(), ElementsAre("POST /promo/v1", "GET /a.mp4", "GET /b.mp4"));
     EXPECT_FALSE(Cached("crosspromo_gone.mp4"));
     EXPECT_FALSE(Cached("yebpromo_partial"));
