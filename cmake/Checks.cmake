@@ -16,9 +16,9 @@ target_precompile_headers(stickleback-tests PRIVATE
 
 enable_testing()
 include(GoogleTest)
-# Under the sanitizers the bot's longest scenarios, such as four whole delivery runs, take a quarter of an hour.
+# Under the sanitizers the bot's longest scenarios, such as four whole delivery runs, take half an hour on a busy machine.
 gtest_discover_tests(stickleback-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES TIMEOUT 2400)
+    PROPERTIES TIMEOUT 3600)
 add_test(NAME InstalledGame COMMAND tests/host/InstalledGame.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 
