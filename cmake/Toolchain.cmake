@@ -11,7 +11,9 @@ add_compile_options(-ffp-contract=off)
 add_compile_options(-pthread)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wnon-virtual-dtor -Werror)
 # g++ 12 reports these inside the standard library's own inlined code.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-psabi)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-psabi)
+endif()
 add_link_options(LINKER:--as-needed)
 
 find_program(MOLD mold)

@@ -190,7 +190,10 @@ public:
     /// Removes every filter of exactly this type.
     template <class T>
     Builder& Disable() {
-        std::erase_if(*_filters, [](const FilterPtr& filter) { return typeid(*filter) == typeid(T); });
+        std::erase_if(*_filters, [](const FilterPtr& filter) {
+            const IFilter& held = *filter;
+            return typeid(held) == typeid(T);
+        });
         return *this;
     }
     FilterPtr Build() const;
