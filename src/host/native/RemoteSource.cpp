@@ -63,9 +63,14 @@ std::string RemoteSource::CopyName() const {
     return fmt::format("native/remote-{:016x}.json", std::hash<std::string>()(_source));
 }
 
-RemoteSource::Document RemoteSource::Keep(const std::string& text) const {
+Json RemoteSource::Prepare(std::string_view text) {
     Json document = Json::Parse(text);
     QuoteTopics(document);
+    return document;
+}
+
+RemoteSource::Document RemoteSource::Keep(const std::string& text) const {
+    const Json document = Prepare(text);
     Document kept{_folder.PathOf(CopyName()), FromJson<game::RemoteConfig>(document)};
     if (const std::string bytes = document.Dump(); !_folder.Exists(kept.Path) || _folder.Read(kept.Path) != bytes)
         _folder.Write(kept.Path, bytes);

@@ -24,6 +24,9 @@ public:
     /// None when there has never been a good document.
     engine::Task<std::optional<Document>> Fetch();
 
+    /// A document as a source gives it, with its topics as the texts that the game reads. Throws JsonError.
+    static engine::Json Prepare(std::string_view text);
+
 private:
     engine::Task<std::string> ReadSource();
     std::string CopyName() const;

@@ -15,17 +15,6 @@ struct LiveContext {
     Ref<TransitiveContextLinks> Links;
 };
 
-ParamsLayers CurrentLayers() {
-    const YebKitGameConfig& remote = YebKit::gameConfig();
-    return {.Packaged = Service<ContentLibrary>().ReadText(ParamsLayers::PackagedFile).value_or(""),
-            .RemoteParams = remote.remote_params,
-            .Gameplay = remote.gameplay,
-            .Economy = remote.economy,
-            .Farm = remote.farm,
-            .Events = remote.events,
-            .Collections = remote.collections};
-}
-
 } // namespace
 
 Ref<TransitiveContextLinks> TransitiveContextLinks::Instance() {
@@ -38,7 +27,8 @@ void TransitiveContextLinks::Init() {
     Scenes::KeepAcrossLoads(*this);
     Global<LiveContext>().Links = *this;
     _loggerService.Initialize();
-    _paramsService.Initialize(CurrentLayers());
+    _paramsService.Initialize(
+        YebKit::gameConfig().Layers(Service<ContentLibrary>().ReadText(ParamsLayers::PackagedFile).value_or("")));
     _storage.Init(*_paramsService.Get());
     _levelsPreloader = MakeOwned<LevelsPreloader>(_paramsService.Get()->LevelsSetup, _storage.Storage(),
                                                   BundlesHandler::FromCatalogue());

@@ -4,6 +4,16 @@
 
 namespace game {
 
+ParamsLayers YebKitGameConfig::Layers(std::string packaged) const {
+    return {.Packaged = std::move(packaged),
+            .RemoteParams = remote_params,
+            .Gameplay = gameplay,
+            .Economy = economy,
+            .Farm = farm,
+            .Events = events,
+            .Collections = collections};
+}
+
 void YebKitGameConfig::Describe(JsonFields& fields) {
     fields("gameplay", gameplay);
     fields("economy", economy);

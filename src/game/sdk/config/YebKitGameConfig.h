@@ -4,6 +4,7 @@
 
 #include "engine/json/JsonForward.h"
 #include "game/Prelude.h"
+#include "game/core/config/ParamsLayers.h"
 
 namespace game {
 
@@ -45,6 +46,9 @@ struct YebKitGameConfig {
     int max_stickers_in_field = 40;
     int enable_premium_stickers = 1;
     int enable_ropes_levels = 0;
+
+    /// The texts to resolve the configuration from: the packaged one, under these layers.
+    ParamsLayers Layers(std::string packaged) const;
 
     void Describe(JsonFields& fields);
 };
