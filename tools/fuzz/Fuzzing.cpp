@@ -1,0 +1,41 @@
+#include "fuzz/Fuzzing.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/app/Engine.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Global.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Device.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
+
+namespace fuzz {
+
+void SetUp() {
+    static const bool done = [] {
+        static engine::VirtualClock clock;
+        static engine::Device phone;
+        static engine::Preferences preferences;
+        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+        engine::Provide<engine::Clock>(clock);
+        engine::Provide<engine::Device>(phone);
+        engine::Provide<engine::Preferences>(preferences);
+        // What the game posts for the main thread runs in the scene, which needs the frame loop.
+        static engine::Engine loop;
+        return true;
+    }();
+    (void)done;
+}
+
+std::string SourceFile(std::string_view path) {
+    return engine::ReadWholeFile(std::string(STICKLEBACK_SOURCE_DIR "/") + std::string(path));
+}
+
+void Fail(std::string_view what) {
+    std::fprintf(stderr, "\n%.*s\n", static_cast<int>(what.size()), what.data());
+    std::abort();
+}
+
+} // namespace fuzz

@@ -1,0 +1,91 @@
+// Writes the fuzz targets' first corpora from real content: stickleback-fuzz-seeds SHARE PREFERENCES OUT
+//
+// SHARE is a built share folder and PREFERENCES the store of a game that has been played. Each target gets a folder
+// of OUT. What a target reads as it stands is only copied; the rest is made easier for mutations to reach into.
+
+#include <filesystem>
+#include <fstream>
+
+#include "bake/Zip.h"
+#include "engine/content/Archive.h"
+#include "engine/json/Json.h"
+#include "engine/storage/DataFolder.h"
+
+using engine::Json;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Images above this many bytes give their place to the bundle's smallest, so that a seed reads quickly.
+constexpr std::size_t LargestImage = 4096;
+
+void Write(const fs::path& file, std::string_view bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// The save is a text inside the store's file.
+void SaveSeeds(const fs::path& preferences, const fs::path& out) {
+    const std::string store = engine::ReadWholeFile(preferences);
+    Write(out / "preferences" / "played.json", store);
+    Write(out / "save" / "played.json", Json::Parse(store)["q3.storage.bufferedCore"].AsString());
+}
+
+// The remote documents as the build makes them, and again with their topics as objects.
+void RemoteSeeds(const fs::path& config, const fs::path& out) {
+    for (const std::string name : {"everything-on", "variants"}) {
+        const std::string text = engine::ReadWholeFile(config / (name + ".json"));
+        Write(out / "remote-config" / (name + ".json"), text);
+        Json document = Json::Parse(text);
+        for (auto& [topic, value] : document.Find("game_settings")->AsObject())
+            if (value.IsString() && value.AsString().starts_with('{'))
+                value = Json::Parse(value.AsString());
+        Write(out / "remote-config" / (name + "-objects.json"), document.Dump(1));
+        if (const Json& look = document["game_settings"]["rii_config_ui"]; look.IsObject())
+            Write(out / "sdk-documents" / (name + "-rii.json"), look.Dump(1));
+    }
+}
+
+// Every packaged bundle with a level in it, with its large images swapped for its smallest.
+void BundleSeeds(const fs::path& share, const fs::path& out) {
+    const Json catalogue = Json::Parse(engine::ReadWholeFile(share / "catalogue.json"));
+    for (const Json& entry : catalogue["bundles"].AsArray()) {
+        const auto& assets = entry["assets"].AsArray();
+        if (entry["remote"].AsBool() || assets.empty() || !assets[0].AsString().starts_with("levels/"))
+            continue;
+        const engine::Archive archive(share / "packaged" / (entry["sha256"].AsString() + ".zip"));
+        std::map<std::string, std::string> files;
+        std::string smallest;
+        for (const std::string& name : archive.Entries()) {
+            files[name] = archive.Read(name).value();
+            if (name.ends_with(".webp") && (smallest.empty() || files[name].size() < smallest.size()))
+                smallest = files[name];
+        }
+        for (auto& [name, bytes] : files)
+            if (name.ends_with(".webp") && bytes.size() > LargestImage)
+                bytes = smallest;
+        Write(out / "level-bundle" / (entry["name"].AsString() + ".zip"), bake::Zip(files));
+    }
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    if (count != 4) {
+        std::fprintf(stderr, "Usage: %s SHARE PREFERENCES OUT\n", arguments[0]);
+        return 2;
+    }
+    const fs::path share = arguments[1];
+    const fs::path out = arguments[3];
+    try {
+        SaveSeeds(arguments[2], out);
+        RemoteSeeds(share / "config", out);
+        BundleSeeds(share, out);
+        Write(out / "packaged-config" / "default.json", engine::ReadWholeFile(share / "config" / "default.json"));
+        Write(out / "sdk-documents" / "prices.json", engine::ReadWholeFile(share / "config" / "prices.json"));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
