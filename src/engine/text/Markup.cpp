@@ -1,11 +1,20 @@
 #include "engine/text/Markup.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 
 namespace engine {
 
 namespace {
+
+/// Below these, a sequence of that many bytes is an overlong form, which is not UTF-8.
+constexpr std::array<char32_t, 5> SmallestOfLength = {0, 0, 0x80, 0x800, 0x10000};
+constexpr char32_t LargestCharacter = 0x10ffff;
+
+bool IsSurrogate(char32_t character) {
+    return character >= 0xd800 && character <= 0xdfff;
+}
 
 /// Takes one character off the front of `text`; none for a byte that starts no valid one.
 std::optional<char32_t> TakeCharacter(std::string_view& text) {
@@ -22,6 +31,8 @@ std::optional<char32_t> TakeCharacter(std::string_view& text) {
             return std::nullopt;
         character = character << 6 | (next & 0x3f);
     }
+    if (character < SmallestOfLength[length] || character > LargestCharacter || IsSurrogate(character))
+        return std::nullopt;
     text.remove_prefix(length - 1);
     return character;
 }

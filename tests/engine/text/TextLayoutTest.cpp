@@ -22,6 +22,8 @@ TEST_F(TextLayoutTest, TagsAreReadAndAllElseIsShown) {
         {"<b><color=nonsense><space=nan><space=1e30em><", "<b><color=nonsense><space=nan><space=1e30em><"},
         {TextLayout::Escape("<color=red>me"), "<color=red>me"},
         {"caf\xc3\xa9 \xff\xe2\x82", "caf\xc3\xa9 ???"},
+        // Overlong forms, of "<" and of a null, a surrogate and a number beyond the last character.
+        {"\xc1\xbc\xc0\x80 \xed\xa0\x80 \xf4\x90\x80\x80", "???? ??? ????"},
     };
     for (const auto& [text, shown] : cases) {
         Layout.Set(text, {});

@@ -1,9 +1,11 @@
 // Texts with tags, as labels set them: from the configuration, the SDK's messages and what a player types. Whatever
-// the text, it is set in its box with a finite extent; and once escaped, none of it is taken for a tag.
+// the text, it is set in its box with a finite extent and its plain form is UTF-8; and once escaped, none of it is
+// taken for a tag.
 
 #include <array>
 #include <cmath>
 
+#include "engine/json/Json.h"
 #include "engine/render/DrawList.h"
 #include "engine/text/Markup.h"
 #include "engine/text/TextLayout.h"
@@ -27,6 +29,11 @@ bool IsFinite(Vec2 size) {
     return std::isfinite(size.x) && std::isfinite(size.y);
 }
 
+// A JSON text is written with what is not UTF-8 replaced.
+bool IsUtf8(const std::string& text) {
+    return engine::Json::Parse(engine::Json(text).Dump()).AsString() == text;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -40,6 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         label.Draw(list, Mat4(1), engine::Rect::Around(Vec2(0), box));
         if (!IsFinite(label.Extent()) || !IsFinite(TextLayout::Measure(text, style, box.x)))
             fuzz::Fail("A text has no finite size.");
+        if (!IsUtf8(label.PlainText()))
+            fuzz::Fail("A text's plain form is not UTF-8.");
     }
     for (const engine::TextItem& item : engine::Markup(TextLayout::Escape(text), Labels[0].first.Size).Items)
         if (item.Type != engine::TextItem::Kind::Character || item.Tint || item.Raise)
