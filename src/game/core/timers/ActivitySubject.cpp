@@ -33,7 +33,12 @@ void StringTasksActivitySubject::Describe(JsonFields& fields) {
 
 void TimedCartReloadTasksActivitySubject::Describe(JsonFields& fields) {
     fields("id", Id);
-    if (fields.IsReading() && !fields.Has("id"))
+    if (!fields.IsReading())
+        return;
+    // The zero id is written as nothing, which the oldest saves meant as their first level; so that timer is dropped.
+    if (fields.Has("id") && Id == LevelCyclicId())
+        throw JsonError("The timer names no level.", "id");
+    if (!fields.Has("id"))
         Id = LevelIdMigrator::Migrate(fields.ReadOnly<int>("levelIndex"));
 }
 

@@ -188,6 +188,17 @@ TEST_F(CorePropertiesTest, AMangledSaveIsRefusedOrCanBeWrittenAndReadAgain) {
     }
 }
 
+// Saves that fuzzing found to read differently once written: each row is one that did.
+TEST_F(CorePropertiesTest, WhatIsWrittenReadsAsTheSameSave) {
+    for (const char* text : {
+             R"({"activities": [{"$type": "Activity<TimedCartReloadTasksActivitySubject>", "subject": {"id": {}},
+                 "id": ""}]})",
+         }) {
+        const Json written = Written(Read(text));
+        EXPECT_EQ(Written(Read(written.Dump())), written) << text;
+    }
+}
+
 TEST_F(CorePropertiesTest, AnEventHasOneUnfinishedRun) {
     EventsProperties events{{{EventName::MapEvent, 4}, {EventName::SceneMapEvent, 9}, {EventName::MapEvent, 5}}};
 
