@@ -8,9 +8,11 @@ file(GLOB fuzzedSources CONFIGURE_DEPENDS
     src/game/board/levels/*.cpp src/game/collections/*.cpp src/game/events/quests/*.cpp src/game/farm/*.cpp
     src/game/shop/catalogue/*.cpp src/host/native/*.cpp)
 file(GLOB_RECURSE sdkSources CONFIGURE_DEPENDS src/game/sdk/*.cpp)
-add_library(fuzzed STATIC ${fuzzedSources} ${sdkSources} tools/fuzz/Fuzzing.cpp)
+# The bake's zip writer packs the bundles that mutations change, and the seeds' slimmed ones.
+pkg_check_modules(ZipLibrary REQUIRED IMPORTED_TARGET libzip)
+add_library(fuzzed STATIC ${fuzzedSources} ${sdkSources} tools/fuzz/Fuzzing.cpp tools/bake/Zip.cpp)
 target_include_directories(fuzzed PUBLIC tools)
-target_link_libraries(fuzzed PUBLIC engine)
+target_link_libraries(fuzzed PUBLIC engine PRIVATE PkgConfig::ZipLibrary)
 target_precompile_headers(fuzzed REUSE_FROM common)
 # On the one file, so that the rest compiles alike in every checkout and shares the cache.
 set_property(SOURCE tools/fuzz/Fuzzing.cpp PROPERTY COMPILE_DEFINITIONS STICKLEBACK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
@@ -27,8 +29,7 @@ foreach(source ${fuzzTargets})
     target_precompile_headers(stickleback-fuzz-${name} REUSE_FROM common)
 endforeach()
 
-# Seeds the targets from the real content; the bake's zip writer makes the slimmed bundles.
-pkg_check_modules(SeedLibraries REQUIRED IMPORTED_TARGET libzip)
+# Seeds the targets from the real content.
 add_executable(stickleback-fuzz-seeds tools/fuzz/Seeds.cpp tools/bake/Zip.cpp)
-target_link_libraries(stickleback-fuzz-seeds PRIVATE engine PkgConfig::SeedLibraries)
+target_link_libraries(stickleback-fuzz-seeds PRIVATE engine PkgConfig::ZipLibrary)
 target_include_directories(stickleback-fuzz-seeds PRIVATE tools)
