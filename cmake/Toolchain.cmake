@@ -24,6 +24,10 @@ endif()
 # With paths made relative, checkouts in different folders share one cache.
 find_program(CCACHE ccache)
 if(CCACHE)
+    # Without this, clang stamps the precompiled header with the time it was made, and no build hits the cache.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+        add_compile_options(-Xclang -fno-pch-timestamp)
+    endif()
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=20G
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
