@@ -12,7 +12,7 @@
 /// exception that escapes a target is a finding too: it stands for one that would escape the game's own handler.
 namespace fuzz {
 
-/// Quiets the log and gives the game a fixed clock, a phone and preferences in memory. Idempotent.
+/// Quiets the log and gives the game a fixed clock, a phone and preferences in memory, on the first call of a run.
 void SetUp();
 
 inline std::string_view TextOf(const std::uint8_t* data, std::size_t size) {

@@ -91,8 +91,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool setUp = (fuzz::SetUp(), true);
-    (void)setUp;
+    fuzz::SetUp();
     const std::string file = Scratch().Write("bundle.zip", fuzz::TextOf(data, size));
     try {
         const auto bundle = std::make_shared<const engine::Bundle>(file);

@@ -8,8 +8,7 @@
 #include "game/core/save/CoreProperties.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool setUp = (fuzz::SetUp(), true);
-    (void)setUp;
+    fuzz::SetUp();
     game::LocalParamsService params;
     try {
         params.Initialize({.Packaged = std::string(fuzz::TextOf(data, size))});

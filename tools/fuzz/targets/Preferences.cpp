@@ -28,10 +28,9 @@ std::string OpenAndWrite(const DataFolder& folder, std::string_view probe) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool setUp = (fuzz::SetUp(), true);
+    fuzz::SetUp();
     static fuzz::UnsyncedDisk disk;
     static const drive::TempFolder scratch;
-    (void)setUp;
     for (const auto& file : std::filesystem::directory_iterator(scratch.Path()))
         std::filesystem::remove_all(file.path());
     const std::string_view stored = fuzz::TextOf(data, size);

@@ -12,7 +12,8 @@
 #include "host/native/RemoteSource.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string packaged = (fuzz::SetUp(), fuzz::SourceFile("content/config/default.json"));
+    fuzz::SetUp();
+    static const std::string packaged = fuzz::SourceFile("content/config/default.json");
     std::string delivered;
     try {
         const engine::Json document = host::RemoteSource::Prepare(fuzz::TextOf(data, size));

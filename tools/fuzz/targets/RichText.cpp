@@ -37,8 +37,7 @@ bool IsUtf8(const std::string& text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool setUp = (fuzz::SetUp(), true);
-    (void)setUp;
+    fuzz::SetUp();
     const std::string_view text = fuzz::TextOf(data, size);
     engine::DrawList list;
     for (const auto& [style, box] : Labels) {

@@ -13,7 +13,6 @@ namespace {
 
 const game::Params& PackagedParams() {
     static const game::LocalParamsService service = [] {
-        fuzz::SetUp();
         game::LocalParamsService packaged;
         packaged.Initialize({.Packaged = fuzz::SourceFile("content/config/default.json")});
         return packaged;
@@ -24,6 +23,7 @@ const game::Params& PackagedParams() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::SetUp();
     const game::Params& params = PackagedParams();
     engine::Preferences& preferences = engine::Service<engine::Preferences>();
     const std::string stored(fuzz::TextOf(data, size));

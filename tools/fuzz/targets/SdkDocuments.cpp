@@ -39,8 +39,7 @@ void ReadMessages(std::string_view text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool setUp = (fuzz::SetUp(), true);
-    (void)setUp;
+    fuzz::SetUp();
     const std::string_view text = fuzz::TextOf(data, size);
     Read<host::NativeSettings>(text);
     Read<host::StorePriceList::Document>(text);
