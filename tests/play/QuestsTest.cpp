@@ -326,7 +326,8 @@ TEST_F(QuestsTest, ThePanelComesBackFromTheFarmToItsPlaceOnTheBoard) {
     ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.See().Button("BackToGame") != nullptr; }));
     Driver.Press("BackToGame");
     ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.See().Button("Quest panel") != nullptr; }));
-    const drive::SeenButton* panel = Driver.See().Button("Quest panel");
+    const drive::View view = Driver.See();
+    const drive::SeenButton* panel = view.Button("Quest panel");
     const drive::Box place = drive::Box::OfScreenRect(RectOf(*Game().UIHolder->QuestPlace).ScreenRect());
     EXPECT_NEAR(panel->Centre.x, place.Centre.x, 1);
     EXPECT_NEAR(panel->Centre.y, place.Centre.y, 1);
