@@ -4,6 +4,8 @@
 #include "drive/Staging.h"
 #include "engine/base/Global.h"
 #include "engine/content/ContentLibrary.h"
+#include "game/board/items/FieldObjectHolder.h"
+#include "game/board/items/ItemManager.h"
 #include "game/board/menu/MenuPanelUI.h"
 #include "game/collections/CollectionController.h"
 #include "game/collections/album/CollectionAlbumBook.h"
@@ -268,6 +270,28 @@ TEST_F(Album, DuplicatesPayStarsThatBuyAGoldPackAndTheGrandPrizePaysOnce) {
     Start([](CoreProperties& save) { save.CollectionsProperties.CollectionTutorialStage = TutorialDone; });
     Press("Sticker Album");
     EXPECT_EQ(Player.See().Button("Claim Grand Prize"), nullptr);
+}
+
+// The scene hides the board's look, but the pile below it, still moving, must stay within its walls and on its floor.
+TEST_F(Album, APackOpenedOverTheBoardLeavesThePileWhereItLies) {
+    StartReady();
+    const auto buttons = Player.See().Buttons;
+    const auto card = std::ranges::find_if(buttons, [](const auto& each) { return each.Name.starts_with("Card "); });
+    ASSERT_NE(card, buttons.end());
+    for (int tap = 0; tap < 8; ++tap) {
+        Player.Tap(card->Centre);
+        Player.Wait(0.2);
+    }
+    const FieldObjectHolder& board = *Core().GameManager->ItemManager->FieldObjectHolder;
+    const int pile = board.CountFieldObjects();
+    ASSERT_GT(pile, 0);
+
+    Press("Sticker Album");
+    Player.Wait(5);
+    TapThrough();
+    // A save point sweeps away whatever has fallen out of the board.
+    Player.Away(1);
+    EXPECT_EQ(board.CountFieldObjects(), pile);
 }
 
 TEST_F(Album, QuittingAtAnyMomentOfAnOpeningNeitherLosesThePackNorGivesItTwice) {

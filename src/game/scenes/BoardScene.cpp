@@ -39,7 +39,7 @@ void BuildBoard(GameScene& scene) {
     GameManager& game = scene.Game;
     SceneNode& board = *game.GameContainer;
     game.BordersController = board.AddChild("Borders").Add<BordersController>();
-    LayOut(*game.BordersController, camera);
+    LayOut(*game.BordersController, board.AddChild("Walls"), camera);
     game.BlinkController = board.AddChild("Blinks").Add<BlinkController>();
     game.PositionHelper = scene.AddManager<PositionHelper>();
     game.PositionHelper->SpawnHeight = camera.ViewportToWorld({0, 1}).y + SpawnClearance;

@@ -15,6 +15,7 @@ namespace game {
 class CoreContainer;
 
 /// The well that the pile lies in: walls at the screen's edges, a floor on the card tray, and the wallpaper behind.
+/// Its own node holds only the look, so that a screen which hides it, as the pack scene does, keeps the pile in place.
 class BordersController final : public Component {
 public:
     void Init(CoreContainer& core);
@@ -25,7 +26,7 @@ public:
     Vec3 GetFieldPositionFromNormalized(float x, float y) const;
 
 private:
-    friend void LayOut(BordersController& borders, const Camera& camera);
+    friend void LayOut(BordersController& borders, SceneNode& walls, const Camera& camera);
 
     void SetBorders();
 
@@ -39,6 +40,7 @@ private:
     Ref<Camera> _camera;
 };
 
-void LayOut(BordersController& borders, const Camera& camera);
+/// The walls and the floor go under `walls`, apart from the look.
+void LayOut(BordersController& borders, SceneNode& walls, const Camera& camera);
 
 } // namespace game

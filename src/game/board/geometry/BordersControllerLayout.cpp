@@ -66,16 +66,17 @@ SpriteRenderer& AddWallpaper(SceneNode& parent, const Rect& view) {
 
 } // namespace
 
-void LayOut(BordersController& borders, const Camera& camera) {
-    SceneNode& node = borders.Node().SetLayer(BoardLayer::Border);
+void LayOut(BordersController& borders, SceneNode& walls, const Camera& camera) {
+    SceneNode& node = borders.Node();
+    walls.SetLayer(BoardLayer::Border);
     const Rect view{camera.ViewportToWorld({0, 0}), camera.ViewportToWorld({1, 1})};
 
     borders._sideBorderOffset = WallSize.x / 2;
-    borders._leftBorder = AddWall(node, "LeftBorder");
-    borders._rightBorder = AddWall(node, "RightBorder");
+    borders._leftBorder = AddWall(walls, "LeftBorder");
+    borders._rightBorder = AddWall(walls, "RightBorder");
 
     // It has a body, so that a sticker which lands on it bounces as it does on another.
-    SceneNode& floor = node.AddChild("Floor").SetPosition({0, view.Min.y + TrayHeight / 2});
+    SceneNode& floor = walls.AddChild("Floor").SetPosition({0, view.Min.y + TrayHeight / 2});
     floor.SetLocalScale({view.Width(), TrayHeight}).Add<Rigidbody>(BodyType::Static);
     borders._downUICollider = floor.Add<BoxCollider>();
     borders._lowerBorderPosition = node.AddChild("LowerBorder").SetPosition({0, view.Min.y + LowerBorderHeight});
