@@ -18,6 +18,7 @@
 #include "game/board/ropes/LockedSticker.h"
 #include "game/board/ropes/RopeController.h"
 #include "game/board/stones/StoneItem.h"
+#include "game/board/stones/StoneItemManager.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/core/payout/ItemVisualSpawner.h"
 #include "game/core/resources/ItemResourceManager.h"
@@ -263,7 +264,8 @@ TEST_F(BoardItemsTest, ASphereCascadesAndGivesInputBackEvenWhenATargetVanishes) 
 }
 
 // Stickers of no level all share one level and index, without being copies of each other.
-TEST_F(BoardItemsTest, ACompletionClearsOnlyTheCopiesOfALevelSticker) {
+// Copies come from bubbles; a stone that hides one would otherwise break later into a sticker that cannot be made.
+TEST_F(BoardItemsTest, ACompletionClearsOnlyTheCopiesOfALevelStickerAndTheStonesThatHideThem) {
     Begin(2);
     const StickerId key{.StickerType = StickerType::KeySticker, .StickerSpriteIndex = 4};
     const StickerId lastOfIndex0 = Of(0, Level().GetCurrentStickerSteps(0) - 1);
@@ -271,10 +273,16 @@ TEST_F(BoardItemsTest, ACompletionClearsOnlyTheCopiesOfALevelSticker) {
         const Ref<Sticker> gems = Put({.StickerType = StickerType::Hard}, -4);
         const Ref<FieldObject> bubble = Items().SpawnItem({.Type = ItemType::EnergySticker, .IsBubble = true});
         const Ref<Sticker> copy = Put(Of(0), 4);
+        const Ref<StoneItem> stone = Game().StoneItemManager->SpawnStone(Level().Level->StickerVisuals.at(0).Line,
+                                                                         Of(0), PositionProperties{4, 2, 0}, 1, 0);
+        const Ref<StoneItem> otherStone = Game().StoneItemManager->SpawnStone(
+            Level().Level->StickerVisuals.at(1).Line, Of(1), PositionProperties{-4, 2, 0}, 1, 0);
         drive::Core().DragGameHandler->MergeStickers(*Put(completing, 0), *Put(completing, 0));
         Driver.Wait(0.5);
-        EXPECT_TRUE(gems && bubble) << fmt::format("{}", completing.StickerType);
+        EXPECT_TRUE(gems && bubble && otherStone) << fmt::format("{}", completing.StickerType);
         EXPECT_EQ(static_cast<bool>(copy), completing.StickerType != StickerType::Regular)
+            << fmt::format("{}", completing.StickerType);
+        EXPECT_EQ(static_cast<bool>(stone), completing.StickerType != StickerType::Regular)
             << fmt::format("{}", completing.StickerType);
         for (const Ref<FieldObject>& each : Board().AllFieldObjects())
             each->DestroyFieldObject();

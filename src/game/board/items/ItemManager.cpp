@@ -125,6 +125,8 @@ void ItemManager::StickerCompleted(Sticker& sticker) {
     if (FieldObjectHolder->RemoveFieldObject(*sticker.FieldObject)) {
         if (_coreContainer->ConfigParams().BubblesSetup.EnableBubbleRegularStickers)
             RemoveCopiesOf(sticker);
+        if (sticker.Id().StickerType == StickerType::Regular)
+            _gameManager->StoneItemManager->RemoveStonesOf(sticker.Id());
         if (!Collect(sticker))
             return;
         RecalculateRuntimeData();

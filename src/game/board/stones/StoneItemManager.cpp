@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/geometry/PositionHelper.h"
 #include "game/board/items/ItemManager.h"
+#include "game/board/items/SerializedStickerId.h"
 #include "game/board/levels/LevelsProvider.h"
 #include "game/board/stones/StoneItem.h"
 #include "game/board/stones/StoneStickerInfoPopup.h"
@@ -136,6 +137,13 @@ void StoneItemManager::Release(const std::vector<Ref<StoneItem>>& stones) {
         stone->DestroySelf();
         _coreContainer->GameManager->ItemManager->SpawnStickerOnPosition(stone->Id().StickerId, stone->Position());
     }
+    std::erase_if(_stones, [](const Ref<StoneItem>& stone) { return !stone; });
+}
+
+void StoneItemManager::RemoveStonesOf(const StickerId& completed) {
+    for (const Ref<StoneItem>& stone : _stones)
+        if (stone && SerializedStickerId(stone->Id().StickerId).EqualsBySticker(completed))
+            stone->DestroySelf();
     std::erase_if(_stones, [](const Ref<StoneItem>& stone) { return !stone; });
 }
 

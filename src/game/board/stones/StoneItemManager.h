@@ -31,6 +31,9 @@ public:
     void RemoveCompleted();
     /// Frees every broken stone on the board, however it was broken.
     void RemoveCompletedExternal();
+    /// Crumbles, freeing nothing, the stones that hide a sticker which has just been completed: a copy of it could
+    /// never be played, and a stone left would hold up its level.
+    void RemoveStonesOf(const StickerId& completed);
     void InfoShowed() const;
     /// The length of a wave.
     void SetValue(float seconds) { _duration = seconds; }
