@@ -30,6 +30,7 @@ std::vector<moves::Move> Repertoire() {
         CloseWindow,
         LeaveMenu,
         // Then what it has on the board.
+        VisitSceneEvent(),
         UseDelivery(),
         VisitPuzzle(),
         StickMapEvent,

@@ -90,6 +90,8 @@ Move WorkTheFarm();
 /// On the event's board: takes merged stickers to the book and opens the pass when it has rewards, else spends event
 /// energy on the event's card.
 bool PlaySceneEvent(Driver& driver, const View& view);
+/// Goes to the event's board once after each level that the bot completes, and back to the levels after a while.
+Move VisitSceneEvent();
 /// Claims the next reward in the open pass window.
 bool ClaimPass(Driver& driver, const View& view);
 

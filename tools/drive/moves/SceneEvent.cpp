@@ -1,3 +1,4 @@
+#include "drive/GameProbe.h"
 #include "drive/Staging.h"
 #include "drive/moves/Moves.h"
 #include "engine/base/Screen.h"
@@ -11,11 +12,21 @@ namespace {
 
 constexpr double PauseSeconds = 0.5;
 constexpr double RefillSeconds = 3 * 3600;
+constexpr double CurtainSeconds = 2;
+/// Turns on the event's board in a visit, before the bot goes back to its levels.
+constexpr int TurnsPerVisit = 60;
 
 /// Whether a badge sits on the button.
 bool IsBadged(const View& view, const SeenButton& button) {
     return std::ranges::any_of(view.Texts, [&](const SeenText& text) {
         return text.Text == "!" && glm::distance(text.Centre, button.Centre) < button.Size.x;
+    });
+}
+
+/// Until it opens, the button counts the levels still to play below it.
+bool IsLocked(const View& view, const SeenButton& button) {
+    return std::ranges::any_of(view.Texts, [&](const SeenText& text) {
+        return text.Text.starts_with("Levels to unlock") && glm::distance(text.Centre, button.Centre) < button.Size.y;
     });
 }
 
@@ -54,6 +65,30 @@ bool ClaimPass(Driver& driver, const View& view) {
         driver.Wait(PauseSeconds);
         seen = driver.See();
     }
+}
+
+Move VisitSceneEvent() {
+    // Not visiting while `turns` is negative: a board that the bot did not go to itself is played until it is done.
+    return [visitedAt = -1, turns = -1](Driver& driver, const View& view) mutable {
+        const int completed = GameProbe::CompletedLevels();
+        if (view.Screen == "MergeGame") {
+            const SeenButton* button = view.Button("Scene event");
+            if (visitedAt == completed || !button || IsLocked(view, *button) || HasBlockingWindow(view))
+                return false;
+            visitedAt = completed;
+            driver.Press("Scene event");
+            driver.Wait(CurtainSeconds);
+            turns = driver.See().Screen == "EventMergeGame" ? 0 : -1;
+            return true;
+        }
+        if (view.Screen != "EventMergeGame" || turns < 0 || ++turns <= TurnsPerVisit || HasBlockingWindow(view) ||
+            !view.Button("Back"))
+            return false;
+        turns = -1;
+        driver.Press("Back");
+        driver.Wait(CurtainSeconds);
+        return true;
+    };
 }
 
 bool PlaySceneEvent(Driver& driver, const View& view) {
