@@ -17,8 +17,12 @@ target_precompile_headers(stickleback-tests PRIVATE
 enable_testing()
 include(GoogleTest)
 # Under the sanitizers the bot's longest scenarios, such as four whole delivery runs, take half an hour on a busy machine.
+# Those that take longer still are labelled "long", and that stage skips them: a shorter run stands in for each.
+set(longScenarios "*WholeGame*/everything_on_30_levels")
 gtest_discover_tests(stickleback-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES TIMEOUT 3600)
+    TEST_FILTER "-${longScenarios}" PROPERTIES TIMEOUT 3600)
+gtest_discover_tests(stickleback-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    TEST_FILTER "${longScenarios}" PROPERTIES TIMEOUT 3600 LABELS long)
 add_test(NAME InstalledGame COMMAND tests/host/InstalledGame.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 

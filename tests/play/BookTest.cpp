@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "drive/Bot.h"
 #include "drive/GameProbe.h"
 #include "drive/Staging.h"
 #include "drive/moves/Moves.h"
@@ -211,15 +210,5 @@ TEST_F(Book, BatchesShowAFewSlotsAndNeverHideTheOneWithinReach) {
     Stick(static_cast<int>(slots.size()));
     EXPECT_EQ(Opened().BookState(), BookStateType::CompletedBook);
 }
-
-class WholeGame : public testing::TestWithParam<const char*> {};
-
-TEST_P(WholeGame, TheBotPlaysTwelveLevelsFromAFreshSave) {
-    drive::Driver player({.Host = {.Remote = GetParam()}});
-    drive::PlayLevels(player, 12);
-    EXPECT_EQ(player.Errors(), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Configurations, WholeGame, testing::Values("none", "everything-on", "variants"));
 
 } // namespace

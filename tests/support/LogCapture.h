@@ -8,12 +8,14 @@
 
 namespace support {
 
-/// Collects the platform log for as long as it lives.
+/// Collects the platform log for as long as it lives, from `least` up.
 class LogCapture {
 public:
-    LogCapture()
-        : _previous(
-              engine::Log::SetSink([this](engine::LogLevel, std::string_view text) { Lines.emplace_back(text); })) {}
+    explicit LogCapture(engine::LogLevel least = engine::LogLevel::Info)
+        : _previous(engine::Log::SetSink([this, least](engine::LogLevel level, std::string_view text) {
+              if (level >= least)
+                  Lines.emplace_back(text);
+          })) {}
     LogCapture(const LogCapture&) = delete;
     ~LogCapture() { engine::Log::SetSink(std::move(_previous)); }
 
