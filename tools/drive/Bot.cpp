@@ -22,7 +22,7 @@ std::vector<moves::Move> Repertoire() {
         WorkThePuzzle(),
         // A feature's own windows and screens come here, before they are simply closed.
         WorkTheAlbum(),
-        WorkTheBook,
+        WorkTheBook(),
         WorkTheFarm(),
         AnswerItemPopup,
         AnswerDeliveryPopup,

@@ -72,9 +72,15 @@ void Stick(Driver& driver, Sticking sticking) {
     driver.Wait(0.2);
 }
 
-bool WorkTheBook(Driver& driver, const View& view) {
-    if (!view.Screen.starts_with("Sticking"))
+namespace {
+
+bool WorkTheBook(Driver& driver, const View& view, int& idle) {
+    // Long enough for any flight or ending to have shown its buttons.
+    constexpr int IdleTurnsBeforeLeaving = 60;
+    if (!view.Screen.starts_with("Sticking")) {
+        idle = 0;
         return false;
+    }
     for (const char* name : {"Claim", "Free", "Continue", "Close", "PLAY", "Exit"}) {
         if (view.Button(name)) {
             // A premium offer is worth a video.
@@ -87,14 +93,26 @@ bool WorkTheBook(Driver& driver, const View& view) {
         }
     }
     if (auto sticking = NextSticking(); sticking && !HasBlockingWindow(view)) {
+        idle = 0;
         // A big picture, as the scene event's, may hold the slot beyond the screen's edge.
         if (!OnScreen(sticking->Slot) && BringIntoView(driver, sticking->Slot))
             return true;
         sticking->Slot = glm::clamp(sticking->Slot, Vec2(EdgePx), Screen::Size() - EdgePx);
         Stick(driver, *sticking);
+    } else if (++idle > IdleTurnsBeforeLeaving && !HasBlockingWindow(view) && view.Button("Home")) {
+        // A book with nothing left to place, as the event's can be, is left as a player would leave it.
+        idle = 0;
+        driver.Press("Home");
+        driver.Wait(1.5);
     } else
         driver.Wait(0.25);
     return true;
+}
+
+} // namespace
+
+Move WorkTheBook() {
+    return [idle = 0](Driver& driver, const View& view) mutable { return WorkTheBook(driver, view, idle); };
 }
 
 } // namespace drive::moves

@@ -27,7 +27,8 @@ struct Sticking {
 /// None while the first tile cannot be lifted.
 std::optional<Sticking> NextSticking();
 void Stick(Driver& driver, Sticking sticking);
-bool WorkTheBook(Driver& driver, const View& view);
+/// Places the waiting stickers, takes what the book offers and leaves a book that has nothing left to place.
+Move WorkTheBook();
 
 // The album: packs are opened, pages are filled and rewards claimed; then the album is closed like any window.
 struct AlbumMemory {
@@ -90,7 +91,7 @@ Move WorkTheFarm();
 /// On the event's board: takes merged stickers to the book and opens the pass when it has rewards, else spends event
 /// energy on the event's card.
 bool PlaySceneEvent(Driver& driver, const View& view);
-/// Goes to the event's board once after each level that the bot completes, and back to the levels after a while.
+/// Goes to the event's board after every other level that the bot completes, and back to the levels after a while.
 Move VisitSceneEvent();
 /// Claims the next reward in the open pass window.
 bool ClaimPass(Driver& driver, const View& view);

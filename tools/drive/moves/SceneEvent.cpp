@@ -13,8 +13,9 @@ namespace {
 constexpr double PauseSeconds = 0.5;
 constexpr double RefillSeconds = 3 * 3600;
 constexpr double CurtainSeconds = 2;
-/// Turns on the event's board in a visit, before the bot goes back to its levels.
-constexpr int TurnsPerVisit = 60;
+/// Turns on the event's board in a visit, before the bot goes back to its levels, and levels between two visits.
+constexpr int TurnsPerVisit = 40;
+constexpr int LevelsBetweenVisits = 2;
 
 /// Whether a badge sits on the button.
 bool IsBadged(const View& view, const SeenButton& button) {
@@ -71,9 +72,12 @@ Move VisitSceneEvent() {
     // Not visiting while `turns` is negative: a board that the bot did not go to itself is played until it is done.
     return [visitedAt = -1, turns = -1](Driver& driver, const View& view) mutable {
         const int completed = GameProbe::CompletedLevels();
+        if (visitedAt < 0)
+            visitedAt = completed;
         if (view.Screen == "MergeGame") {
             const SeenButton* button = view.Button("Scene event");
-            if (visitedAt == completed || !button || IsLocked(view, *button) || HasBlockingWindow(view))
+            if (completed - visitedAt < LevelsBetweenVisits || !button || IsLocked(view, *button) ||
+                HasBlockingWindow(view))
                 return false;
             visitedAt = completed;
             driver.Press("Scene event");
