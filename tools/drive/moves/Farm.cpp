@@ -128,7 +128,7 @@ bool FarmWindows(Driver& driver, const View& view) {
 } // namespace
 
 Move WorkTheFarm() {
-    return [idle = 0, turns = 0, visitedAt = -1](Driver& driver, const View& view) mutable {
+    return [idle = 0, turns = 0, visitedAt = -1, looked = false](Driver& driver, const View& view) mutable {
         if (visitedAt < 0)
             visitedAt = GameProbe::CompletedLevels();
         if (view.Screen == "MergeGame") {
@@ -139,6 +139,7 @@ Move WorkTheFarm() {
             if ((invited || due) && view.Button("Farm")) {
                 visitedAt = GameProbe::CompletedLevels();
                 idle = turns = 0;
+                looked = false;
                 driver.Press("Farm");
                 driver.Wait(1.5);
                 return true;
@@ -171,6 +172,12 @@ Move WorkTheFarm() {
             (can && Sweep(driver, *can, ItemsOf(view, "PlantWatering"))) || MergeOnFarm(driver, view) ||
             Buy(driver, view)) {
             idle = 0;
+            return true;
+        }
+        // Once a visit it looks at a growing plant, whose popup offers to skip the wait, as the tutorial shows.
+        if (const auto growing = ItemsOf(view, "PlantGrowth"); !growing.empty() && !std::exchange(looked, true)) {
+            driver.Tap(growing.front()->Centre);
+            driver.Wait(SettleSeconds);
             return true;
         }
         ++idle;
