@@ -4,6 +4,10 @@
 #include "drive/Staging.h"
 #include "engine/json/Json.h"
 #include "engine/storage/Preferences.h"
+#include "game/board/bubbles/BubbleManager.h"
+#include "game/board/items/ItemManager.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
 #include "game/core/save/CoreBufferedStorage.h"
 #include "host/GameHost.h"
 
@@ -33,9 +37,6 @@ protected:
         // Other items are written in the order that the board came to hold them, and a load restores them by kind.
         Json& board = *save.Find("gameField");
         std::ranges::sort(board.Find("otherItemsInField")->AsArray(), {}, [](const Json& item) { return item.Dump(); });
-        // A rewarded item's countdown runs in play time.
-        for (Json& item : board.Find("rewardedItemsInField")->AsArray())
-            item.Find("rewardedVideoItemId")->Remove("timerBlocked");
         // Setting up the pass window at a load ends its tutorial once the first press has come and no claim is due.
         if (Json* tutorial = save.Find("tutorialsProperties")->Find("eventSceneBattlePassTutorial");
             tutorial && *tutorial == Json(1))
@@ -88,6 +89,11 @@ TEST_F(SavePointTest, ARelaunchLateInTheGameChangesOnlyTimesAndWhatALoadSets) {
     drive::PlayLevels(Player, 2);
     drive::PlayLikeAMonkey(Player, 200);
     Player.Ready();
+    // Items that count down while they lie on the board.
+    game::GameManager& game = *drive::Core().GameManager;
+    game.BubbleManager->SpawnBubble(game::ItemType::EnergySticker, 3);
+    game.ItemManager->SpawnRVItem({game::ItemResourceType::Hard, 5, 60});
+    Player.Wait(1);
     ExpectARelaunchToChangeOnlyWhatItShould();
 }
 

@@ -10,6 +10,7 @@ namespace game {
 void ExpiringItem::StartCountdown(CoreContainer& core, float& timeLeft) {
     _coreContainer = core;
     _timeLeft = &timeLeft;
+    _since = Time::Frame();
     FieldObject->Init(core);
     FieldObject->InitBreakStoneInteraction(*this);
 }
@@ -17,10 +18,11 @@ void ExpiringItem::StartCountdown(CoreContainer& core, float& timeLeft) {
 void ExpiringItem::Update() {
     if (!_timeLeft || IsHeld)
         return;
-    if (*_timeLeft > 0)
-        *_timeLeft -= Time::Delta();
-    else
+    // The time of the frame that it appears in passed before it was there: at a launch, in starting the game.
+    if (*_timeLeft <= 0)
         DestroyBubble();
+    else if (Time::Frame() != _since)
+        *_timeLeft -= Time::Delta();
 }
 
 void ExpiringItem::BreakStoneInteraction(Vec3) {

@@ -32,6 +32,8 @@ protected:
 
 private:
     float* _timeLeft = nullptr;
+    /// The frame it appeared in.
+    std::int64_t _since = 0;
     Tween _breakStoneSequence;
 };
 
