@@ -70,22 +70,26 @@ bool MergeOnFarm(Driver& driver, const View& view) {
     return false;
 }
 
-/// The seedling of a crop that an order asks for and that nothing on the field grows, else the cheapest.
+/// The seedling of a crop that an order asks for and that nothing on the field grows; else of a crop that has a plant
+/// without a partner to merge with, so that its plants reach higher levels; else the cheapest.
 const SeenItem* SeedlingToBuy(const View& view, int coins) {
     const SeenItem* cheapest = nullptr;
+    const SeenItem* partner = nullptr;
     for (const SeenItem* seedling : ItemsOf(view, "Seedling")) {
         if (seedling->Index > coins)
             continue;
         const auto sameKind = [&](const SeenItem* item) { return item->Level == seedling->Level; };
-        bool grown = false;
+        int grown = 0;
         for (const SeenItem& item : view.Items)
-            grown = grown || (item.Type.starts_with("Plant") && sameKind(&item));
-        if (!grown && std::ranges::any_of(ItemsOf(view, "Asked"), sameKind))
+            grown += item.Type.starts_with("Plant") && sameKind(&item) ? 1 : 0;
+        if (grown == 0 && std::ranges::any_of(ItemsOf(view, "Asked"), sameKind))
             return seedling;
+        if (grown % 2 == 1 && !partner)
+            partner = seedling;
         if (!cheapest || seedling->Index < cheapest->Index)
             cheapest = seedling;
     }
-    return cheapest;
+    return partner ? partner : cheapest;
 }
 
 bool Buy(Driver& driver, const View& view) {
