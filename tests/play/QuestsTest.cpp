@@ -11,6 +11,7 @@
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/save/CoreProperties.h"
+#include "game/core/save/FarmProperties.h"
 #include "game/core/stats/StatsService.h"
 #include "game/events/quests/QuestExecutor.h"
 #include "game/events/quests/QuestPanel.h"
@@ -22,6 +23,8 @@ namespace {
 
 using namespace game;
 
+constexpr int FarmUnlockLevel = 4;
+
 class QuestsTest : public testing::Test {
 protected:
     ~QuestsTest() override { EXPECT_EQ(Driver.Errors(), 0); }
@@ -32,6 +35,20 @@ protected:
     static QuestPanel& Panel() { return *Game().UIHolder->QuestPanel; }
     static StatsService& Stats() { return *Game().StatsService; }
     static const Quest& Current() { return *Launcher().CurrentQuest(); }
+
+    /// The count of the quest panel, or of its folded button, such as 3 of 45.
+    static std::optional<std::pair<int, int>> ShownCount(const drive::View& view) {
+        for (const char* name : {"Quest panel", "Quest"})
+            if (const drive::SeenButton* panel = view.Button(name))
+                for (const drive::SeenText& text : view.Texts) {
+                    const Vec2 off = glm::abs(text.Centre - panel->Centre) * 2.0f;
+                    int done = 0, needed = 0;
+                    if (off.x <= panel->Size.x && off.y <= panel->Size.y &&
+                        std::sscanf(text.Text.c_str(), "%d / %d", &done, &needed) == 2)
+                        return std::pair(done, needed);
+                }
+        return std::nullopt;
+    }
 
     /// From the next launch on, quests and the farm on, with the packaged quests or these.
     void Configure(std::optional<Json> quests = {}, std::optional<Json> endless = {}) {
@@ -125,64 +142,89 @@ TEST_F(QuestsTest, TheChainRunsInOrderThenTheEndlessQuestsCycleAndARestartResume
     EXPECT_EQ(Launcher().QuestIndex(Current()), 26 + 16);
 }
 
-TEST_F(QuestsTest, EveryKindCountsWhatItsSourceReports) {
+// A quest bound to a crop or a plant lets news of the others pass; one for any plant counts them all.
+TEST_F(QuestsTest, AQuestOfOneCropIgnoresTheOthers) {
     using enum ItemResourceType;
-    Configure(Json::Array{QuestOf("00000000-0000-0000-0000-000000000001", "MergeStickers", 3),
-                          QuestOf("00000000-0000-0000-0000-000000000002", "StickSticker", 2),
-                          QuestOf("00000000-0000-0000-0000-000000000003", "CollectResource", 5,
-                                  Json::Object{{"itemResourceType", Json("Energy")}}),
-                          QuestOf("00000000-0000-0000-0000-000000000004", "Plant", 2,
-                                  Json::Object{{"itemResourceType", Json("Tomato")}}),
-                          QuestOf("00000000-0000-0000-0000-000000000005", "PlantAny", 2),
-                          QuestOf("00000000-0000-0000-0000-000000000006", "SellResource", 1,
-                                  Json::Object{{"itemResourceType", Json("Wheat")}}),
-                          QuestOf("00000000-0000-0000-0000-000000000007", "UseHook", 1),
-                          QuestOf("00000000-0000-0000-0000-000000000008", "UseWateringCan", 1),
-                          QuestOf("00000000-0000-0000-0000-000000000009", "MergeAnyPlant", 1),
-                          QuestOf("00000000-0000-0000-0000-00000000000a", "ReachPlantLevel", 2,
-                                  Json::Object{{"farmResourceType", Json("PlantWheat")}}),
-                          QuestOf("00000000-0000-0000-0000-00000000000b", "CompleteOrder", 1),
-                          QuestOf("00000000-0000-0000-0000-00000000000c", "ReachFarmLevel", 1),
-                          QuestOf("00000000-0000-0000-0000-00000000000d", "CompleteLevel", 1)},
-              Json::Array{});
+    const auto of = [](const char* member, const char* name) { return Json::Object{{member, Json(name)}}; };
+    Configure(
+        Json::Array{
+            QuestOf("00000000-0000-0000-0000-000000000001", "Plant", 1, of("itemResourceType", "Tomato")),
+            QuestOf("00000000-0000-0000-0000-000000000002", "SellResource", 1, of("itemResourceType", "Wheat")),
+            QuestOf("00000000-0000-0000-0000-000000000003", "ReachPlantLevel", 2, of("farmResourceType", "PlantWheat")),
+            QuestOf("00000000-0000-0000-0000-000000000004", "PlantAny", 2)},
+        Json::Array{});
     Begin();
-    const auto at = [](int position) { return Launcher().AllQuests[static_cast<std::size_t>(position)].Guid; };
-    const auto reaches = [&](std::size_t completed) {
-        Settle();
-        return Save().QuestProperties.CompletedQuests.size() == completed &&
-               (completed == 13 || Current().Guid == at(static_cast<int>(completed)));
+    struct Case {
+        const char* Quest;
+        std::function<void()> Other, Own;
     };
-
-    // The board and the book, played.
-    drive::PlayUntil(Driver, [&](const drive::View&) { return Current().Guid != at(0); });
-    EXPECT_TRUE(reaches(1));
-    EXPECT_TRUE(Driver.See().Shows("0 / 2"));
-    drive::PlayUntil(Driver, [&](const drive::View&) { return Current().Guid != at(1); });
-    EXPECT_TRUE(reaches(2));
-    // The shown count of a resource.
-    (*Game().ItemResourceManager)[Energy].AddTotalAmount(5, CollectableInitiatorType::Cheats);
-    EXPECT_TRUE(reaches(3));
-    // What the farm reports.
-    Stats().PlantPlanted(Wheat, 1);
-    EXPECT_TRUE(reaches(3));
-    Stats().PlantPlanted(Tomato, 2);
-    EXPECT_TRUE(reaches(4));
-    Stats().PlantPlanted(Wheat, 2);
-    EXPECT_TRUE(reaches(5));
-    Stats().ResourceSold(Wheat, 1);
-    EXPECT_TRUE(reaches(6));
-    for (const UserAction action : {UserAction::UseHook, UserAction::UseWateringCan, UserAction::MergePlant}) {
-        Stats().AddValueForStat(action, 1);
+    const Case cases[] = {
+        {"Plant", [] { Stats().PlantPlanted(Wheat, 1); }, [] { Stats().PlantPlanted(Tomato, 1); }},
+        {"SellResource", [] { Stats().ResourceSold(Tomato, 1); }, [] { Stats().ResourceSold(Wheat, 1); }},
+        {"ReachPlantLevel", [] { Stats().TrySetMaxPlantLevel(FarmResourceType::PlantTomato, 2); },
+         [] { Stats().TrySetMaxPlantLevel(FarmResourceType::PlantWheat, 2); }},
+        {"PlantAny", [] { Stats().PlantPlanted(Wheat, 1); }, [] { Stats().PlantPlanted(Tomato, 1); }},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        cases[i].Other();
         Settle();
+        EXPECT_EQ(Save().QuestProperties.CompletedQuests.size(), i) << cases[i].Quest;
+        cases[i].Own();
+        Settle();
+        EXPECT_EQ(Save().QuestProperties.CompletedQuests.size(), i + 1) << cases[i].Quest;
     }
-    EXPECT_TRUE(reaches(9));
-    Stats().TrySetMaxPlantLevel(FarmResourceType::PlantWheat, 1);
-    EXPECT_TRUE(reaches(10));
-    Stats().AddValueForStat(UserAction::CompleteOrder, 1);
-    // The farm level is already 1, so that quest is done as it starts; a level is counted at the next load.
-    EXPECT_TRUE(reaches(12));
-    drive::PlayLevels(Driver, 1);
-    EXPECT_TRUE(reaches(13));
+}
+
+// A new farmer's play brings what each kind counts, in this order: the farm's start tutorial plants, harvests and
+// hands in its order, orders raise the farm level, which opens the wheat, and the levels go on. Each quest must be
+// seen on the panel short of its target, and then be done.
+TEST_F(QuestsTest, EveryKindAdvancesFromPlay) {
+    struct Case {
+        const char* Type;
+        int Value;
+        Json Extra = Json::Object{};
+    };
+    const auto crop = [](const char* name) { return Json::Object{{"itemResourceType", Json(name)}}; };
+    const Case cases[] = {
+        {"Plant", 2, crop("Tomato")},
+        {"UseHook", 2},
+        {"CollectResource", 2, crop("Tomato")},
+        {"CompleteOrder", 2},
+        {"ReachFarmLevel", 2},
+        {"ReachPlantLevel", 2, Json::Object{{"farmResourceType", Json("PlantWheat")}}},
+        {"SellResource", 2, crop("Tomato")},
+        {"MergeAnyPlant", 2},
+        {"UseWateringCan", 2},
+        {"PlantAny", 2},
+        {"MergeStickers", 2},
+        {"StickSticker", 2},
+        {"CompleteLevel", 1},
+    };
+    Json quests = Json::Array{};
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        quests.Add(QuestOf(fmt::format("00000000-0000-0000-0000-{:012}", i + 1), cases[i].Type, cases[i].Value,
+                           cases[i].Extra));
+    Configure(quests, Json::Array{});
+    drive::RelaunchWithLevelsCompleted(Driver, FarmUnlockLevel,
+                                       [](CoreProperties& save) { save.FarmProperties.IsFarmOpened = true; });
+    ASSERT_EQ(Save().FarmProperties.TutorialProperties.StartTutorialState, FarmStartTutorialState::None);
+
+    // The lowest count that the panel showed for each quest.
+    std::map<Guid, int> lowest;
+    drive::PlayUntil(Driver, [&](const drive::View& view) {
+        if (const Quest* quest = Launcher().CurrentQuest(); quest && Launcher().CurrentExecutor())
+            if (const auto count = ShownCount(view); count && count->second == quest->Value) {
+                int& seen = lowest.try_emplace(quest->Guid, count->first).first->second;
+                seen = std::min(seen, count->first);
+            }
+        return Save().QuestProperties.CompletedQuests.size() == std::size(cases);
+    });
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Guid guid = Launcher().AllQuests[i].Guid;
+        EXPECT_EQ(Save().QuestProperties.CompletedQuests[i], guid) << cases[i].Type;
+        ASSERT_TRUE(lowest.contains(guid)) << cases[i].Type << " was never seen";
+        EXPECT_LT(lowest[guid], cases[i].Value) << cases[i].Type;
+    }
 }
 
 TEST_F(QuestsTest, AQuestPaysOnceWhenTheGameIsQuitDuringItsCompletion) {
