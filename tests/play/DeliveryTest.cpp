@@ -197,32 +197,54 @@ TEST_F(DeliveryTest, TheLockedButtonCountsTheLevelsThatAreMissing) {
 }
 
 TEST_F(DeliveryTest, AnEventWithBrokenConfigurationIsLoggedAndLeftOff) {
+    using enum EventName;
     struct Case {
+        EventName Event;
         const char* Logged;
         std::function<void(Json& entry)> Entry;
         std::function<void(Json& setup)> Setup;
     };
     const auto entry = [](const char* member, Json value) {
-        return [member, value](Json& event) { event.Set(member, value); };
+        return [member, value](Json& event) {
+            event.Set("enable", true);
+            event.Set(member, value);
+        };
+    };
+    const auto pass = [](Json change) {
+        return [change](Json& event) {
+            event.Set("enable", true);
+            Json pass = event["battlePassConfig"];
+            for (const auto& [member, value] : change.AsObject())
+                pass.Set(member, value);
+            event.Set("battlePassConfig", pass);
+        };
     };
     const std::vector<Case> cases{
         // A regular level, which the event cannot play.
-        {"cannot be built", entry("linkedLevels", Json::Array{Json("Ocean")}), {}},
-        {"has no linked levels", entry("linkedLevels", Json::Array{}), {}},
-        {"has no reward table", entry("battlePassConfig", Json::Object{{"levels", Json::Array{}}}), {}},
-        {"has no delivery timers", [](Json&) {},
+        {DeliveryMapEventV2, "cannot be built", entry("linkedLevels", Json::Array{Json("Ocean")}), {}},
+        {DeliveryMapEventV2, "has no linked levels", entry("linkedLevels", Json::Array{}), {}},
+        {DeliveryMapEventV2,
+         "has no reward table",
+         entry("battlePassConfig", Json::Object{{"levels", Json::Array{}}}),
+         {}},
+        {DeliveryMapEventV2, "has no delivery timers", [](Json&) {},
          [](Json& setup) {
              setup.Set("deliveryEventConfig", Json::Object{{"timerEventDelivery", Json::Array{}}});
          }},
+        {SceneMapEvent, "has no pass", pass(Json::Object{{"disable", Json(true)}}), {}},
+        {SceneMapEvent, "has no pass", pass(Json::Object{{"levels", Json::Array{}}}), {}},
     };
     for (const Case& broken : cases) {
         support::LogCapture log;
-        Configure({{EventName::DeliveryMapEventV2, broken.Entry}}, broken.Setup);
-        Begin(3);
-        EXPECT_GE(log.Count(broken.Logged), 1) << broken.Logged;
-        EXPECT_EQ(Game().GameEventManager->GetRunningDelivery(), nullptr) << broken.Logged;
-        EXPECT_EQ(Save().DeliveryEventProperties.CurrentLevelId, LevelId::None) << broken.Logged;
-        EXPECT_FALSE(Driver.See().Button("Delivery event")) << broken.Logged;
+        Configure({{broken.Event, broken.Entry}}, broken.Setup);
+        Begin(6);
+        const std::string what = fmt::format("{} {}", broken.Event, broken.Logged);
+        EXPECT_GE(log.Count(broken.Logged), 1) << what;
+        EXPECT_EQ(Game().GameEventManager->GetEvent(broken.Event), nullptr) << what;
+        EXPECT_FALSE(Driver.See().Button(broken.Event == SceneMapEvent ? "Scene event" : "Delivery event")) << what;
+        if (broken.Event == DeliveryMapEventV2) {
+            EXPECT_EQ(Save().DeliveryEventProperties.CurrentLevelId, LevelId::None) << what;
+        }
     }
     drive::PlayLevels(Driver, 1);
 }

@@ -63,6 +63,10 @@ void EventsSetup::Describe(JsonFields& fields) {
         };
         if (event.LinkedLevels.empty())
             refuse("no linked levels");
+        // A pass that is switched off counts as none.
+        if (event.EventName == EventName::SceneMapEvent &&
+            (event.BattlePassConfig.Disable || event.BattlePassConfig.Levels.empty()))
+            refuse("no pass");
         if (!event.IsDelivery())
             continue;
         if (DeliveryEventConfig.TimerEventDelivery.empty())

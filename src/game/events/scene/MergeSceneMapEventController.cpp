@@ -52,21 +52,18 @@ void MergeSceneMapEventController::Init(CoreContainer& core, const EventConfig& 
     card.SetupCart(*wrap, EventName::SceneMapEvent, EventStickerStep, ItemResourceType::EventEnergy, false);
     _eventCardPanel->BackButton->OnClick.Subscribe(*this, &MergeSceneMapEventController::Back);
 
-    // A pass that is switched off, or has no level, counts as none.
-    _hasPass = !eventConfig.BattlePassConfig.Disable && !eventConfig.BattlePassConfig.Levels.empty();
-    if (_hasPass) {
-        _battlePass->Init(core, *this, eventConfig.BattlePassConfig, eventProperty.BattlePass, *CurrentActivity);
-        _popupManager->EventBattlePassUI->SetupEvent(*_battlePass, *_level->Level);
-        for (const Ref<MapEventBattlePassPanel>& panel :
-             {_popupManager->MapEventBattlePassPanel, _popupManager->StickingBattlePassPanel})
-            panel->Init(core, *this, *_level->Level);
-    }
+    _battlePass->Init(core, *this, eventConfig.BattlePassConfig, eventProperty.BattlePass, *CurrentActivity);
+    _popupManager->EventBattlePassUI->SetupEvent(*_battlePass, *_level->Level);
+    for (const Ref<MapEventBattlePassPanel>& panel :
+         {_popupManager->MapEventBattlePassPanel, _popupManager->StickingBattlePassPanel})
+        panel->Init(core, *this, *_level->Level);
     ShowEnterButton();
     _enterButton->Init(core, *this);
 }
 
+// The configuration leaves the event off when its pass is switched off or empty, so a running event has one.
 bool MergeSceneMapEventController::HasPass() const {
-    return _initialized && _hasPass;
+    return _initialized;
 }
 
 Ref<BattlePassEventController> MergeSceneMapEventController::BattlePass() const {

@@ -75,7 +75,6 @@ private:
     const EventConfig* _eventConfig = nullptr;
     EventProperty* _eventProperty = nullptr;
     Ref<LevelSceneParametres> _level;
-    bool _hasPass = false;
 };
 
 } // namespace game
