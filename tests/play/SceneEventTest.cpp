@@ -131,7 +131,14 @@ TEST_F(SceneEventTest, AnEndedRunLeavesItsBoardForGoodAndTheNextLoadStartsTheNex
     Enter();
     Press("Event card");
     Press("Event card", 1);
-    ASSERT_GT(EventStickers(), 0u);
+    const std::size_t spawned = EventStickers();
+    ASSERT_GT(spawned, 0u);
+    // The event opens at exactly this many levels, and a relaunch finds its level for the stickers it saved.
+    Driver.Relaunch();
+    Driver.Ready();
+    drive::DismissGreetingOffers(Driver);
+    EXPECT_EQ(EventStickers(), spawned);
+    Enter();
 
     // The run runs out while the player is on its board.
     Event().CurrentActivity->Complete();
