@@ -6,6 +6,7 @@
 #include "game/board/items/Sticker.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
+#include "game/core/save/CoreProperties.h"
 #include "game/events/BaseEventController.h"
 #include "game/events/GameEventManager.h"
 
@@ -40,6 +41,24 @@ TEST(MapEvent, ItIsListedOnlyWhenConfiguredAndDropsAStickerEveryFewMerges) {
         drive::PlayLevels(driver, 1);
         EXPECT_EQ(driver.Errors(), 0);
     }
+}
+
+// Its button offers to stick until the event ends, also once the picture is whole and its book has nothing to place.
+TEST(MapEvent, AWholePictureKeepsItsOfferToStickAndTheBotPlaysOn) {
+    drive::Driver driver({.Host = {.Remote = "variants"}});
+    drive::RelaunchWithLevelsCompleted(driver, 4, [](CoreProperties& save) {
+        LevelProperties& picture =
+            save.LevelProperties.GetOrAdd({LevelId::BigCity2}, LevelProperties{.Id = {LevelId::BigCity2}});
+        for (int sticker = 0; sticker < 20; ++sticker) {
+            picture.CompletedStickers.Add(sticker);
+            picture.StickerInPicture.push_back(sticker);
+        }
+        picture.CompletedLevel = picture.CompletedPicture = true;
+        picture.EventChapter = 3;
+    });
+    EXPECT_TRUE(driver.See().Shows("StickIt!"));
+    drive::PlayLevels(driver, 1);
+    EXPECT_EQ(driver.Errors(), 0);
 }
 
 } // namespace

@@ -1,4 +1,10 @@
+#include "drive/Staging.h"
 #include "drive/moves/Moves.h"
+#include "game/board/levels/Level.h"
+#include "game/board/levels/LevelSceneParametres.h"
+#include "game/board/levels/LevelsProvider.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
 
 namespace drive::moves {
 namespace {
@@ -6,6 +12,15 @@ namespace {
 constexpr double PauseSeconds = 0.5;
 /// Longer than any journey of a pack.
 constexpr double JourneySeconds = 2 * 3600;
+
+/// Whether the map event has completed a sticker that its picture still lacks. Its button still offers to stick once
+/// the picture is whole, until the event ends.
+bool MapEventHasStickersToPlace() {
+    for (const auto& wrap : Core().GameManager->LevelsProvider->SpecialLevels)
+        if (const auto& level = wrap->SceneParameters; level && level->Level->ParentEvent == game::EventName::MapEvent)
+            return level->CompletedStickersCount() > std::ssize(level->StickerInPicture);
+    return false;
+}
 
 } // namespace
 
@@ -40,7 +55,7 @@ Move UseDelivery() {
 }
 
 bool StickMapEvent(Driver& driver, const View& view) {
-    if (!view.Windows.empty() || !view.Button("Map event") || !view.Shows("StickIt!"))
+    if (!view.Windows.empty() || !view.Button("Map event") || !view.Shows("StickIt!") || !MapEventHasStickersToPlace())
         return false;
     driver.Press("Map event");
     driver.Wait(PauseSeconds);

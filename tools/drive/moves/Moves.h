@@ -79,7 +79,7 @@ Move UseItems();
 bool AnswerDeliveryPopup(Driver& driver, const View& view);
 /// Sends a key, opens a pack, skips a journey for free, and takes the level's card to the book.
 Move UseDelivery();
-/// Takes the map event's merged chapter to its book.
+/// Takes the map event's merged chapter to its book, while its picture lacks a completed sticker.
 bool StickMapEvent(Driver& driver, const View& view);
 /// Waits out a pack's journey that only gems could skip.
 bool AwaitDelivery(Driver& driver, const View& view);
