@@ -5,6 +5,7 @@
 #include "engine/base/Global.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/core/config/Params.h"
 #include "game/core/resources/ItemResourceManager.h"
@@ -227,21 +228,41 @@ TEST_F(QuestsTest, EveryKindAdvancesFromPlay) {
     }
 }
 
+// The game is quit, or paused, which writes the save, and then killed.
 TEST_F(QuestsTest, AQuestPaysOnceWhenTheGameIsQuitDuringItsCompletion) {
     Configure(Json::Array{QuestOf("00000000-0000-0000-0000-000000000001", "MergeStickers", 1),
                           QuestOf("00000000-0000-0000-0000-000000000002", "MergeStickers", 100)},
               Json::Array{});
-    for (const double moment : {0.0, 0.3, 3.0}) {
-        Begin([](CoreProperties& save) { save.QuestProperties = {}; });
-        const int gems = (*Game().ItemResourceManager)[ItemResourceType::Hard].ActualCount();
-        Stats().AddValueForStat(UserAction::MergeSticker, 1);
-        EXPECT_EQ(Panel().PendingHideReason(), QuestPanel::HideReason::Complete);
-        Driver.Wait(moment);
-        Relaunch();
-        EXPECT_EQ((*Game().ItemResourceManager)[ItemResourceType::Hard].ActualCount(), gems + 7) << moment;
-        EXPECT_EQ(Save().QuestProperties.CompletedQuests.size(), 1u) << moment;
-        EXPECT_EQ(Current().Value, 100) << moment;
-    }
+    for (const bool killed : {false, true})
+        for (const double moment : {0.0, 0.3, 3.0}) {
+            const std::string what = fmt::format("{} after {} s", killed ? "killed" : "quit", moment);
+            Begin([](CoreProperties& save) { save.QuestProperties = {}; });
+            const int gems = (*Game().ItemResourceManager)[ItemResourceType::Hard].ActualCount();
+            Stats().AddValueForStat(UserAction::MergeSticker, 1);
+            EXPECT_EQ(Panel().PendingHideReason(), QuestPanel::HideReason::Complete);
+            Driver.Wait(moment);
+            if (killed) {
+                Driver.Pause();
+                Driver.Kill();
+            }
+            Relaunch();
+            EXPECT_EQ((*Game().ItemResourceManager)[ItemResourceType::Hard].ActualCount(), gems + 7) << what;
+            EXPECT_EQ(Save().QuestProperties.CompletedQuests.size(), 1u) << what;
+            EXPECT_EQ(Current().Value, 100) << what;
+        }
+}
+
+// A quest that asks for nothing shows its bar full, and the first of what it counts completes it.
+TEST_F(QuestsTest, AQuestForNothingShowsItsBarFullAndIsDoneAtTheFirstCount) {
+    Configure(Json::Array{QuestOf("00000000-0000-0000-0000-000000000001", "MergeStickers", 0),
+                          QuestOf("00000000-0000-0000-0000-000000000002", "MergeStickers", 100)},
+              Json::Array{});
+    Begin();
+    const Slider* bar = Panel().Node().FindInChildren<Slider>();
+    ASSERT_TRUE(bar);
+    EXPECT_NEAR(bar->NormalizedValue(), 1, 0.02);
+    drive::PlayUntil(Driver, [](const drive::View&) { return Current().Value == 100; });
+    EXPECT_EQ(Save().QuestProperties.CompletedQuests.size(), 1u);
 }
 
 // The menu switches the panel off and the book's sticking switches it on; either, in the middle of a completion, must
@@ -327,7 +348,8 @@ TEST_F(QuestsTest, AQuestThatCannotRunIsLoggedAndTheGameGoesOn) {
         const char* Logged;
     };
     for (const auto& [type, logged] : {Case{"Custom", "could not find executor with quest id Custom/"},
-                                       Case{"None", "cannot find quest executor: quest is None"}}) {
+                                       Case{"None", "cannot find quest executor: quest is None"},
+                                       Case{"Bogus", "could not find executor with quest id 255/"}}) {
         support::LogCapture log;
         Configure(Json::Array{QuestOf("00000000-0000-0000-0000-000000000001", type, 1)}, Json::Array{});
         Begin([](CoreProperties& save) {

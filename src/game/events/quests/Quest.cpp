@@ -3,6 +3,21 @@
 #include "engine/json/JsonMapping.h"
 
 namespace game {
+namespace {
+
+/// Outside the table of types, so that no kind counts it.
+constexpr auto UnknownType = static_cast<QuestType>(std::numeric_limits<std::uint8_t>::max());
+
+// A type that this game does not know stops only its own quest, when the chain reaches it, and not the whole section.
+QuestType ReadType(const JsonFields& fields) {
+    try {
+        return fields.ReadOnly<QuestType>("type").value_or(QuestType::None);
+    } catch (const JsonError&) {
+        return UnknownType;
+    }
+}
+
+} // namespace
 
 void QuestReward::Describe(JsonFields& fields) {
     fields("itemType", ItemType);
@@ -22,7 +37,10 @@ void CustomQuestProperties::Describe(JsonFields& fields) {
 
 void Quest::Describe(JsonFields& fields) {
     fields("guid", Guid);
-    fields("type", Type);
+    if (fields.IsReading())
+        Type = ReadType(fields);
+    else
+        fields("type", Type);
     fields("disabled", Disabled);
     fields("allowReorder", AllowReorder);
     fields("itemResourceType", ItemResourceType);
