@@ -22,6 +22,7 @@
 #include "game/events/delivery/BaseDeliveryMapEventController.h"
 #include "game/events/delivery/DeliveryEventButton.h"
 #include "game/events/delivery/DeliveryEventRewardPopup.h"
+#include "game/stickerbook/book/BookStateType.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -188,6 +189,25 @@ TEST_F(DeliveryTest, AStickerOfAnEarlierPackThatWasThrownAwayComesBack) {
     Press("Collect");
     Driver.Wait(2);
     EXPECT_GT(level.BaseStickersOnField[0], 0);
+}
+
+// The last sticker is stuck, and the book is left before its end restarts the game: the board still shows that run's
+// card, which leads back to its finished picture, whose way back must begin the next run.
+TEST_F(DeliveryTest, ThePictureOfARunLeftBeforeItsEndLeadsOnToTheNextRun) {
+    Begin(3);
+    const LevelCyclicId ended = Level()->Id();
+    Level()->DebugCompleteLevel();
+    Delivery().OnStickerStick({});
+    ASSERT_EQ(FinishedRuns(Save()), 1);
+
+    Game().OpenStickerBookEvent(Level(), BookStateType::StickingStickers);
+    Driver.Wait(2);
+    ASSERT_TRUE(Driver.See().Button("Exit"));
+    Press("Exit");
+    Driver.Ready();
+    Driver.Wait(1);
+    EXPECT_EQ(Driver.See().Screen, "MergeGame");
+    EXPECT_EQ(Level()->Id(), (LevelCyclicId{LevelId::SeamstressDelivery, ended.Loop + 1}));
 }
 
 TEST_F(DeliveryTest, TheLockedButtonCountsTheLevelsThatAreMissing) {

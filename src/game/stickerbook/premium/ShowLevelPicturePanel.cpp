@@ -7,12 +7,14 @@
 #include "game/common/hud/LoadingController.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/core/roots/CoreContainer.h"
+#include "game/core/save/CoreProperties.h"
 #include "game/stickerbook/book/StickerBookContainerBase.h"
 #include "game/stickerbook/premium/PremiumOffer.h"
 
 namespace game {
 
 void ShowLevelPicturePanel::Init(CoreContainer& core, StickerBookContainerBase& book) {
+    _coreContainer = core;
     _gameManager = core.GameManager;
     _stickerBookContainer = book;
     _exitButton->OnClick.Subscribe(*this, &ShowLevelPicturePanel::ClosePanel);
@@ -38,8 +40,17 @@ void ShowLevelPicturePanel::OpenPanel(LevelSceneParametres& level, GameManager::
 }
 
 void ShowLevelPicturePanel::ClosePanel() {
-    if (!_offer->IsPending())
-        Leave([this] { _gameManager->BackToGame(_backButtonExitState); });
+    if (_offer->IsPending())
+        return;
+    // The picture of a run that has ended, whose book was left before its end restarted the game: only a restart
+    // begins the next run, and the board would otherwise lead back here.
+    const LevelSceneParametres& level = _stickerBookContainer->CurrentLevel();
+    const EventName event = level.Level->ParentEvent;
+    const bool runEnded =
+        event != EventName::None && _coreContainer->Save().EventsProperties.CurrentIteration(event) > level.Id().Loop;
+    Leave([this, runEnded] {
+        runEnded ? _gameManager->RestartGame(_backButtonExitState) : _gameManager->BackToGame(_backButtonExitState);
+    });
 }
 
 Routine ShowLevelPicturePanel::RecieveReward() {

@@ -28,6 +28,7 @@ private:
     Ref<Label> _text;
     Ref<PremiumOffer> _offer;
 
+    Ref<CoreContainer> _coreContainer;
     Ref<GameManager> _gameManager;
     Ref<StickerBookContainerBase> _stickerBookContainer;
     GameManager::EnterSceneSettings _backButtonExitState;
