@@ -17,6 +17,7 @@
 #include "game/events/puzzle/PuzzleLevel.h"
 #include "game/events/puzzle/PuzzleViews.h"
 #include "game/shop/offers/OffersManager.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -263,11 +264,23 @@ TEST_F(PuzzleTest, ExpiryWhileItsPanelIsOpenWipesTheEventAndTheWindowCleanly) {
 }
 
 TEST_F(PuzzleTest, AConfigurationWithoutPicturesIsLoggedAndLeavesTheEventOff) {
-    Configure([](Json& offer) { offer.Set("puzzleLevels", Json::Array{}); });
-    drive::RelaunchWithLevelsCompleted(Driver, 5);
-    Driver.Wait(1);
-    EXPECT_FALSE(Puzzle().InProgress());
-    EXPECT_FALSE(Driver.See().Button("Puzzle"));
+    struct Case {
+        Json Levels;
+        const char* Logged;
+    };
+    const Case cases[] = {
+        {Json::Array{}, "has no puzzle levels"},
+        {Json::Array{Json::Object{{"puzzleId", Json("None")}}}, "The puzzle None has no config"},
+    };
+    for (const auto& [levels, logged] : cases) {
+        support::LogCapture log;
+        Configure([&](Json& offer) { offer.Set("puzzleLevels", levels); });
+        drive::RelaunchWithLevelsCompleted(Driver, 5);
+        Driver.Wait(1);
+        EXPECT_GE(log.Count(logged), 1) << logged;
+        EXPECT_FALSE(Puzzle().InProgress()) << logged;
+        EXPECT_FALSE(Driver.See().Button("Puzzle")) << logged;
+    }
     drive::PlayUntil(Driver, [&, merges = 0](const drive::View&) mutable { return ++merges > 30; });
     EXPECT_EQ(PiecesOnBoard(), 0u);
 }
