@@ -89,10 +89,12 @@ TEST_F(Book, AMissFliesBackAndTheLastStickerLeadsThroughTheVideoBonusToTheNextBo
 
     Stick(1);
     EXPECT_TRUE(Player.See().Shows("PLACED 1/12"));
-    EXPECT_EQ(HandsShown(), 1) << "The tutorial keeps pointing at the stickers";
+    EXPECT_EQ(HandsShown(), 0) << "No hand shows while the player sticks";
     EXPECT_EQ(Gems(), gems);
     Player.Wait(1.5);
     EXPECT_EQ(Gems(), gems + 1);
+    Player.Wait(0.5);
+    EXPECT_EQ(HandsShown(), 1) << "Left alone, one hand shows the next sticker's way";
 
     Stick(11);
     Press("Free");

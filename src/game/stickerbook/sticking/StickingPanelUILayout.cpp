@@ -61,8 +61,6 @@ void LayOut(PlacedStickerUI& tile, Ui ui) {
 }
 
 void LayOut(StickingPanelUI& panel, Ui ui, Ui popups) {
-    /// From the tray's top left, on the first tile.
-    constexpr Vec2 FirstTile{135, -165};
     Ref<SceneNode> boosters;
     Ref<TutorialFinger> tutorialFinger;
     Element header = Picture({"ui/button-purple", panel._headerImage})
@@ -75,10 +73,13 @@ void LayOut(StickingPanelUI& panel, Ui ui, Ui popups) {
                        .Height(TrayHeight + Skirt)
                        .Dock(Anchor::Bottom, {0, 0, 0, -Skirt})
                        .With(Tiles(panel._stickerHolder, panel._stickersScrollbar).Dock(Anchor::Top, {0, 68}), header,
-                             Stack().Height(0).Dock(Anchor::Top).Bind(boosters),
-                             Part<TutorialFinger>(tutorialFinger).At(Anchor::TopLeft, FirstTile).Hidden());
+                             Stack().Height(0).Dock(Anchor::Top).Bind(boosters));
     ui.Become(Stack(Stack(Stack(tray).Stretch().Bind(panel._stickersPanel),
-                          PlainButton(panel._buttonPlay, "PLAY").At(Anchor::Bottom, {0, 220}).Hidden().Add<Entrance>())
+                          PlainButton(panel._buttonPlay, "PLAY")
+                              .At(Anchor::Bottom, {0, 220})
+                              .Hidden()
+                              .Add<Entrance>()
+                              .With(Part<TutorialFinger>(tutorialFinger).At(Anchor::BottomRight, {-30, 30}).Hidden()))
                         .Stretch()
                         .Add<SafeArea>(),
                     Part<StickerBookTutorial>(panel._stickerBookTutorial))

@@ -9,7 +9,7 @@ class StickingPanelUI;
 class TutorialFinger;
 
 /// Teaches the first picture: first that it can be moved, then, whenever the player leaves it alone, how to stick.
-/// A second hand keeps pointing at the stickers throughout.
+/// A second hand points at the way back to the board whenever the panel offers it.
 class StickerBookTutorial final : public Component {
 public:
     /// Only the first call does anything.
@@ -20,7 +20,7 @@ public:
 
 private:
     friend void LayOut(StickerBookTutorial& tutorial, Ui ui);
-    /// Which puts the second hand in the panel, to come and go with the stickers.
+    /// Which puts the second hand on the play button, to come and go with it.
     friend void LayOut(StickingPanelUI& panel, Ui ui, Ui popups);
 
     void WatchInput();
@@ -28,7 +28,7 @@ private:
     void StopTutorialAnimation();
 
     Ref<TutorialFinger> _tutorialDragFinger;
-    /// Taps on the first sticker of the panel for as long as the tutorial lasts.
+    /// Taps on the play button for as long as the tutorial lasts.
     Ref<TutorialFinger> _tutorialButtonFinger;
     /// The first stage's hint.
     Ref<SceneNode> _tutorialDragAndMove;
