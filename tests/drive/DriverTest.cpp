@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -9,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "game/common/kit/Kit.h"
+#include "host/native/Journal.h"
 #include "support/LogCapture.h"
 
 namespace drive {
@@ -104,6 +107,14 @@ TEST_F(DriverTest, PreferencesSurviveAPauseOrAQuitButNotAKill) {
     EXPECT_EQ(clickThen(&Driver::Kill), 0);
     EXPECT_EQ(clickThen(&Driver::Pause), 1);
     EXPECT_EQ(clickThen(&Driver::Quit), 2);
+}
+
+TEST_F(DriverTest, AJournalLineCutShortByAKillIsNoCall) {
+    std::ofstream(std::filesystem::path(Play.Options().Host.DataFolder) / host::Journal::FileName)
+        << R"({"t": 1, "call": "trackEvent", "args": ["first"]})"
+           "\n"
+        << R"({"t": 2, "call": "trackEvent", "args": ["sec)";
+    EXPECT_THAT(Play.Calls("trackEvent"), ElementsAre(Json(Json::Array{Json("first")})));
 }
 
 TEST(MonkeyTest, TheSameSeedPlaysTheSameWay) {

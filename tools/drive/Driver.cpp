@@ -39,6 +39,15 @@ Renderer& OffscreenRenderer() {
     return offscreen->Renderer;
 }
 
+// A kill can cut the journal's last line short; such a line is no call.
+std::optional<Json> ReadJournalLine(std::string_view line) {
+    try {
+        return Json::Parse(line);
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 void Stats::Describe(JsonFields& fields) {
@@ -240,8 +249,8 @@ std::vector<Json> Driver::Calls(std::string_view name) const {
         std::ifstream journal(std::filesystem::path(_options.Host.DataFolder) / file);
         for (std::string line; std::getline(journal, line);)
             if (line.find(name) != line.npos)
-                if (const Json entry = Json::Parse(line); entry["call"] == Json(name))
-                    calls.push_back(entry["args"]);
+                if (const std::optional<Json> entry = ReadJournalLine(line); entry && (*entry)["call"] == Json(name))
+                    calls.push_back((*entry)["args"]);
     }
     return calls;
 }
