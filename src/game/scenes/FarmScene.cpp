@@ -69,7 +69,7 @@ constexpr float PanelLift = 1.6f;
 // Logical pixels from the top of the safe area to below the counters.
 constexpr float BelowHeader = 160;
 // From the bottom of the safe area to the folded quest panel's place, clear of the tools and the plant shop.
-constexpr float QuestButtonRise = 600;
+constexpr float QuestButtonRise = 700;
 
 // The field, row by row from the bottom corner: where a cell starts and what it costs. The five open cells lie in the
 // middle, the tutorial's cell beside them, and prices rise outward. The grid builder numbers the cells, and those
@@ -179,33 +179,39 @@ PlantItem& BuildPlant(SceneNode& node) {
 }
 
 UIField& BuildPlantPanel(SceneNode& node) {
+    // Narrower than a cell and lower than half of one, so that the panels of neighbouring cells, a cell apart across
+    // and half a cell apart in height, never meet. The produce icon overlaps the bar's end, its count at its foot.
+    constexpr float BarLength = 0.8f;
+    constexpr Vec2 IconAt{-0.36f, 0.02f};
+    constexpr float IconScale = 0.11f;
+    constexpr float BarX = IconAt.x + 0.5f * BarLength;
     auto& field = node.Add<UIField>();
     node.Add<SortingGroup>().SortingOrder = FarmDrawOrder::Panels;
-    // Narrower than a cell, so that the panels of neighbouring cells, half a cell apart in height, never meet.
     SceneNode& panel = node.AddChild("Timer").SetLocalPosition({0, PanelLift});
     auto& timer = *(field.PlantTimerPanel = panel.Add<PlantTimerPanel>());
     SceneNode& bar = panel.AddChild("Bar");
     timer.Bar = bar;
-    SpriteRenderer& back = AddSprite(bar, "Back", "ui/pill", 0, {0.08f, 0});
+    SpriteRenderer& back = AddSprite(bar, "Back", "ui/pill", 0, {BarX, 0});
     back.Mode = DrawMode::Sliced;
-    back.Size = Vec2(1.0f, 0.3f);
+    back.Size = Vec2(BarLength, 0.26f);
     back.SetColor(Theme::Groove);
-    SpriteRenderer& fill = AddSprite(bar, "Fill", "ui/bar-fill-green", 1, {0.08f, 0});
+    SpriteRenderer& fill = AddSprite(bar, "Fill", "ui/bar-fill-green", 1, {BarX, 0});
     fill.Mode = DrawMode::Sliced;
-    fill.Size = Vec2(0.93f, 0.23f);
+    fill.Size = Vec2(BarLength - 0.06f, 0.2f);
     fill.Fill = {.Method = FillMethod::Horizontal, .Amount = 0};
     timer.Fill = fill;
-    timer.TimerText = bar.AddChild("Time").SetLocalPosition({0.14f, 0, 0}).Add<WorldText>("", WorldStyle(0.2f));
+    timer.TimerText = bar.AddChild("Time").SetLocalPosition({BarX + 0.08f, 0, 0}).Add<WorldText>("", WorldStyle(0.18f));
     timer.TimerText->SortingOrder = 2;
-    timer.Icon = AddSprite(panel, "Produce", "", 3, {-0.42f, 0.02f}, 0.15f);
-    SpriteRenderer& dark = AddSprite(panel, "Empty", "", 3, {-0.42f, 0.02f}, 0.15f);
+    timer.Icon = AddSprite(panel, "Produce", "", 3, IconAt, IconScale);
+    SpriteRenderer& dark = AddSprite(panel, "Empty", "", 3, IconAt, IconScale);
     dark.SetColor(Color::Hex(0x4a4560, 0.8f));
     timer.IconBlack = dark;
-    timer.CountText =
-        panel.AddChild("Count").SetLocalPosition({-0.3f, -0.17f, 0}).Add<WorldText>("", WorldStyle(0.19f));
+    timer.CountText = panel.AddChild("Count")
+                          .SetLocalPosition({IconAt.x + 0.12f, IconAt.y - 0.15f, 0})
+                          .Add<WorldText>("", WorldStyle(0.17f));
     timer.CountText->SortingOrder = 4;
     ClipPlayer& jump = *(timer.IconAnimation = panel.Add<ClipPlayer>());
-    jump.Add("Jump", 0.3f).Scale(timer.Icon->Node(), {{0, 0.15f}, {0.12f, 0.2f}, {0.3f, 0.15f}});
+    jump.Add("Jump", 0.3f).Scale(timer.Icon->Node(), {{0, IconScale}, {0.12f, IconScale * 1.3f}, {0.3f, IconScale}});
 
     SceneNode& notice = node.AddChild("NeedsWater").SetLocalPosition({0, PanelLift});
     field.WaterNotification = notice;
@@ -421,7 +427,11 @@ void BuildScreen(SceneNode& root, FarmController& farm, FarmUIHolder& holder) {
     mini.IsSmallButton = true;
 
     Element tools =
-        Row(SideButton(back, "icons/energy", Tag(backEnergy))
+        // The way back to the levels, with the energy that waits there.
+        Row(SideButton(back, "icons/levels",
+                       Tag(backEnergy)
+                           .Pad({Theme::TagHeight, 0, Theme::TagHeight * 0.42f, 0})
+                           .With(Icon("icons/energy", Theme::TagHeight).At(Anchor::Left, {4, 0})))
                 .Name("BackToGame")
                 .With(Part<TutorialFinger>(backFinger).At(Anchor::TopRight, {-20, -20}).Hidden(),
                       Badge().Hidden().Bind(backBadge)),
