@@ -25,8 +25,8 @@ Ui NewCanvas(SceneNode& root, std::string name, int order) {
 /// make. The outer ones hold the features, the inner ones what comes and goes; between them is room for the boosters.
 Ui SideColumn(Ui side, std::string name, Vec2 corner, int fromEdge) {
     constexpr float BelowHeader = 230;
-    constexpr float ColumnGap = 20;
-    const float inset = Theme::ScreenMargin + static_cast<float>(fromEdge) * (Theme::SideButtonSize + ColumnGap);
+    const float inset =
+        Theme::ScreenMargin + static_cast<float>(fromEdge) * (Theme::SideButtonSize + Theme::SideColumnGap);
     const Vec2 offset(corner.x == 0 ? inset : -inset, -BelowHeader);
     return side.Add(Column().Name(std::move(name)).Width(Theme::SideButtonSize).Gap(44).Pin(corner, offset));
 }

@@ -17,10 +17,11 @@ constexpr double CurtainSeconds = 2;
 constexpr int TurnsPerVisit = 40;
 constexpr int LevelsBetweenVisits = 2;
 
-/// Whether a badge sits on the button.
+/// Whether a badge sits on the button: its centre lies on the button's face, as a neighbour's does not.
 bool IsBadged(const View& view, const SeenButton& button) {
     return std::ranges::any_of(view.Texts, [&](const SeenText& text) {
-        return text.Text == "!" && glm::distance(text.Centre, button.Centre) < button.Size.x;
+        const engine::Vec2 offset = glm::abs(text.Centre - button.Centre);
+        return text.Text == "!" && offset.x < button.Size.x / 2 && offset.y < button.Size.y / 2;
     });
 }
 

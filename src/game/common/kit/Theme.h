@@ -56,6 +56,10 @@ inline constexpr float ButtonWidth = 440;
 inline constexpr float Lip = 12;
 inline constexpr float IconButtonSize = 112;
 inline constexpr float SideButtonSize = 136;
+/// Between the two columns of side buttons at each edge of the board.
+inline constexpr float SideColumnGap = 20;
+/// Where the inner columns of side buttons end, from the screen's edge.
+inline constexpr float SideColumnsWidth = ScreenMargin + 2 * SideButtonSize + SideColumnGap;
 inline constexpr float IconSize = 96;
 inline constexpr float TagHeight = 48;
 inline constexpr float BarHeight = 52;

@@ -1,3 +1,4 @@
+#include "engine/base/Screen.h"
 #include "engine/ui/Slider.h"
 #include "game/common/kit/Kit.h"
 #include "game/common/widgets/Sizers.h"
@@ -12,8 +13,9 @@ namespace {
 constexpr float RowHeight = 200;
 constexpr float CellWidth = 300;
 constexpr float NumberSide = 100;
-constexpr float PanelWidth = 700;
-constexpr float PanelHeight = 250;
+// The panel lies between the inner columns of side buttons, its two buttons one above the other.
+constexpr float PanelWidth = Screen::Width - 2 * (Theme::SideColumnsWidth + Theme::SmallGap);
+constexpr float PanelHeight = 2 * Theme::IconButtonSize + Theme::SmallGap + 2 * Theme::Gap;
 constexpr float ScrollWidth = 760;
 constexpr float TrackWidth = 40;
 
@@ -113,28 +115,30 @@ void LayOut(EventBattlePassUI& window, Ui ui) {
 }
 
 void LayOut(MapEventBattlePassPanel& panel, Ui ui) {
-    Element level = Picture({"icons/battle-pass", panel._levelImage}).Size(130);
-    Element progress = Column(Row(Heading("Level"), Heading(panel._currentLevelText)).Gap(Theme::SmallGap),
-                              ProgressBar(panel._progressSlider, panel._progressText, "ui/bar-fill-green").Width(300))
+    Element level = Row(Picture({"icons/battle-pass", panel._levelImage}).Size(56), Heading("Level", Theme::BodyText),
+                        Heading(panel._currentLevelText, Theme::BodyText))
+                        .Gap(Theme::SmallGap);
+    Element progress = Column(level, ProgressBar(panel._progressSlider, panel._progressText, "ui/bar-fill-green"))
                            .Gap(Theme::SmallGap)
+                           .FillWidth()
                            .Bind(panel._progressPanel);
-    Element buttons =
-        Row(Stack(IconButton(panel._stickItButton, "icons/levels").Name("Stick it"),
-                  Badge().Bind(panel._stickerBookIndicator),
-                  Hand().At(Anchor::Center, {20, -30}).Hidden().Bind(panel._stickItFinger))
-                .Size(Theme::IconButtonSize),
-            Stack(IconButton(panel._passButton, "icons/battle-pass").Name("Pass"), Badge().Bind(panel._passIndicator),
-                  Hand().At(Anchor::Center, {20, -30}).Hidden().Bind(panel._passFinger))
-                .Size(Theme::IconButtonSize))
-            .Gap(Theme::SmallGap);
-    Element body = Row(level,
-                       Column(progress, Heading("All rewards reached!").Hidden().Bind(panel._completePanel),
-                              TimerTag(panel._timerText))
-                           .Gap(Theme::SmallGap)
-                           .FillWidth(),
-                       buttons)
-                       .Gap(Theme::Gap)
-                       .Stretch({Theme::Gap, Theme::SmallGap, Theme::Gap, Theme::SmallGap});
+    Element buttons = Column(Stack(IconButton(panel._stickItButton, "icons/levels").Name("Stick it"),
+                                   Badge().Bind(panel._stickerBookIndicator),
+                                   Hand().At(Anchor::Center, {20, -30}).Hidden().Bind(panel._stickItFinger))
+                                 .Size(Theme::IconButtonSize),
+                             Stack(IconButton(panel._passButton, "icons/battle-pass").Name("Pass"),
+                                   Badge().Bind(panel._passIndicator),
+                                   Hand().At(Anchor::Center, {20, -30}).Hidden().Bind(panel._passFinger))
+                                 .Size(Theme::IconButtonSize))
+                          .Gap(Theme::SmallGap);
+    Element body =
+        Row(Column(progress, Heading("All rewards reached!", Theme::CaptionText).Hidden().Bind(panel._completePanel),
+                   TimerTag(panel._timerText))
+                .Gap(Theme::SmallGap)
+                .FillWidth(),
+            buttons)
+            .Gap(Theme::SmallGap)
+            .Stretch({Theme::SmallGap, Theme::Gap, Theme::SmallGap, Theme::Gap});
     ui.Become(Paper().Name("MapEventBattlePassPanel").Size(PanelWidth, PanelHeight).With(body));
 }
 
