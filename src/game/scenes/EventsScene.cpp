@@ -23,6 +23,11 @@
 namespace game {
 namespace {
 
+// Logical pixels from the top of the safe area to below the counters.
+constexpr float BelowHeader = 230;
+/// Where the open quest panel lies, at the top left.
+constexpr Vec2 QuestPlaceSize{640, 250};
+
 template <class Controller>
 Controller& AddController(GameEventManager& manager) {
     Controller& controller = manager.Node().AddChild(TypeName(typeid(Controller))).template Add<Controller>();
@@ -57,7 +62,6 @@ void BuildMapEvent(GameScene& scene, GameEventManager& manager) {
 
 void BuildSceneEvent(GameScene& scene, GameEventManager& manager) {
     using namespace kit;
-    constexpr float BelowHeader = 230;
     MergeSceneMapEventController& controller = AddController<MergeSceneMapEventController>(manager);
     controller._battlePass = manager.Node().AddChild("BattlePassEventController").Add<BattlePassEventController>();
     controller._enterButton = scene.RightButtons.Place<SceneEventEnterButton>();
@@ -66,16 +70,19 @@ void BuildSceneEvent(GameScene& scene, GameEventManager& manager) {
     PopupManager& popups = *scene.Holder.PopupManager;
     popups.EventBattlePassUI = scene.Popups.Place<EventBattlePassUI>();
     popups.SceneEventTutorialPopup = scene.Popups.Place<SceneEventTutorialPopup>();
-    // The panels lie beside the board and the book, above both, and block neither.
-    const auto placePanel = [&](Ui canvas, std::string name) -> MapEventBattlePassPanel& {
+    // The panels lie above the board and the book and block neither, between the inner columns of side buttons. The
+    // event board leaves the quest panel open, so there the pass panel hangs below it.
+    const auto placePanel = [&](Ui canvas, std::string name, float top) -> MapEventBattlePassPanel& {
         const Ui sides = canvas.Add(Stack().Name(std::move(name)).Stretch().Add<SafeArea>());
-        const Ui place = sides.Add(Stack().Size(700, 250).Pin(Anchor::Top, {0, -BelowHeader}));
+        const Ui place = sides.Add(
+            Stack().Size(MapEventBattlePassPanel::Size.x, MapEventBattlePassPanel::Size.y).Pin(Anchor::Top, {0, -top}));
         MapEventBattlePassPanel& panel = place.Place<MapEventBattlePassPanel>();
         panel.Node().SetActive(false);
         return panel;
     };
-    popups.MapEventBattlePassPanel = placePanel(scene.Hud, "MapEventBattlePassPanelPlace");
-    popups.StickingBattlePassPanel = placePanel(scene.Popups, "StickingBattlePassPanelPlace");
+    popups.MapEventBattlePassPanel =
+        placePanel(scene.Hud, "MapEventBattlePassPanelPlace", BelowHeader + QuestPlaceSize.y + Theme::SmallGap);
+    popups.StickingBattlePassPanel = placePanel(scene.Popups, "StickingBattlePassPanelPlace", BelowHeader);
 }
 
 // The puzzle event is an offer: the offers' manager starts it, and its button stands with theirs.
@@ -111,7 +118,6 @@ void BuildPuzzle(GameScene& scene) {
 
 void BuildQuests(GameScene& scene) {
     using namespace kit;
-    constexpr float BelowHeader = 230;
     UIHolder& holder = scene.Holder;
     scene.Game.QuestsLauncher = scene.AddManager<QuestsLauncher>();
     // The board's place for the folded panel is the top of the left column.
@@ -120,8 +126,10 @@ void BuildQuests(GameScene& scene) {
     holder.QuestButtonView = button.Place<QuestButtonView>();
     const Ui sides = scene.Hud.Add(Stack().Name("QuestSide").Stretch().Add<SafeArea>());
     // A column, as the farm's place is, so that each lays the panel out itself and it comes back from either in place.
-    const Ui panel =
-        sides.Add(Column().Name("QuestPlace").Size(640, 250).Pin(Anchor::TopLeft, {Theme::ScreenMargin, -BelowHeader}));
+    const Ui panel = sides.Add(Column()
+                                   .Name("QuestPlace")
+                                   .Size(QuestPlaceSize.x, QuestPlaceSize.y)
+                                   .Pin(Anchor::TopLeft, {Theme::ScreenMargin, -BelowHeader}));
     holder.QuestPlace = panel.Node();
     holder.QuestPanel = panel.Place<QuestPanel>();
 }

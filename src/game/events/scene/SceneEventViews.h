@@ -137,6 +137,9 @@ private:
 /// ways to the book and to the pass.
 class MapEventBattlePassPanel final : public OverlayWindow {
 public:
+    /// Logical pixels: narrow enough to lie between the inner columns of side buttons.
+    static const Vec2 Size;
+
     void Init(CoreContainer& core, MergeSceneMapEventController& event, const Level& level);
     void UpdateInfo(MergeSceneMapEventController& event);
     void OpenStickIt();

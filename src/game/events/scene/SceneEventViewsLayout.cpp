@@ -13,9 +13,7 @@ namespace {
 constexpr float RowHeight = 200;
 constexpr float CellWidth = 300;
 constexpr float NumberSide = 100;
-// The panel lies between the inner columns of side buttons, its two buttons one above the other.
-constexpr float PanelWidth = Screen::Width - 2 * (Theme::SideColumnsWidth + Theme::SmallGap);
-constexpr float PanelHeight = 2 * Theme::IconButtonSize + Theme::SmallGap + 2 * Theme::Gap;
+
 constexpr float ScrollWidth = 760;
 constexpr float TrackWidth = 40;
 
@@ -114,6 +112,10 @@ void LayOut(EventBattlePassUI& window, Ui ui) {
                      Hand().At(Anchor::Top, {-60, -560}).Hidden().Bind(window._getRewardTutorial)));
 }
 
+// Its two buttons stand one above the other, to leave room for the rest beside them.
+const Vec2 MapEventBattlePassPanel::Size{Screen::Width - 2 * (Theme::SideColumnsWidth + Theme::SmallGap),
+                                         2 * Theme::IconButtonSize + Theme::SmallGap + 2 * Theme::Gap};
+
 void LayOut(MapEventBattlePassPanel& panel, Ui ui) {
     Element level = Row(Picture({"icons/battle-pass", panel._levelImage}).Size(56), Heading("Level", Theme::BodyText),
                         Heading(panel._currentLevelText, Theme::BodyText))
@@ -139,7 +141,10 @@ void LayOut(MapEventBattlePassPanel& panel, Ui ui) {
             buttons)
             .Gap(Theme::SmallGap)
             .Stretch({Theme::SmallGap, Theme::Gap, Theme::SmallGap, Theme::Gap});
-    ui.Become(Paper().Name("MapEventBattlePassPanel").Size(PanelWidth, PanelHeight).With(body));
+    ui.Become(Paper()
+                  .Name("MapEventBattlePassPanel")
+                  .Size(MapEventBattlePassPanel::Size.x, MapEventBattlePassPanel::Size.y)
+                  .With(body));
 }
 
 } // namespace game
