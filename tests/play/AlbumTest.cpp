@@ -195,6 +195,20 @@ TEST_F(Album, TheTutorialResumesAfterARelaunchAtEveryStage) {
     }
 }
 
+TEST_F(Album, TheTutorialMovesOnFromTheFirstSetOnlyByItsClaim) {
+    Start([](CoreProperties& save) {
+        save.CollectionsProperties.CollectionTutorialStage = 3;
+        save.CollectionsProperties.Collections.clear();
+        save.CollectionsProperties.GetOrCreate("Default", DateTime::UtcNow());
+    });
+    Press("Sticker Album");
+    Press("Set");
+    Player.Wait(5);
+    EXPECT_EQ(Player.See().Button("Claim"), nullptr);
+    Press("Back");
+    EXPECT_EQ(Saved().CollectionTutorialStage, 3) << "Nothing was there to claim";
+}
+
 TEST_F(Album, APackRevealsOneStickerATapAndNewOnesFlyToTheirPageOnce) {
     StartReady([](CoreProperties& save) { OwnAllBut(save, 9); });
     const size_t owned = Collection().OwnedStickersIds.size();

@@ -360,6 +360,7 @@ Routine CatalogView::RunTutorialStage2_SelectFirstSetIfNeeded() {
 }
 
 // Waits for the first set as long as it takes, and lets a claim made earlier count, so the tutorial never sticks here.
+// Only the claim moves it on: while the set has nothing to claim yet, the finger waits hidden.
 Routine CatalogView::RunTutorialStage3_ClaimRewardIfNeeded() {
     if (Stage() != Stage::ClaimFirstReward)
         co_return;
@@ -367,12 +368,12 @@ Routine CatalogView::RunTutorialStage3_ClaimRewardIfNeeded() {
         co_await Until([this] { return IsFirstSetOpen() || IsFirstRewardClaimed(); });
         if (IsFirstRewardClaimed())
             break;
-        if (!_claimRewardsView->IsActiveSelf())
-            break;
         co_await Seconds(ClaimFingerDelay);
-        SetFingerActive(_tutorialClaimFinger, IsFirstSetOpen());
-        _tutorialClaimFinger->Node().SetPosition(_claimRewardsButton->Node().Position());
-        co_await Until([this] { return IsFirstRewardClaimed() || !IsFirstSetOpen(); });
+        while (IsFirstSetOpen() && !IsFirstRewardClaimed()) {
+            SetFingerActive(_tutorialClaimFinger, _claimRewardsView->IsActiveSelf());
+            _tutorialClaimFinger->Node().SetPosition(_claimRewardsButton->Node().Position());
+            co_await NextFrame();
+        }
         SetFingerActive(_tutorialClaimFinger, false);
     }
     SetStage(Stage::CloseSet);
