@@ -639,6 +639,30 @@ TEST_F(FarmTest, ThePaidSkipsFollowAPlantThatStopsGrowingWhileThePopupIsOpen) {
     EXPECT_EQ(Count(Hard), gems);
 }
 
+TEST_F(FarmTest, APlantWithoutConfigurationOffersNoSkip) {
+    Json plants = Json::Parse(*Service<ContentLibrary>().ReadText("config/default.json"))["farmSetup"]["plantConfigs"];
+    std::erase_if(plants.AsArray(), [](const Json& plant) {
+        return plant["plantType"].Dump() == R"({"resourceType":"PlantTomato","level":2})";
+    });
+    Configure({{"plantConfigs", plants}});
+    for (const bool firstSkip : {false, true}) {
+        Begin([&](CoreProperties& save) {
+            save.FarmProperties.TutorialProperties.FirstSkip = firstSkip;
+            PlantAt(save, A,
+                    {.Index = 0,
+                     .ItemID = {FarmResourceType::PlantTomato, 2},
+                     .State = PlantState::Growth,
+                     .WaterCount = 1});
+        });
+        Enter();
+        Player.Tap(OnScreen(CellAt(A)->Center()) + Vec2(0, -30));
+        const drive::View opened = Player.See();
+        ASSERT_TRUE(opened.HasWindow("PlantInfoPopup"));
+        for (const char* skip : {"FreeSkip", "SkipVideo", "SkipGems"})
+            EXPECT_FALSE(opened.Button(skip)) << skip << " " << firstSkip;
+    }
+}
+
 TEST_F(FarmTest, ASoftRewardWithoutAPriceForTheNewestCropIsNothing) {
     struct Case {
         const char* Prices;

@@ -61,14 +61,15 @@ void PlantInfoPopup::Init(CoreContainer& core, FarmController& farm) {
 
 bool PlantInfoPopup::SkipsShown() const {
     const bool blocked = _farm->FarmTutorial && _farm->FarmTutorial->BlockAcceleration();
-    return _plant && _tutorial->FirstSkip && !blocked &&
+    // A plant without configuration has no time to skip.
+    return _plant && _plant->Config() && _tutorial->FirstSkip && !blocked &&
            (_plant->IsWatered() || _plant->State() == PlantState::InitialGrowth);
 }
 
 void PlantInfoPopup::OpenItem(PlantItem& plant) {
     _speedUpTutorialFinger->Node().SetActive(false);
     _closeTutorialFinger->Node().SetActive(false);
-    const bool firstSkip = !_tutorial->FirstSkip;
+    const bool firstSkip = !_tutorial->FirstSkip && plant.Config();
     _tutorialSpeedUp->Node().SetActive(firstSkip);
     _speedUpTutorialFinger->Node().SetActive(firstSkip);
     _sellWindow->SetActive(false);
