@@ -172,6 +172,24 @@ TEST_F(RiiTest, AnImageReferenceNamesAPackagedSpriteOrNothing) {
     }
 }
 
+TEST_F(RiiTest, EachButtonLayoutSetsTheRewardIconAnew) {
+    Launch();
+    auto& button = Scenes::NewNode("Button").Add<CustomizableAdButton>();
+    auto& icon = *(button.rewardIcon = button.Node().AddChild("Icon").Add<CustomizableRewardIcon>());
+    icon.targetImage = icon.Node().Add<Image>();
+    icon.softIcon = Sprite::Named("icons/coin");
+    icon.SetRewardType(PKRiiRewardType::Soft);
+    const RCRiiRewardIconConfigDTO hidden{.soft_icon = ""};
+    const auto layOut = [&](RCRiiButtonConfigDTO record) {
+        button.ApplyInternal({.button = std::move(record)});
+        return icon.targetImage->IsEnabled();
+    };
+    EXPECT_FALSE(layOut({.rewardIcon = hidden}));
+    EXPECT_TRUE(layOut({})) << "A later layout without the reference shows the built-in icon again";
+    EXPECT_FALSE(layOut({.rewardIconElement = RCRiiRewardIconElementConfigDTO{.rewardIcon = hidden}}));
+    EXPECT_TRUE(layOut({.rewardIconElement = RCRiiRewardIconElementConfigDTO{}}));
+}
+
 TEST_F(RiiTest, RowsAndBlocksAreFoundByNameAndPlaceAndMovedOnlyAmongTheirSiblings) {
     Launch();
     SceneNode& content = Scenes::NewNode("Content");

@@ -172,12 +172,14 @@ void CustomizableRewardIcon::Refresh() {
         targetImage->SetEnabled(false);
         return;
     }
-    RIIPopupUtils::LoadSprite(*this, *reference, {*this, [this](Sprite sprite) {
-                                                      if (sprite && targetImage) {
-                                                          targetImage->SetSprite(std::move(sprite));
-                                                          targetImage->SetEnabled(true);
-                                                      }
-                                                  }});
+    // A download that arrives after a later layout or reward type changed the reference is not shown.
+    RIIPopupUtils::LoadSprite(*this, *reference,
+                              {*this, [this, wanted = *reference](Sprite sprite) {
+                                   if (sprite && targetImage && _config && _config->For(_rewardType) == wanted) {
+                                       targetImage->SetSprite(std::move(sprite));
+                                       targetImage->SetEnabled(true);
+                                   }
+                               }});
 }
 
 RCRiiRewardIconConfigDTO CustomizableRewardIcon::ExportConfig() const {
@@ -357,15 +359,15 @@ void CustomizableAdButton::ApplyInternal(const RCRiiBlockConfigDTO& block) {
     ApplyTextElement(Get(titleText), Get(titleOutline), record.titleElement);
     ApplyTextElement(Get(bodyText), Get(bodyOutline), record.textElement);
     ApplyTextElement(Get(rewardText), Get(rewardOutline), record.textRewardElement);
-    if (rewardIcon && record.rewardIcon)
+    // Each layout sets the reward icon's references anew, so that one without them brings back the built-in icons.
+    if (rewardIcon)
         rewardIcon->ApplyRecord(record.rewardIcon);
     if (rewardIcon && record.rewardIconElement) {
         const RCRiiRewardIconElementConfigDTO& element = *record.rewardIconElement;
         ApplyEnabled(&rewardIcon->Node(), element.is_enabled);
         ApplyTransform(RectOn(Get(rewardIcon)), element.transform);
         ApplyBackground(rewardIcon->Node(), element.background);
-        if (element.rewardIcon)
-            rewardIcon->ApplyRecord(element.rewardIcon);
+        rewardIcon->ApplyRecord(element.rewardIcon);
     }
     RefreshRewardText();
     RefreshMiddleIcon();
