@@ -117,6 +117,45 @@ float Fit(Paragraph& paragraph, const TextStyle& style, Vec2 box) {
     return small;
 }
 
+/// The items of what fits the box of the lines that are set at `size`: the lines below the box are left out, and a
+/// line too long for the box, or the last one kept, ends in an ellipsis in place of what does not fit.
+std::vector<TextItem> Cut(const Paragraph& paragraph, std::span<const TextItem> items, const TextStyle& style,
+                          float size, Vec2 box) {
+    constexpr char32_t Ellipsis = U'\u2026';
+    const std::span<const Line> lines = paragraph.Lines();
+    const float room = box.x / size + Tolerance;
+    // Lines below the first that the box holds; an unbounded box holds them all.
+    const float below =
+        std::clamp((box.y / size - 1 + Tolerance) / paragraph.LineStep(), 0.0f, static_cast<float>(lines.size()));
+    const std::size_t kept = std::min(1 + static_cast<std::size_t>(below), lines.size());
+    const float ellipsis = Font::Get(style.Weight).GlyphFor(Ellipsis).Advance;
+    std::vector<TextItem> cut;
+    for (std::size_t number = 0; number < kept; ++number) {
+        const Line& line = lines[number];
+        if (number > 0)
+            cut.push_back({.Character = U'\n'});
+        std::size_t end = line.Begin;
+        if (line.Width > room || (number + 1 == kept && kept < lines.size())) {
+            for (float width = 0; end < line.End && width + paragraph.Advance(end) + ellipsis <= room; ++end)
+                width += paragraph.Advance(end);
+            while (end > line.Begin && items[end - 1].Character == U' ')
+                --end;
+        }
+        // A line that cannot keep even one letter beside the ellipsis is left whole.
+        if (end == line.Begin) {
+            cut.insert(cut.end(), items.begin() + line.Begin, items.begin() + line.End);
+            continue;
+        }
+        cut.insert(cut.end(), items.begin() + line.Begin, items.begin() + end);
+        TextItem mark = cut.back();
+        mark.Type = TextItem::Kind::Character;
+        mark.Character = Ellipsis;
+        mark.Icon = {};
+        cut.push_back(mark);
+    }
+    return cut;
+}
+
 /// The point of the box, and of the text, that alignment brings together.
 Vec2 AnchorOf(const TextStyle& style) {
     return {int(style.Horizontal) / 2.0f, 1 - int(style.Vertical) / 2.0f};
@@ -160,11 +199,17 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, Vec2 box) {
     _box = box;
 
     Markup markup(_text, style.Size);
-    Paragraph paragraph(markup.Items, style);
-    const float size = _fittedSize = Fit(paragraph, style, box);
+    std::optional<Paragraph> fitted(std::in_place, markup.Items, style);
+    const float size = _fittedSize = Fit(*fitted, style, box);
+    _overflows = !fitted->Fits(size, box);
+    if (_overflows) {
+        markup.Items = Cut(*fitted, markup.Items, style, size, box);
+        fitted.emplace(markup.Items, style);
+        fitted->Arrange(size, box);
+    }
+    const Paragraph& paragraph = *fitted;
     _plainText = std::move(markup.PlainText);
     _extent = paragraph.Extent() * size;
-    _overflows = !paragraph.Fits(size, box);
     _lineCount = int(paragraph.Lines().size());
 
     _glyphs.clear();

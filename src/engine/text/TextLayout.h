@@ -32,12 +32,13 @@ public:
     Vec2 Extent() const { return _extent; }
     /// Where that is when it is drawn in `box`.
     Rect BoundsIn(Rect box) const;
-    /// Whether it is too large for its box even after shrinking.
+    /// Whether it is too large for its box even after shrinking. Then it is cut: the lines below the box are left out,
+    /// and a line too wide, or the last one kept, ends in an ellipsis.
     bool Overflows() const { return _overflows; }
     /// The size after shrinking.
     float FittedSize() const { return _fittedSize; }
     int LineCount() const { return _lineCount; }
-    /// Without its tags.
+    /// Without its tags, and whole when it is cut.
     const std::string& PlainText() const { return _plainText; }
 
     /// Aligns it in `box`. The tint multiplies all of its colours.

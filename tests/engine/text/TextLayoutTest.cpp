@@ -66,6 +66,28 @@ TEST_F(TextLayoutTest, ShrinksRatherThanSplitAWordAndSaysWhenItCannot) {
     EXPECT_TRUE(Layout.Overflows());
 }
 
+TEST_F(TextLayoutTest, WhatStillDoesNotFitIsCutWithAnEllipsis) {
+    const float twoLines = TextLayout::Measure("a\nb", {}).y;
+    const std::tuple<const char*, TextStyle, Vec2, int> cases[] = {
+        {"one two three four five", {.Wrap = true}, {Width("one two"), twoLines}, 2},
+        {"one two three", {}, {Width("one two"), TextLayout::Unbounded}, 1},
+        {"one\ntwo\nthree", {}, {500, twoLines}, 2},
+    };
+    for (const auto& [text, style, box, lines] : cases) {
+        Layout.Set(text, style, box);
+        EXPECT_TRUE(Layout.Overflows()) << text;
+        EXPECT_EQ(Layout.LineCount(), lines) << text;
+        // Within the hundredth of an em that fitting allows for rounding.
+        EXPECT_LE(Layout.Extent().x, box.x + 0.5f) << text;
+        EXPECT_LE(Layout.Extent().y, box.y + 0.5f) << text;
+        EXPECT_EQ(Layout.PlainText(), text) << "What the text says is kept whole";
+    }
+    Layout.Set("one two", {}, {Width("one two"), twoLines});
+    EXPECT_FALSE(Layout.Overflows());
+    EXPECT_NEAR(Layout.Extent().x, Width("one two"), 0.01f);
+    EXPECT_TRUE(MissingAssets().empty());
+}
+
 TEST_F(TextLayoutTest, AlignsInItsBoxAndColoursOnlyTheFaces) {
     const Rect box{{100, 100}, {700, 400}};
     Layout.Set("a<color=#FF0000>b</color>",
