@@ -87,7 +87,8 @@ void LayOut(DeliveryEventButton& button, Ui ui) {
 
     Element eventCard = Stack(tile, progress, locked).Stretch().Bind(button._eventCardView);
     Element card = Part(Slot(button.LevelCardView)).Scale(CardScale).At(Anchor::Top, {0, -CardHalfHeight}).Hidden();
-    Element finger = Hand().At(Anchor::Center, {30, -40}).Hidden().Bind(button._tutorialFinger);
+    // The button stands at the screen's right edge, and the hand reaches to the right of its tip.
+    Element finger = Hand().At(Anchor::Center, {-40, -40}).Hidden().Bind(button._tutorialFinger);
 
     ui.Become(Stack(eventCard, card, finger)
                   .Name("DeliveryEventButton")
