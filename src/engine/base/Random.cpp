@@ -45,14 +45,6 @@ Vec2 Random::InsideUnitCircle() {
     return direction * std::sqrt(Value());
 }
 
-Vec3 Random::InsideUnitSphere() {
-    while (true) {
-        const Vec3 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
-        if (glm::dot(point, point) <= 1.0f)
-            return point;
-    }
-}
-
 Random& Chance() {
     return Global<Random>();
 }

@@ -26,7 +26,6 @@ public:
     float Range(float min, float max);
     Vec2 OnUnitCircle();
     Vec2 InsideUnitCircle();
-    Vec3 InsideUnitSphere();
 
     template <class Items>
     void Shuffle(Items& items) {

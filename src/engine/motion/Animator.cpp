@@ -27,12 +27,6 @@ void Animator::Enter(std::string state) {
     Play(_state);
 }
 
-void Animator::Rebind() {
-    _parameters.clear();
-    Enter(DefaultClipName());
-    Sample(_state, 0);
-}
-
 void Animator::Update() {
     const auto due = std::ranges::find_if(_transitions, [this](const Transition& each) { return IsDue(each); });
     if (due == _transitions.end())

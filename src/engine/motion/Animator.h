@@ -30,8 +30,6 @@ public:
     const std::string& State() const { return _state; }
     /// Goes straight to a state.
     void Enter(std::string state);
-    /// Clears every trigger and flag and starts again from the first clip.
-    void Rebind();
 
 private:
     struct Transition {

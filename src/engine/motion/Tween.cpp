@@ -133,9 +133,6 @@ Tween Tween::Move(AnyNode node, Point to, float seconds) {
 Tween Tween::LocalMove(AnyNode node, Point to, float seconds) {
     return Maker::Glide(*node, LocalPosition, to, seconds);
 }
-Tween Tween::MoveAxis(AnyNode node, int axis, float to, float seconds) {
-    return Maker::GlideAxis(*node, WorldPosition, axis, to, seconds);
-}
 Tween Tween::LocalMoveAxis(AnyNode node, int axis, float to, float seconds) {
     return Maker::GlideAxis(*node, LocalPosition, axis, to, seconds);
 }
@@ -180,9 +177,6 @@ Tween Tween::PunchPosition(AnyNode node, const Punch& punch) {
 }
 Tween Tween::PunchScale(AnyNode node, const Punch& punch) {
     return Maker::Swing(*node, LocalScale, punch);
-}
-Tween Tween::PunchRotation(AnyNode node, const Punch& punch) {
-    return Maker::Swing(*node, LocalEuler, punch);
 }
 
 Tween Tween::Parts(Owner owner, std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 to, float seconds) {

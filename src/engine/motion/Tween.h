@@ -49,7 +49,6 @@ public:
     static Tween Move(AnyNode node, Point to, float seconds);
     static Tween LocalMove(AnyNode node, Point to, float seconds);
     /// One axis alone: 0 is x.
-    static Tween MoveAxis(AnyNode node, int axis, float to, float seconds);
     static Tween LocalMoveAxis(AnyNode node, int axis, float to, float seconds);
     /// A move through the world in `jumps` arcs of `height`.
     static Tween Jump(AnyNode node, Point to, float height, int jumps, float seconds);
@@ -64,7 +63,6 @@ public:
     static Tween ShakeRotation(AnyNode node, const Shake& shake);
     static Tween PunchPosition(AnyNode node, const Punch& punch);
     static Tween PunchScale(AnyNode node, const Punch& punch);
-    static Tween PunchRotation(AnyNode node, const Punch& punch);
 
     // Anything else. These belong to the object that they are given.
 

@@ -37,11 +37,6 @@ Rigidbody& Rigidbody::SetDamping(float linear, float angular) {
     return ApplySettings();
 }
 
-Rigidbody& Rigidbody::SetFreezeRotation(bool frozen) {
-    _settings.FreezeRotation = frozen;
-    return ApplySettings();
-}
-
 Rigidbody& Rigidbody::SetContinuous(bool continuous) {
     _settings.Continuous = continuous;
     return ApplySettings();
@@ -69,7 +64,7 @@ float Rigidbody::AngularVelocity() const {
 }
 
 Rigidbody& Rigidbody::SetAngularVelocity(float degreesPerSecond) {
-    _angularVelocity = _settings.FreezeRotation ? 0 : Tame(degreesPerSecond);
+    _angularVelocity = Tame(degreesPerSecond);
     if (_body)
         _body->SetAngularVelocity(Radians(_angularVelocity));
     return *this;
@@ -80,11 +75,6 @@ void Rigidbody::AddForce(Vec2 force) {
         _body->ApplyForceToCenter(ToBox(force), true);
 }
 
-void Rigidbody::AddTorque(float torque) {
-    if (_body)
-        _body->ApplyTorque(Tame(torque), true);
-}
-
 void Rigidbody::AddImpulse(Vec2 impulse) {
     if (_settings.Type == BodyType::Dynamic)
         SetVelocity(Velocity() + impulse / _settings.Mass);
@@ -92,11 +82,6 @@ void Rigidbody::AddImpulse(Vec2 impulse) {
 
 bool Rigidbody::IsAwake() const {
     return _body && _body->IsAwake();
-}
-
-void Rigidbody::WakeUp() {
-    if (_body)
-        _body->SetAwake(true);
 }
 
 void Rigidbody::JoinOrLeave() {
@@ -127,7 +112,6 @@ Rigidbody& Rigidbody::ApplySettings() {
     _body->SetGravityScale(_settings.GravityScale);
     _body->SetLinearDamping(_settings.LinearDamping);
     _body->SetAngularDamping(_settings.AngularDamping);
-    _body->SetFixedRotation(_settings.FreezeRotation);
     _body->SetAwake(true);
     ApplyMass();
     return *this;
@@ -139,7 +123,7 @@ void Rigidbody::ApplyMass() {
     _body->ResetMassData();
     b2MassData spread;
     _body->GetMassData(&spread);
-    spread.I = spread.mass > 0 && !_settings.FreezeRotation ? spread.I * (_settings.Mass / spread.mass) : 0;
+    spread.I = spread.mass > 0 ? spread.I * (_settings.Mass / spread.mass) : 0;
     spread.mass = _settings.Mass;
     _body->SetMassData(&spread);
     _body->SetLinearVelocity(velocity);

@@ -29,7 +29,6 @@ public:
     Rigidbody& SetGravityScale(float scale);
     /// The share of each velocity lost in a second, roughly; usually 0 to 2.
     Rigidbody& SetDamping(float linear, float angular);
-    Rigidbody& SetFreezeRotation(bool frozen);
     /// Nothing ever passes through a static or kinematic collider. This, at a cost, extends that to dynamic ones.
     Rigidbody& SetContinuous(bool continuous);
 
@@ -44,14 +43,12 @@ public:
     float AngularVelocity() const;
     Rigidbody& SetAngularVelocity(float degreesPerSecond);
 
-    /// A force or a torque acts during the next step; an impulse changes the velocity now.
+    /// A force acts during the next step; an impulse changes the velocity now.
     void AddForce(Vec2 force);
-    void AddTorque(float torque);
     void AddImpulse(Vec2 impulse);
 
     /// A body that has come to rest sleeps, and costs nothing until something touches it.
     bool IsAwake() const;
-    void WakeUp();
 
     void OnEnable() override { JoinOrLeave(); }
     void OnDisable() override { JoinOrLeave(); }
@@ -67,7 +64,6 @@ private:
         float GravityScale = 1;
         float LinearDamping = 0;
         float AngularDamping = 0.05f;
-        bool FreezeRotation = false;
         bool Continuous = false;
         bool Simulated = true;
     };

@@ -35,7 +35,6 @@ public:
     /// Set it to have the host close the application after this frame.
     bool QuitRequested = false;
 
-    bool IsMobile() const { return Platform != PlatformKind::Editor; }
     bool IsEditor() const { return Platform == PlatformKind::Editor; }
 
     void PlayHaptic(HapticPreset preset);

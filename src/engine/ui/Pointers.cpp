@@ -158,16 +158,6 @@ Ref<SceneNode> Pointers::UiAt(Vec2 screenPoint) {
     return hits.empty() ? Ref<SceneNode>() : hits.back();
 }
 
-std::vector<Ref<SceneNode>> Pointers::AllUiAt(Vec2 screenPoint) {
-    const auto& hits = HitUi(screenPoint);
-    return {hits.rbegin(), hits.rend()};
-}
-
-Ref<SceneNode> Pointers::NodeAt(Vec2 screenPoint) {
-    const Ref<SceneNode> ui = UiAt(screenPoint);
-    return ui ? ui : WorldAt(screenPoint);
-}
-
 bool Pointers::IsOverUi(int touchId) {
     const Gesture* gesture = FindGesture(touchId);
     return gesture && gesture->OverUi;

@@ -18,10 +18,6 @@ namespace Pointers {
 
 /// The frontmost UI node that would stop a touch at a screen point.
 Ref<SceneNode> UiAt(Vec2 screenPoint);
-/// All of them, front to back.
-std::vector<Ref<SceneNode>> AllUiAt(Vec2 screenPoint);
-/// The same as UiAt, or else the frontmost collider that a WorldRaycaster sees there.
-Ref<SceneNode> NodeAt(Vec2 screenPoint);
 
 /// Whether the touch with this id is on UI in this frame.
 bool IsOverUi(int touchId);

@@ -52,12 +52,6 @@ void ScrollView::SetNormalizedPosition(int axis, float share) {
     Velocity[axis] = 0;
 }
 
-void ScrollView::ScrollTo(AnyNode node) {
-    const Vec2 place = Node().ToLocal(RectOf(node).WorldPoint(Anchor::Center));
-    SetOffset(Clamped(Offset() + RectOf(*this).LocalRect().Center() - place));
-    StopMovement();
-}
-
 void ScrollView::OnPotentialDrag(PointerEvent& pointer) {
     if (glm::length(Velocity) > CatchSpeed)
         pointer.MayClick = false;

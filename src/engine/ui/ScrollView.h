@@ -13,8 +13,6 @@ public:
     /// 0 shows the content's left or bottom end and 1 its right or top end. It passes them while it is stretched.
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(int axis, float share);
-    /// Centres a node of the content as nearly as the ends allow.
-    void ScrollTo(AnyNode node);
     void StopMovement() { Velocity = {}; }
     bool IsDragging() const { return _finger.has_value(); }
 
