@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <cstring>
 #include <limits>
 
 #include "engine/base/Screen.h"
@@ -106,6 +107,12 @@ private:
     float _shownTo;
 };
 
+/// Equal to the last bit, as two results of the same arithmetic are.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 /// In degrees anticlockwise from the right.
 float AngleOf(FillOrigin origin) {
     constexpr std::array<float, 4> Angles = {180, 0, 270, 90};
@@ -138,6 +145,54 @@ private:
     Vec3 _origin;
 };
 
+struct DrawList::Memo::Kept {
+    struct Piece {
+        Sprite Picture;
+        int VertexCount;
+        int IndexCount;
+    };
+
+    bool Holds(const Call& call, const Mat4& view, Rect clip) const {
+        // What moves most often goes first.
+        return Valid && SameBits(LocalToWorld, call.LocalToWorld) && SameBits(Local, call.Local) &&
+               SameBits(View, view) && SameBits(Clip, clip) && Picture == (call.Picture ? *call.Picture : Sprite()) &&
+               Style == call.Style && Quads == call.Quads.data() && QuadCount == call.Quads.size();
+    }
+
+    bool Valid = false;
+    Mat4 View;
+    Mat4 LocalToWorld;
+    Rect Clip;
+    Rect Local;
+    Sprite Picture;
+    SpriteStyle Style;
+    const Quad* Quads = nullptr;
+    std::size_t QuadCount = 0;
+    /// Whether the call took a state for its shapes.
+    bool Stated = false;
+    std::vector<Piece> Pieces;
+    std::vector<Vertex> Vertices;
+    std::vector<std::uint16_t> Indices;
+};
+
+DrawList::Memo::Memo() = default;
+DrawList::Memo::Memo(const Memo&) : Memo() {}
+DrawList::Memo::Memo(Memo&&) noexcept = default;
+DrawList::Memo::~Memo() = default;
+
+DrawList::Memo& DrawList::Memo::operator=(const Memo& other) {
+    if (this != &other)
+        Forget();
+    return *this;
+}
+
+DrawList::Memo& DrawList::Memo::operator=(Memo&&) noexcept = default;
+
+void DrawList::Memo::Forget() {
+    if (_kept)
+        _kept->Valid = false;
+}
+
 void DrawList::Clear() {
     _worldToScreen = Mat4(1);
     _time = Time::UnscaledNow();
@@ -146,6 +201,7 @@ void DrawList::Clear() {
     _vertices.clear();
     _indices.clear();
     _states.clear();
+    _statesTaken = 0;
     _masks.clear();
     _prefetches.clear();
 }
@@ -187,6 +243,65 @@ void DrawList::AddQuads(const Mat4& localToWorld, std::span<const Quad> quads, c
         AddQuad(plane, quad.Local, WholeSprite, Packed(quad.Tint * tint));
         CloseShape(quad.Picture, state);
     }
+}
+
+void DrawList::AddSprite(Memo& memo, const Mat4& localToWorld, const Sprite& sprite, Rect local,
+                         const SpriteStyle& style) {
+    const Call call{localToWorld, &sprite, local, style, {}};
+    if (Replay(memo, call, style.Looks))
+        return;
+    const Mark before = Here();
+    AddSprite(localToWorld, sprite, local, style);
+    Remember(memo, call, before);
+}
+
+void DrawList::AddQuads(Memo& memo, const Mat4& localToWorld, std::span<const Quad> quads, const Look& look,
+                        Color tint) {
+    const SpriteStyle style{.Tint = tint};
+    const Call call{localToWorld, nullptr, {}, style, quads};
+    if (Replay(memo, call, look))
+        return;
+    const Mark before = Here();
+    AddQuads(localToWorld, quads, look, tint);
+    Remember(memo, call, before);
+}
+
+bool DrawList::Replay(Memo& memo, const Call& call, const Look& look) {
+    const Memo::Kept* kept = memo._kept.get();
+    if (!kept || !kept->Holds(call, _worldToScreen, Clip()))
+        return false;
+    const int state = kept->Stated ? StateFor(look) : 0;
+    int firstVertex = int(_vertices.size());
+    int firstIndex = int(_indices.size());
+    _vertices.insert(_vertices.end(), kept->Vertices.begin(), kept->Vertices.end());
+    _indices.insert(_indices.end(), kept->Indices.begin(), kept->Indices.end());
+    for (const Memo::Kept::Piece& piece : kept->Pieces) {
+        _shapes.push_back({piece.Picture, state, firstVertex, piece.VertexCount, firstIndex, piece.IndexCount});
+        firstVertex += piece.VertexCount;
+        firstIndex += piece.IndexCount;
+    }
+    return true;
+}
+
+void DrawList::Remember(Memo& memo, const Call& call, const Mark& before) const {
+    if (!memo._kept)
+        memo._kept = std::make_unique<Memo::Kept>();
+    Memo::Kept& kept = *memo._kept;
+    kept.Valid = true;
+    kept.View = _worldToScreen;
+    kept.LocalToWorld = call.LocalToWorld;
+    kept.Clip = Clip();
+    kept.Local = call.Local;
+    kept.Picture = call.Picture ? *call.Picture : Sprite();
+    kept.Style = call.Style;
+    kept.Quads = call.Quads.data();
+    kept.QuadCount = call.Quads.size();
+    kept.Stated = _statesTaken != before.StatesTaken;
+    kept.Pieces.clear();
+    for (const Shape& shape : Shapes().subspan(before.Shapes))
+        kept.Pieces.push_back({shape.Picture, shape.VertexCount, shape.IndexCount});
+    kept.Vertices.assign(_vertices.begin() + std::ptrdiff_t(before.Vertices), _vertices.end());
+    kept.Indices.assign(_indices.begin() + std::ptrdiff_t(before.Indices), _indices.end());
 }
 
 void DrawList::AddMesh(const Mat4& localToWorld, const Sprite& sprite, std::span<const MeshVertex> vertices,
@@ -262,6 +377,7 @@ void DrawList::AddSector(const Plane& plane, Rect local, const SpriteStyle& styl
 }
 
 int DrawList::StateFor(const Look& look) {
+    ++_statesTaken;
     const Scope& scope = _scopes.back();
     const State state{look, scope.Clip, scope.Mask, scope.ShapesMask};
     if (_states.empty() || _states.back() != state)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -91,6 +92,31 @@ public:
     /// The cheap way to draw many sprites with one look, such as the letters of a text.
     void AddQuads(const Mat4& localToWorld, std::span<const Quad> quads, const Look& look, Color tint = {});
 
+    /// What one call of AddSprite or AddQuads left in a list, kept by the caller. The same call in a later frame, under
+    /// the same view and clip, copies that instead of building it again, which is most of what a still screen costs.
+    /// A copy remembers nothing.
+    class Memo {
+    public:
+        Memo();
+        Memo(const Memo&);
+        Memo(Memo&&) noexcept;
+        Memo& operator=(const Memo&);
+        Memo& operator=(Memo&&) noexcept;
+        ~Memo();
+
+        /// Quads are told apart only by where they lie, so whoever changes them in place calls this.
+        void Forget();
+
+    private:
+        friend class DrawList;
+        struct Kept;
+
+        std::unique_ptr<Kept> _kept;
+    };
+    void AddSprite(Memo& memo, const Mat4& localToWorld, const Sprite& sprite, Rect local,
+                   const SpriteStyle& style = {});
+    void AddQuads(Memo& memo, const Mat4& localToWorld, std::span<const Quad> quads, const Look& look, Color tint = {});
+
     /// Until it is popped, only what lies in this rectangle of the screen, and in those pushed before, is seen.
     void PushClip(Rect screenPixels);
     void PopClip() { _scopes.pop_back(); }
@@ -134,11 +160,31 @@ private:
         bool ShapesMask = false;
     };
     class Plane;
+    /// The arguments of a call that a memo may hold.
+    struct Call {
+        const Mat4& LocalToWorld;
+        /// Null for quads.
+        const Sprite* Picture;
+        Rect Local;
+        const SpriteStyle& Style;
+        std::span<const Quad> Quads;
+    };
+    /// How far the list had come before a call.
+    struct Mark {
+        std::size_t Shapes;
+        std::size_t Vertices;
+        std::size_t Indices;
+        int StatesTaken;
+    };
 
     void AddGrid(const Plane& plane, const Sprite& sprite, Rect local, const SpriteStyle& style);
     void AddSector(const Plane& plane, Rect local, const SpriteStyle& style);
     void AddQuad(const Plane& plane, Rect local, Rect uv, std::uint32_t tint);
     int StateFor(const Look& look);
+    /// Adds what the memo holds for this call, if it holds it.
+    bool Replay(Memo& memo, const Call& call, const Look& look);
+    void Remember(Memo& memo, const Call& call, const Mark& before) const;
+    Mark Here() const { return {_shapes.size(), _vertices.size(), _indices.size(), _statesTaken}; }
     /// Makes a shape of the vertices and indices added since the last one, or drops them when none can be seen.
     void CloseShape(const Sprite& sprite, int state);
     bool HaveSameShape(const Mask& a, const Mask& b) const;
@@ -150,6 +196,8 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<std::uint16_t> _indices;
     std::vector<State> _states;
+    /// How often StateFor was called in this frame.
+    int _statesTaken = 0;
     std::vector<Mask> _masks;
     std::vector<Sprite> _prefetches;
 };

@@ -43,7 +43,7 @@ void SpriteRenderer::Draw(DrawList& list) {
                 list.AddSprite(mask->Node().WorldMatrix(), mask->GetSprite(), mask->GetSprite().Bounds());
         list.EndMask();
     }
-    list.AddSprite(Node().WorldMatrix(), _sprite, LocalBounds(),
+    list.AddSprite(_memo, Node().WorldMatrix(), _sprite, LocalBounds(),
                    {.Tint = _color, .Looks = Looks, .Mode = Mode, .Fill = Fill, .FlipX = FlipX, .FlipY = FlipY});
     if (Masking != MaskInteraction::None)
         list.PopMask();

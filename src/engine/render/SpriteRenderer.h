@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteStyle.h"
@@ -41,6 +42,7 @@ public:
 private:
     Sprite _sprite;
     Color _color;
+    DrawList::Memo _memo;
 };
 
 } // namespace engine

@@ -19,6 +19,8 @@ struct PartialFill {
     /// The side that it grows from; one that does not suit the method counts as Left or Bottom.
     FillOrigin Origin = FillOrigin::Left;
     bool Clockwise = true;
+
+    bool operator==(const PartialFill&) const = default;
 };
 
 /// All that decides how a sprite is drawn into a rectangle.
@@ -32,6 +34,8 @@ struct SpriteStyle {
     /// Mirrors the picture within the rectangle.
     bool FlipX = false;
     bool FlipY = false;
+
+    bool operator==(const SpriteStyle&) const = default;
 };
 
 } // namespace engine

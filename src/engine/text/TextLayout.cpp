@@ -215,6 +215,8 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, Vec2 box) {
     _glyphs.clear();
     _outlines.clear();
     _icons.clear();
+    for (DrawList::Memo& memo : _memos)
+        memo.Forget();
     Font& font = Font::Get(style.Weight);
     const auto place = [&](const TextItem& item, Vec2 pen) {
         pen.y += item.Raise.value_or(0);
@@ -267,11 +269,11 @@ void TextLayout::Draw(DrawList& list, const Mat4& localToWorld, Rect box, Color 
     // Seen through a fading face, the layers below would darken it; they fade sooner instead.
     const Color under = tint.WithAlpha(tint.A * tint.A);
     if (hasShadow)
-        list.AddQuads(Moved(matrix, shadowOffset), _outlines, grown, _style.ShadowColor * under);
+        list.AddQuads(_memos[0], Moved(matrix, shadowOffset), _outlines, grown, _style.ShadowColor * under);
     if (outline > 0)
-        list.AddQuads(matrix, _outlines, grown, _style.OutlineColor * under);
-    list.AddQuads(matrix, _glyphs, {.Fill = true}, tint);
-    list.AddQuads(matrix, _icons, {}, tint);
+        list.AddQuads(_memos[1], matrix, _outlines, grown, _style.OutlineColor * under);
+    list.AddQuads(_memos[2], matrix, _glyphs, {.Fill = true}, tint);
+    list.AddQuads(_memos[3], matrix, _icons, {}, tint);
 }
 
 } // namespace engine

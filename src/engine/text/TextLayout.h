@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -59,6 +60,8 @@ private:
     std::vector<DrawList::Quad> _icons;
     /// Round all of those quads.
     Rect _inkBounds;
+    /// For the shadow, the outline, the letters and the icons.
+    mutable std::array<DrawList::Memo, 4> _memos;
 };
 
 } // namespace engine

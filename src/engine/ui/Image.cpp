@@ -34,11 +34,11 @@ void Image::Draw(DrawList& list, const Mat4& localToWorld, Rect area, Shading sh
         area = FitInside(area, _sprite.PixelSize());
     if (ShadowOffset != Vec2(0) && _sprite.HasField()) {
         style.Looks = Look::Shadow();
-        list.AddSprite(localToWorld, _sprite, {area.Min + ShadowOffset, area.Max + ShadowOffset}, style);
+        list.AddSprite(_shadowMemo, localToWorld, _sprite, {area.Min + ShadowOffset, area.Max + ShadowOffset}, style);
     }
     style.Looks = Looks;
     style.Looks.Saturation *= shading.Saturation;
-    list.AddSprite(localToWorld, _sprite, area, style);
+    list.AddSprite(_memo, localToWorld, _sprite, area, style);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteStyle.h"
 #include "engine/ui/Graphic.h"
@@ -38,6 +39,8 @@ public:
 
 private:
     Sprite _sprite;
+    DrawList::Memo _shadowMemo;
+    DrawList::Memo _memo;
 };
 
 } // namespace engine

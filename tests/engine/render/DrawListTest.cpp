@@ -123,6 +123,68 @@ TEST_F(DrawListTest, ModesAndFillsCutTheRectangle) {
     }
 }
 
+// Everything that a renderer reads of a list.
+void ExpectSameList(const DrawList& built, const DrawList& copied) {
+    ASSERT_EQ(built.Shapes().size(), copied.Shapes().size());
+    for (std::size_t i = 0; i < built.Shapes().size(); ++i) {
+        const DrawList::Shape& one = built.Shapes()[i];
+        const DrawList::Shape& other = copied.Shapes()[i];
+        EXPECT_EQ(one.Picture, other.Picture);
+        EXPECT_TRUE(built.StateOf(one) == copied.StateOf(other));
+        EXPECT_TRUE(std::ranges::equal(built.VerticesOf(one), copied.VerticesOf(other)));
+        EXPECT_TRUE(std::ranges::equal(built.IndicesOf(one), copied.IndicesOf(other)));
+    }
+}
+
+TEST_F(DrawListTest, WhatAMemoCopiesIsWhatBuildingAnewGives) {
+    const Sprite panel = Blank("panel", {25, 25, 25, 25});
+    std::vector<DrawList::Quad> letters = {{Blank("a"), {{0, 0}, {10, 10}}, Color::Black()},
+                                           {Blank("b"), {{10, 0}, {20, 10}}, Color::White()}};
+    struct Frame {
+        const char* Name;
+        Mat4 Place = Mat4(1);
+        SpriteStyle Style = {.Mode = DrawMode::Sliced, .BorderScale = 100};
+        Rect Clip = {Vec2(0), Screen::Size()};
+        bool LettersChange = false;
+    };
+    Mat4 moved(1);
+    moved[3] = Vec4(30, 0, 0, 1);
+    const Frame frames[] = {
+        {"first"},
+        {"the same again"},
+        {"moved", moved},
+        {"recoloured", moved, {.Tint = Color::Black(), .Mode = DrawMode::Sliced, .BorderScale = 100}},
+        {"clipped away", moved, {}, {{-50, -50}, {-40, -40}}},
+        {"shown again", moved},
+        {"other letters in the same place", moved, {}, {Vec2(0), Screen::Size()}, true},
+        {"a radial fill", moved, {.Fill = {FillMethod::Radial, .3f}}},
+    };
+    DrawList::Memo sprite, quads;
+    for (const Frame& frame : frames) {
+        SCOPED_TRACE(frame.Name);
+        if (frame.LettersChange) {
+            letters[0].Local.Max.x = 5;
+            quads.Forget();
+        }
+        DrawList built, copied;
+        for (DrawList* list : {&built, &copied}) {
+            list->PushClip(frame.Clip);
+            list->AddSprite(Mat4(1), Sprite::White(), {{}, Vec2(5)});
+        }
+        built.AddSprite(frame.Place, panel, {{}, {400, 200}}, frame.Style);
+        copied.AddSprite(sprite, frame.Place, panel, {{}, {400, 200}}, frame.Style);
+        built.AddQuads(frame.Place, letters, {.Fill = true});
+        copied.AddQuads(quads, frame.Place, letters, {.Fill = true});
+        ExpectSameList(built, copied);
+    }
+
+    // Quads changed in place are not noticed: the memo holds the letters as they were.
+    letters[0].Local.Max.x = 10;
+    DrawList stale;
+    stale.AddQuads(quads, moved, letters, {.Fill = true});
+    EXPECT_EQ(stale.VerticesOf(stale.Shapes()[0])[1].Position.x, 35);
+}
+
 TEST_F(DrawListTest, NoMixOfLooksAndMasksTakesMoreThanTenCalls) {
     DrawList list;
     for (int i = 0; i < 100; ++i) {
