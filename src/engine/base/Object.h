@@ -28,11 +28,11 @@ public:
     Object& operator=(const Object&) { return *this; }
     virtual ~Object();
 
-    bool IsAlive() const { return _slot->Alive; }
+    bool IsAlive() const { return _alive; }
 
 protected:
     /// From now on every Ref to this object tests false and all that it owns is over.
-    void MarkDead() { _slot->Alive = false; }
+    void MarkDead() { _alive = _slot->Alive = false; }
 
 private:
     template <class>
@@ -40,6 +40,8 @@ private:
     friend void Retire(std::unique_ptr<Object> object);
 
     detail::ObjectSlot* _slot;
+    /// The slot's, kept beside the object too, since the scene tree asks it of every component it looks at.
+    bool _alive = true;
 };
 
 /// The owner of whatever should last as long as the game runs.

@@ -228,6 +228,7 @@ SceneNode& SceneNode::SetSiblingIndex(int index) {
 
 void SceneNode::Attach(std::unique_ptr<Component> component, std::array<bool, Component::PassCount> passes) {
     Component& added = *_components.emplace_back(std::move(component));
+    ++_componentsVersion;
     added._node = this;
     added._wantsPass = passes;
     if (IsAlive())

@@ -131,6 +131,8 @@ public:
     }
 
     int ComponentCount() const { return static_cast<int>(_components.size()); }
+    /// Changes whenever a component joins or leaves the list, so what is found among them can be cached.
+    std::uint32_t ComponentsVersion() const { return _componentsVersion; }
     /// One that was destroyed in this frame is still listed; see Object::IsAlive.
     Component& ComponentAt(int index) const { return *_components.at(index); }
     std::vector<Ref<Component>> ComponentsInChildren() const;
@@ -211,6 +213,7 @@ private:
     Vec3 _localScale = Vec3(1.0f);
     mutable Mat4 _worldMatrix;
     mutable std::uint32_t _placementVersion = 0;
+    std::uint32_t _componentsVersion = 0;
     mutable bool _worldStale = true;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;

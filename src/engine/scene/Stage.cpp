@@ -92,10 +92,11 @@ void Stage::Broadcast(const std::function<void(Component&)>& moment) {
 void Stage::FreeDestroyed() {
     Fiber::Sweep();
     for (std::size_t i = 0; i < _removed.size(); ++i) {
-        auto& siblings = _removed[i]->Node()._components;
-        const auto place = std::ranges::find(siblings, &*_removed[i], &std::unique_ptr<Component>::get);
+        SceneNode& node = _removed[i]->Node();
+        const auto place = std::ranges::find(node._components, &*_removed[i], &std::unique_ptr<Component>::get);
         Retire(std::move(*place));
-        siblings.erase(place);
+        node._components.erase(place);
+        ++node._componentsVersion;
     }
     _removed.clear();
     FreeRetiredObjects();

@@ -101,6 +101,7 @@ void RectTransform::OnChildrenChanged() {
 std::unique_ptr<Component> RectTransform::Clone() const {
     auto copy = std::make_unique<RectTransform>(*this);
     copy->_awaitsLayout = false;
+    copy->_partsVersion = 0;
     return copy;
 }
 
@@ -127,11 +128,9 @@ std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screenPoint) const {
     return hit ? std::optional<Vec2>(Node().ToLocal(*hit)) : std::nullopt;
 }
 
-// Components are only ever added at the end, so the last one tells whether there is anything new.
 const RectTransform::Parts& RectTransform::GetParts() const {
     const SceneNode& node = Node();
-    const Ref<Component> last = node.ComponentAt(node.ComponentCount() - 1);
-    if (std::exchange(_partsSeenUpTo, last) != last)
+    if (std::exchange(_partsVersion, node.ComponentsVersion()) != node.ComponentsVersion())
         _parts = {node.Find<Graphic>(), node.Find<Control>(), node.Find<CanvasGroup>(),   node.Find<UiMask>(),
                   node.Find<Canvas>(),  node.Find<Layout>(),  node.Find<LayoutElement>(), node.Find<SizeFitter>()};
     return _parts;

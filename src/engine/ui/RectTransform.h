@@ -120,7 +120,8 @@ private:
     Vec2 _resolvedPivot;
     bool _awaitsLayout = false;
     mutable Parts _parts;
-    mutable Ref<Component> _partsSeenUpTo;
+    /// The node's ComponentsVersion when they were found; none is 0.
+    mutable std::uint32_t _partsVersion = 0;
 };
 
 /// The node's rectangle, which is added on first use: 100 by 100, centred in its parent's.
