@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/SceneNode.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 
@@ -51,33 +52,48 @@ std::span<const DrawOrder::Entry> DrawOrder::Sorted() {
     return _sorted;
 }
 
+const SortingGroup* DrawOrder::GroupAbove(Sortable& drawable) {
+    if (std::exchange(drawable._groupFoundAt, _groupsVersion) != _groupsVersion)
+        drawable._group = GroupOf(&drawable.Node());
+    return drawable._group;
+}
+
 void DrawOrder::SortFor(const Camera* camera) {
     const Vec3 eye = camera ? camera->Node().Position() : Vec3();
     const Vec3 forward = camera ? camera->Node().Forward() : Vec3();
-    const auto keyOf = [&](const Sortable& sortable, const SceneNode* groupsFrom, Drawable* item) {
-        const SortingGroup* group = GroupOf(groupsFrom);
+    const auto keyOf = [&](const Sortable& sortable, const SortingGroup* group, Drawable* item) {
         const float distance = glm::dot(sortable.Node().Position() - eye, forward);
         return Key{group ? group->_birth : 0, sortable.SortingLayer,
                    sortable.SortingOrder,     std::isnan(distance) ? 0 : -distance,
                    sortable._birth,           item};
     };
 
+    if (const std::uint64_t moves = Stage::Get().Moves(); std::exchange(_movesSeen, moves) != moves)
+        ++_groupsVersion;
     _keys.clear();
     for (Drawable* drawable : _drawables) {
         if (!Draws(camera, *drawable))
             continue;
-        const Key key = keyOf(*drawable, &drawable->Node(), drawable);
+        const Key key = keyOf(*drawable, GroupAbove(*drawable), drawable);
         if (!camera || (-key.Nearness >= camera->NearClip && -key.Nearness <= camera->FarClip))
             _keys.push_back(key);
     }
     if (_keys.empty())
         return;
     for (const auto& [node, group] : _groups)
-        _keys.push_back(keyOf(*group, node->Parent(), nullptr));
+        _keys.push_back(keyOf(*group, GroupOf(node->Parent()), nullptr));
 
+    // By each part in turn. Nearness is never NaN.
     std::ranges::sort(_keys, [](const Key& a, const Key& b) {
-        return std::tie(a.Group, a.Layer, a.Order, a.Nearness, a.Birth) <
-               std::tie(b.Group, b.Layer, b.Order, b.Nearness, b.Birth);
+        if (a.Group != b.Group)
+            return a.Group < b.Group;
+        if (a.Layer != b.Layer)
+            return a.Layer < b.Layer;
+        if (a.Order != b.Order)
+            return a.Order < b.Order;
+        if (a.Nearness != b.Nearness)
+            return a.Nearness < b.Nearness;
+        return a.Birth < b.Birth;
     });
     Emit(0, camera);
 }

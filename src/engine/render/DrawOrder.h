@@ -54,6 +54,8 @@ private:
         Drawable* Item;
     };
 
+    /// GroupOf its node, found again only when the groups or the tree's shape have changed.
+    const SortingGroup* GroupAbove(Sortable& drawable);
     void SortFor(const Camera* camera);
     void Emit(std::uint64_t group, const Camera* camera);
 
@@ -61,6 +63,9 @@ private:
     std::vector<Drawable*> _drawables;
     std::vector<SpriteMask*> _masks;
     std::unordered_map<const SceneNode*, const SortingGroup*> _groups;
+    /// Changes with the groups and whenever the stage has moved a node.
+    std::uint64_t _groupsVersion = 1;
+    std::uint64_t _movesSeen = 0;
     std::vector<Key> _keys;
     std::vector<Entry> _sorted;
     std::vector<Sprite> _prefetches;

@@ -25,10 +25,12 @@ void Drawable::OnDisable() {
 
 void SortingGroup::OnEnable() {
     DrawOrder::Get()._groups[&Node()] = this;
+    ++DrawOrder::Get()._groupsVersion;
 }
 
 void SortingGroup::OnDisable() {
     DrawOrder::Get()._groups.erase(&Node());
+    ++DrawOrder::Get()._groupsVersion;
 }
 
 } // namespace engine

@@ -8,6 +8,7 @@ namespace engine {
 
 class Camera;
 class DrawList;
+class SortingGroup;
 
 /// Something with a place in the order of drawing: by layer, then order, then far to near, then by age.
 class Sortable : public Component {
@@ -22,6 +23,9 @@ private:
     friend class DrawOrder;
 
     std::uint64_t _birth;
+    /// What DrawOrder last found as its group, and at which of its versions; 0 is none.
+    const SortingGroup* _group = nullptr;
+    std::uint64_t _groupFoundAt = 0;
 };
 
 /// A component that is drawn while it is active and enabled. One that overrides OnEnable or OnDisable calls these too.

@@ -176,6 +176,7 @@ void SceneNode::MoveUnder(SceneNode& parent, Keep keep) {
     const Vec3 scale = WorldScale();
     SceneNode& oldParent = *_parent;
     parent.Adopt(Detach());
+    ++Stage::Get()._moves;
     if (keep == Keep::World)
         SetPosition(position).SetRotation(rotation).SetLocalScale(DivideOrZero(scale, parent.WorldScale()));
 

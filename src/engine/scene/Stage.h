@@ -30,6 +30,8 @@ public:
     void FreeDestroyed();
 
     int NodeCount() const;
+    /// How often a node has been moved under another parent, so that what is derived from the tree can be cached.
+    std::uint64_t Moves() const { return _moves; }
 
 private:
     friend class Component;
@@ -48,6 +50,7 @@ private:
     std::vector<Ref<Component>> _unstarted;
     std::array<std::vector<Ref<Component>>, Component::PassCount> _passes;
     std::vector<Ref<Component>> _removed;
+    std::uint64_t _moves = 0;
 };
 
 } // namespace engine
