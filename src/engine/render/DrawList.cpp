@@ -155,7 +155,7 @@ struct DrawList::Memo::Kept {
     bool Holds(const Call& call, const Mat4& view, Rect clip) const {
         // What moves most often goes first.
         return Valid && SameBits(LocalToWorld, call.LocalToWorld) && SameBits(Local, call.Local) &&
-               SameBits(View, view) && SameBits(Clip, clip) && Picture == (call.Picture ? *call.Picture : Sprite()) &&
+               SameBits(View, view) && SameBits(Clip, clip) && (call.Picture ? Picture == *call.Picture : !Picture) &&
                Style == call.Style && Quads == call.Quads.data() && QuadCount == call.Quads.size();
     }
 
@@ -197,7 +197,8 @@ void DrawList::Clear() {
     _worldToScreen = Mat4(1);
     _time = Time::UnscaledNow();
     _scopes.assign(1, {.Clip = {Vec2(0), Screen::Size()}});
-    _shapes.clear();
+    _shapes.erase(_shapes.begin() + std::ptrdiff_t(_shapeCount), _shapes.end());
+    _shapeCount = 0;
     _vertices.clear();
     _indices.clear();
     _states.clear();
@@ -276,7 +277,7 @@ bool DrawList::Replay(Memo& memo, const Call& call, const Look& look) {
     _vertices.insert(_vertices.end(), kept->Vertices.begin(), kept->Vertices.end());
     _indices.insert(_indices.end(), kept->Indices.begin(), kept->Indices.end());
     for (const Memo::Kept::Piece& piece : kept->Pieces) {
-        _shapes.push_back({piece.Picture, state, firstVertex, piece.VertexCount, firstIndex, piece.IndexCount});
+        PushShape(piece.Picture, state, firstVertex, piece.VertexCount, firstIndex, piece.IndexCount);
         firstVertex += piece.VertexCount;
         firstIndex += piece.IndexCount;
     }
@@ -292,14 +293,21 @@ void DrawList::Remember(Memo& memo, const Call& call, const Mark& before) const 
     kept.LocalToWorld = call.LocalToWorld;
     kept.Clip = Clip();
     kept.Local = call.Local;
-    kept.Picture = call.Picture ? *call.Picture : Sprite();
+    if (call.Picture)
+        kept.Picture = *call.Picture;
+    else
+        kept.Picture = {};
     kept.Style = call.Style;
     kept.Quads = call.Quads.data();
     kept.QuadCount = call.Quads.size();
     kept.Stated = _statesTaken != before.StatesTaken;
-    kept.Pieces.clear();
-    for (const Shape& shape : Shapes().subspan(before.Shapes))
-        kept.Pieces.push_back({shape.Picture, shape.VertexCount, shape.IndexCount});
+    const std::span<const Shape> added = Shapes().subspan(before.Shapes);
+    kept.Pieces.resize(added.size());
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        kept.Pieces[i].Picture = added[i].Picture;
+        kept.Pieces[i].VertexCount = added[i].VertexCount;
+        kept.Pieces[i].IndexCount = added[i].IndexCount;
+    }
     kept.Vertices.assign(_vertices.begin() + std::ptrdiff_t(before.Vertices), _vertices.end());
     kept.Indices.assign(_indices.begin() + std::ptrdiff_t(before.Indices), _indices.end());
 }
@@ -376,6 +384,23 @@ void DrawList::AddSector(const Plane& plane, Rect local, const SpriteStyle& styl
     }
 }
 
+void DrawList::PushShape(const Sprite& picture, int state, int firstVertex, int vertexCount, int firstIndex,
+                         int indexCount) {
+    if (_shapeCount == _shapes.size()) {
+        _shapes.push_back({picture, state, firstVertex, vertexCount, firstIndex, indexCount});
+    } else {
+        // Member by member, since a whole Shape would be a copy of the sprite, counted in and out.
+        Shape& shape = _shapes[_shapeCount];
+        shape.Picture = picture;
+        shape.State = state;
+        shape.FirstVertex = firstVertex;
+        shape.VertexCount = vertexCount;
+        shape.FirstIndex = firstIndex;
+        shape.IndexCount = indexCount;
+    }
+    ++_shapeCount;
+}
+
 int DrawList::StateFor(const Look& look) {
     ++_statesTaken;
     const Scope& scope = _scopes.back();
@@ -386,11 +411,12 @@ int DrawList::StateFor(const Look& look) {
 }
 
 void DrawList::CloseShape(const Sprite& sprite, int state) {
-    const int firstVertex = _shapes.empty() ? 0 : _shapes.back().FirstVertex + _shapes.back().VertexCount;
-    const int firstIndex = _shapes.empty() ? 0 : _shapes.back().FirstIndex + _shapes.back().IndexCount;
+    const std::span<const Shape> shapes = Shapes();
+    const int firstVertex = shapes.empty() ? 0 : shapes.back().FirstVertex + shapes.back().VertexCount;
+    const int firstIndex = shapes.empty() ? 0 : shapes.back().FirstIndex + shapes.back().IndexCount;
     if (Enclosing(std::span(_vertices).subspan(firstVertex)).Overlaps(Clip())) {
-        _shapes.push_back({sprite, state, firstVertex, int(_vertices.size()) - firstVertex, firstIndex,
-                           int(_indices.size()) - firstIndex});
+        PushShape(sprite, state, firstVertex, int(_vertices.size()) - firstVertex, firstIndex,
+                  int(_indices.size()) - firstIndex);
     } else {
         _vertices.resize(firstVertex);
         _indices.resize(firstIndex);
@@ -411,14 +437,14 @@ void DrawList::PushMask(const Mat4& localToWorld, const Sprite& sprite, Rect loc
 }
 
 void DrawList::BeginMask(MaskSide side) {
-    _masks.push_back({Clip(), side, int(_shapes.size()), 0});
+    _masks.push_back({Clip(), side, int(_shapeCount), 0});
     _scopes.push_back({Clip(), int(_masks.size()) - 1, true});
 }
 
 void DrawList::EndMask() {
     Mask& mask = _masks.back();
     Scope& scope = _scopes.back();
-    mask.ShapeCount = int(_shapes.size()) - mask.FirstShape;
+    mask.ShapeCount = int(_shapeCount) - mask.FirstShape;
     if (mask.ShapeCount == 0) {
         scope = _scopes[_scopes.size() - 2];
         if (mask.Side == MaskSide::Inside)
@@ -437,7 +463,7 @@ void DrawList::EndMask() {
     if (scope.Mask > 0 && HaveSameShape(_masks[scope.Mask - 1], mask)) {
         _vertices.resize(first.FirstVertex);
         _indices.resize(first.FirstIndex);
-        _shapes.resize(mask.FirstShape);
+        _shapeCount = mask.FirstShape;
         _masks.pop_back();
         --scope.Mask;
     }

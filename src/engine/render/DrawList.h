@@ -144,7 +144,7 @@ public:
     Vec2 ScreenSize() const { return _scopes.front().Clip.Max; }
     /// Seconds, for the looks that shimmer.
     double Time() const { return _time; }
-    std::span<const Shape> Shapes() const { return _shapes; }
+    std::span<const Shape> Shapes() const { return std::span(_shapes).first(_shapeCount); }
     std::span<const Vertex> VerticesOf(const Shape& shape) const;
     /// On the screen, before clipping.
     Rect BoundsOf(const Shape& shape) const;
@@ -184,7 +184,9 @@ private:
     /// Adds what the memo holds for this call, if it holds it.
     bool Replay(Memo& memo, const Call& call, const Look& look);
     void Remember(Memo& memo, const Call& call, const Mark& before) const;
-    Mark Here() const { return {_shapes.size(), _vertices.size(), _indices.size(), _statesTaken}; }
+    Mark Here() const { return {_shapeCount, _vertices.size(), _indices.size(), _statesTaken}; }
+    /// Writes over a slot of the last frame's where there is one, which costs nothing for the same sprite.
+    void PushShape(const Sprite& picture, int state, int firstVertex, int vertexCount, int firstIndex, int indexCount);
     /// Makes a shape of the vertices and indices added since the last one, or drops them when none can be seen.
     void CloseShape(const Sprite& sprite, int state);
     bool HaveSameShape(const Mask& a, const Mask& b) const;
@@ -193,6 +195,8 @@ private:
     double _time = 0;
     std::vector<Scope> _scopes;
     std::vector<Shape> _shapes;
+    /// Those beyond are the last frame's, kept for this one to write over.
+    std::size_t _shapeCount = 0;
     std::vector<Vertex> _vertices;
     std::vector<std::uint16_t> _indices;
     std::vector<State> _states;

@@ -46,12 +46,12 @@ Sprite Sprite::Named(std::string_view name) {
     return sprite;
 }
 
-Sprite Sprite::White() {
+const Sprite& Sprite::White() {
     static const Sprite white = WhiteShape("white", 4, 4, 4);
     return white;
 }
 
-Sprite Sprite::Disc() {
+const Sprite& Sprite::Disc() {
     static const Sprite disc = WhiteShape("disc", 192, 64, 128);
     return disc;
 }

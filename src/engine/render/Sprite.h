@@ -50,9 +50,9 @@ public:
     /// Like Named, for a name that may rightly be absent.
     static Sprite Find(std::string_view name);
     /// One unit of plain white.
-    static Sprite White();
+    static const Sprite& White();
     /// A white disc one unit across, in a clear margin that makes the sprite one and a half units wide.
-    static Sprite Disc();
+    static const Sprite& Disc();
     static Sprite FromPixels(Bitmap pixels, float pixelsPerUnit = 100);
     /// From a downloaded PNG, JPEG or WebP; empty when the bytes are no such image or it is too large.
     static Sprite FromEncoded(std::span<const std::uint8_t> bytes, float pixelsPerUnit = 100);
