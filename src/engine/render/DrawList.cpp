@@ -160,6 +160,8 @@ struct DrawList::Memo::Kept {
     }
 
     bool Valid = false;
+    /// Calls in a row that it did not hold.
+    int Misses = 0;
     Mat4 View;
     Mat4 LocalToWorld;
     Rect Clip;
@@ -268,9 +270,10 @@ void DrawList::AddQuads(Memo& memo, const Mat4& localToWorld, std::span<const Qu
 }
 
 bool DrawList::Replay(Memo& memo, const Call& call, const Look& look) {
-    const Memo::Kept* kept = memo._kept.get();
+    Memo::Kept* kept = memo._kept.get();
     if (!kept || !kept->Holds(call, _worldToScreen, Clip()))
         return false;
+    kept->Misses = 0;
     const int state = kept->Stated ? StateFor(look) : 0;
     int firstVertex = int(_vertices.size());
     int firstIndex = int(_indices.size());
@@ -288,6 +291,10 @@ void DrawList::Remember(Memo& memo, const Call& call, const Mark& before) const 
     if (!memo._kept)
         memo._kept = std::make_unique<Memo::Kept>();
     Memo::Kept& kept = *memo._kept;
+    // What changes in every frame, such as a falling sticker, is written down only now and then, in case it stops.
+    constexpr int MissesBetweenNotes = 8;
+    if (kept.Valid && kept.Misses++ % MissesBetweenNotes != 0)
+        return;
     kept.Valid = true;
     kept.View = _worldToScreen;
     kept.LocalToWorld = call.LocalToWorld;
