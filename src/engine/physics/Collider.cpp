@@ -151,8 +151,10 @@ void Collider::FollowNode(bool recheck) {
 
 void Collider::Reshape() {
     Mat4 toBody = Node().WorldMatrix();
+    // From the node itself, which may lie beyond the solver's reach while its body stops at the edge: shapes offset
+    // by the difference would sit far from their body, whose turning inertia then rounds to nothing or below.
     if (_rigidbody) {
-        const Vec3 pose = _rigidbody->NodePose();
+        const Vec3 pose = _rigidbody->NodePlace();
         toBody = glm::translate(glm::rotate(Mat4(1), -pose.z, {0, 0, 1}), {-pose.x, -pose.y, 0}) * toBody;
     }
     const float radius = Project(toBody, _target);

@@ -129,9 +129,14 @@ void Rigidbody::ApplyMass() {
     _body->SetLinearVelocity(velocity);
 }
 
-Rigidbody::Pose Rigidbody::NodePose() const {
+Rigidbody::Pose Rigidbody::NodePlace() const {
     const Vec3 right = Node().Right();
-    return {FromBox(ToBox(Vec2(Node().Position()))), Tame(std::atan2(right.y, right.x))};
+    return {Vec2(Node().Position()), std::atan2(right.y, right.x)};
+}
+
+Rigidbody::Pose Rigidbody::NodePose() const {
+    const Pose place = NodePlace();
+    return {FromBox(ToBox(Vec2(place))), Tame(place.z)};
 }
 
 Rigidbody::Pose Rigidbody::BodyPose() const {

@@ -74,6 +74,9 @@ private:
     void JoinOrLeave();
     Rigidbody& ApplySettings();
     void ApplyMass();
+    /// Where the node stands. A body stands there too, unless that is beyond what the solver can take.
+    Pose NodePlace() const;
+    /// Where the body would stand for the node: its place within the solver's reach.
     Pose NodePose() const;
     Pose BodyPose() const;
     void FollowNode();

@@ -133,6 +133,16 @@ TEST_F(PhysicsTest, NonsenseShapesAndPlacesAreSurvived) {
     RunSeconds(1);
 }
 
+// A body that has fallen beyond what the solver takes stops at its edge, while its node may lie further out. Its
+// shape stays around the body, whose turning inertia would otherwise round to nothing and abort the solver.
+TEST_F(PhysicsTest, AShapeStaysAroundItsBodyBeyondTheSolversReach) {
+    SceneNode& node = Scenes::NewNode("Fallen").SetPosition({15, -103000}).SetAngle(30);
+    node.Add<Rigidbody>().SetGravityScale(0);
+    node.AddChild("Visual").Add<PolygonCollider>(std::vector<Vec2>{{-0.8f, -0.8f}, {0.8f, -0.8f}, {0, 0.9f}});
+    RunSeconds(0.5f);
+    EXPECT_EQ(Physics::OverlapCircle(node.Position(), 0.5f).size(), 1u);
+}
+
 TEST_F(PhysicsTest, AContactTellsOfTheImpactAndItsHandlerMayDestroyAnything) {
     Collider& floor = Floor();
     Rigidbody& ball = Ball({3, 2}).SetGravityScale(0).SetMass(4).SetVelocity({0, -80});
