@@ -210,6 +210,30 @@ TEST_F(DeliveryTest, ThePictureOfARunLeftBeforeItsEndLeadsOnToTheNextRun) {
     EXPECT_EQ(Level()->Id(), (LevelCyclicId{LevelId::SeamstressDelivery, ended.Loop + 1}));
 }
 
+// While the configuration switches the event off its level is not built, but its run is kept, and so are the stickers
+// that the board held of it: they wait in the save, and come back with the event.
+TEST_F(DeliveryTest, TheStickersOfAnEventSwitchedOffWaitInTheSaveForItsReturn) {
+    Begin(3);
+    const StickerId sticker{StickerType::Regular, Level()->Id(), 0, 1, EventName::DeliveryMapEventV2};
+    Game().ItemManager->SpawnStickerOnPosition(sticker, {});
+    const auto saved = [&] {
+        return std::ranges::count(Save().GameField.StickersInField, sticker, &StickerProperties::StickerId);
+    };
+    Configure({{EventName::DeliveryMapEventV2, [](Json& entry) { entry.Set("enable", false); }}});
+    for (int launch = 0; launch < 2; ++launch) {
+        Driver.Relaunch();
+        Driver.Ready();
+        ASSERT_EQ(Game().GameEventManager->GetRunningDelivery(), nullptr);
+        Driver.Away(1);
+        EXPECT_EQ(saved(), 1) << launch;
+    }
+
+    Configure({});
+    Driver.Relaunch();
+    Driver.Ready();
+    EXPECT_EQ(EventStickers().count({sticker.StickerIndex, sticker.StickerSpriteIndex}), 1u);
+}
+
 TEST_F(DeliveryTest, TheLockedButtonCountsTheLevelsThatAreMissing) {
     Begin(2);
     EXPECT_TRUE(Driver.See().Shows("Levels to unlock 1"));

@@ -110,10 +110,17 @@ void FieldObjectHolder::ResetMaxStickersInField(std::size_t uncounted) {
     SetMaxStickersInField(SaturatingAdd(YebKit::gameConfig().max_stickers_in_field, Saturate(uncounted)));
 }
 
+void FieldObjectHolder::KeepForItsLevel(const StickerProperties& sticker) {
+    _awaitingLevel.push_back(sticker);
+}
+
 void FieldObjectHolder::RemoveEventObjects(EventName eventName, LevelCyclicId id) {
     DestroyAll(Select<Sticker>([=](const Sticker& sticker) {
         return IsLevelStickerOf(*sticker.FieldObject, eventName) && sticker.Id().Id == id;
     }));
+    std::erase_if(_awaitingLevel, [=](const StickerProperties& sticker) {
+        return sticker.StickerId.ParentEvent == eventName && sticker.StickerId.Id == id;
+    });
 }
 
 void FieldObjectHolder::RemovePuzzleStickers(PuzzleId puzzleId, int index) {
@@ -143,6 +150,7 @@ void FieldObjectHolder::SaveAllFieldObjects() {
         Save(*object, field);
         Logger::InfoBy(*this, fmt::format("({}, {}) saved.", object->ItemType, object->Index));
     }
+    field.StickersInField.insert(field.StickersInField.end(), _awaitingLevel.begin(), _awaitingLevel.end());
     Logger::InfoBy(*this, fmt::format("All {} field objects have been saved.", CountFieldObjects()));
 }
 

@@ -2,11 +2,11 @@
 
 #include "game/board/items/BaseObjectHolder.h"
 #include "game/core/resources/ItemResourceType.h"
+#include "game/core/save/GameFieldProperties.h"
 
 namespace game {
 
 class Bubble;
-struct GameFieldProperties;
 class LevelSceneParametres;
 class LootBox;
 class RewardedVideoItem;
@@ -41,6 +41,9 @@ public:
     /// Makes the maximum the configured one, with room on top for so many objects that should not count.
     void ResetMaxStickersInField(std::size_t uncounted);
 
+    /// A saved sticker of a level that is not built at this launch, as an event's that the configuration has switched
+    /// off: it stays in the save, untouched, until a launch builds its level again or the level's run ends.
+    void KeepForItsLevel(const StickerProperties& sticker);
     void RemoveEventObjects(EventName eventName, LevelCyclicId id);
     void RemovePuzzleStickers(PuzzleId puzzleId, int index);
     void RemoveAllPuzzleStickers();
@@ -49,6 +52,8 @@ public:
 private:
     void SaveAllFieldObjects() override;
     static void Save(const FieldObject& object, GameFieldProperties& field);
+
+    std::vector<StickerProperties> _awaitingLevel;
 };
 
 } // namespace game

@@ -73,8 +73,12 @@ void ItemManager::RestoreBoard() {
         levels.CurrentLevel())
         Start(*this, GiveFirstStickers(levels.CurrentLevel()->Id()));
 
+    const auto awaitsItsLevel = [&](const StickerId& id) {
+        return id.StickerType == StickerType::Regular && !levels.FindParameters(id.Id);
+    };
     for (const StickerProperties& sticker : field.StickersInField)
-        StartSpawnSticker(sticker.StickerId, sticker.Position, false);
+        if (!StartSpawnSticker(sticker.StickerId, sticker.Position, false) && awaitsItsLevel(sticker.StickerId))
+            FieldObjectHolder->KeepForItsLevel(sticker);
     for (const auto& [id, position] : field.LootBoxesInField) {
         if (ItemTypeHelper::IsLootBox(id.StickerType))
             SpawnItem({.Type = id.StickerType, .LootBoxId = id, .IsStartSpawn = true, .Position = position});
