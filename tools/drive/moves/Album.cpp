@@ -52,30 +52,32 @@ bool StripIsPlaying() {
 }
 
 /// Whether the album has a pack for its button or stickers for its pages. Without the button's packs, finished
-/// pictures bring them.
+/// pictures bring them, and only the stickers call.
 bool AlbumCalls(const AlbumMemory& memory) {
     const CollectionController& controller = *Core().GameManager->CollectionController;
-    if (!controller.Active() || !controller.CollectionsSetup().EnableMergePack)
+    if (!controller.Active())
         return false;
     int merges = 0;
     int target = 0;
-    const bool pack = controller.GetMergePackProgress(merges, target) >= 1 ||
-                      (*Core().GameManager->ItemResourceManager)[ItemResourceType::AlbumGoldPack].ActualCount() > 0;
+    const bool pack = controller.CollectionsSetup().EnableMergePack &&
+                      (controller.GetMergePackProgress(merges, target) >= 1 ||
+                       (*Core().GameManager->ItemResourceManager)[ItemResourceType::AlbumGoldPack].ActualCount() > 0);
     const int fresh = controller.GetNewCountForAll();
     return pack || (fresh > 0 && fresh != memory.Waiting);
 }
 
 /// Opens the album from the main board, so that an event's board keeps its player: by its button, or every other
-/// time through the menu's tab.
+/// time through the menu's tab. Where the board has no album button, the tab is the only door.
 bool EnterTheAlbum(Driver& driver, const View& view, AlbumMemory& memory) {
     if (!AlbumCalls(memory))
         return false;
     const SeenButton* tab = view.Button("Album");
     const bool onMenu = view.Screen == "Menu" && view.Windows == std::vector<std::string>{"MenuPanelUI"};
+    const bool button = Core().GameManager->CollectionController->CollectionsSetup().EnableMergePack;
     if (onMenu && tab && tab->Enabled) {
         memory.Waiting = Core().GameManager->CollectionController->GetNewCountForAll();
         driver.Press("Album");
-    } else if (view.Screen == "MergeGame" && memory.Entries % 2 == 1 && view.Button("Home") &&
+    } else if (view.Screen == "MergeGame" && (memory.Entries % 2 == 1 || !button) && view.Button("Home") &&
                !HasBlockingWindow(view)) {
         // On the way: the tab is the entry.
         driver.Press("Home");
