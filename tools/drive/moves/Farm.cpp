@@ -55,6 +55,15 @@ bool Sweep(Driver& driver, const SeenItem& tool, const std::vector<const SeenIte
     return true;
 }
 
+/// The plants that hold a crop. A plant watered by itself grows its next crop at once, with the last one still on it.
+std::vector<const SeenItem*> Holding(const View& view) {
+    std::vector<const SeenItem*> plants;
+    for (const SeenItem& item : view.Items)
+        if (item.Type.starts_with("Plant") && item.Type != "PlantInitialGrowth" && item.Index > 0)
+            plants.push_back(&item);
+    return plants;
+}
+
 bool MergeOnFarm(Driver& driver, const View& view) {
     std::vector<const SeenItem*> plants;
     for (const SeenItem& item : view.Items)
@@ -172,7 +181,7 @@ Move WorkTheFarm() {
         }
         const SeenItem* hook = Tool(view, "Hook");
         const SeenItem* can = Tool(view, "Can");
-        if ((hook && Sweep(driver, *hook, ItemsOf(view, "PlantCompletedGrowth"))) ||
+        if ((hook && Sweep(driver, *hook, Holding(view))) ||
             (can && Sweep(driver, *can, ItemsOf(view, "PlantWatering"))) || MergeOnFarm(driver, view) ||
             Buy(driver, view)) {
             idle = 0;
