@@ -4,6 +4,8 @@
 #include "drive/GameProbe.h"
 #include "drive/Staging.h"
 #include "engine/json/Json.h"
+#include "game/core/config/Params.h"
+#include "game/core/logging/Logger.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/save/CoreProperties.h"
 #include "support/LogCapture.h"
@@ -15,6 +17,17 @@ using namespace game;
 struct Run {
     const char* Remote;
     int Levels;
+    /// The errors that the game logs by design in this configuration; any other fails the run.
+    std::vector<std::string> Logged{};
+};
+
+/// Under the variants the map event has no card of its own, so its completed stickers fly to its button and land on no
+/// card, and it drops stickers on after its picture is whole; and the reload multiplier finds no place in the level
+/// order for an event's card.
+const std::vector<std::string> VariantsLog{
+    Logger::Tagged("GamePanel", "CreateEventStickerSpriteDrop"),
+    Logger::Tagged("LevelSceneParametres", "cannot spawn sticker: all stickers are used"),
+    Logger::Tagged("LevelSceneParametres", "AbsoluteLevelNumber is null"),
 };
 
 /// What the game paid for, by the causes that its resource analytics name.
@@ -29,7 +42,16 @@ std::set<std::string> PaidBy(const drive::Driver& player) {
     return causes;
 }
 
-/// The bot has taken part in every feature that the remote configuration switches on.
+/// Whether some level of the event has a sticker in its picture.
+bool StuckInPicture(const CoreProperties& save, const EventConfig& event) {
+    return std::ranges::any_of(save.LevelProperties, [&](const auto& entry) {
+        return std::ranges::find(event.LinkedLevels, entry.first.Id) != event.LinkedLevels.end() &&
+               !entry.second.StickerInPicture.empty();
+    });
+}
+
+/// The bot has taken part in every feature: the album, the farm, the trail, the puzzle, the quests and every live event
+/// that the remote configuration switches on.
 void ExpectEveryFeatureUsed(const drive::Driver& player) {
     const CoreProperties& save = drive::Core().Save();
     const CollectionsProperties& album = save.CollectionsProperties;
@@ -49,15 +71,31 @@ void ExpectEveryFeatureUsed(const drive::Driver& player) {
         return save.EventsProperties.Events |
                std::views::filter([=](const auto& run) { return run.EventName == name; });
     };
-    const bool delivered = save.DeliveryEventProperties.CountSendPackStickers > 0 ||
-                           std::ranges::any_of(runsOf(EventName::DeliveryMapEventV2), &EventProperty::Finished);
-    EXPECT_TRUE(delivered);
-    EXPECT_TRUE(std::ranges::any_of(runsOf(EventName::SceneMapEvent),
-                                    [](const auto& run) { return !run.BattlePass.ClaimedFreeRewards.empty(); }));
+    std::set<std::string> paid{"albumsetreward", "farmorder", "treasuretrailoffer", "puzzlereward", "questpanel"};
+    for (const EventConfig& event : drive::Core().ConfigParams().EventsSetup.Events) {
+        if (!event.Enable)
+            continue;
+        const std::string name = fmt::format("{}", event.EventName);
+        switch (event.EventName) {
+        case EventName::SceneMapEvent:
+            EXPECT_TRUE(std::ranges::any_of(runsOf(event.EventName), [](const auto& run) {
+                return !run.BattlePass.ClaimedFreeRewards.empty();
+            })) << name;
+            paid.insert("eventbattlepass");
+            break;
+        case EventName::DeliveryMapEvent:
+        case EventName::DeliveryMapEventV2:
+            EXPECT_TRUE(save.DeliveryEventProperties.CountSendPackStickers > 0 ||
+                        std::ranges::any_of(runsOf(event.EventName), &EventProperty::Finished))
+                << name;
+            break;
+        case EventName::MapEvent: EXPECT_TRUE(StuckInPicture(save, event)) << name; break;
+        default: ADD_FAILURE() << "no witness for " << name;
+        }
+    }
 
     // A puzzle's progress goes with its event, so its pay is the witness.
-    EXPECT_THAT(PaidBy(player), testing::IsSupersetOf({"albumsetreward", "farmorder", "treasuretrailoffer",
-                                                       "puzzlereward", "questpanel", "eventbattlepass"}));
+    EXPECT_THAT(PaidBy(player), testing::IsSupersetOf(paid));
 }
 
 class WholeGame : public testing::TestWithParam<Run> {};
@@ -67,12 +105,8 @@ TEST_P(WholeGame, TheBotPlaysFromAFreshSave) {
     drive::Driver player({.Host = {.Remote = GetParam().Remote}});
     drive::PlayLevels(player, GetParam().Levels);
     EXPECT_EQ(player.Errors(), 0);
-    const std::string_view remote = GetParam().Remote;
-    // The variants' reload multiplier reports each reload of an event's card, which has no place in the level order.
-    if (remote != "variants") {
-        EXPECT_THAT(errors.Lines, testing::IsEmpty());
-    }
-    if (remote == "everything-on")
+    EXPECT_THAT(errors.Lines, testing::Each(testing::AnyOfArray(GetParam().Logged)));
+    if (std::string_view(GetParam().Remote) != "none")
         ExpectEveryFeatureUsed(player);
 
     // What was played comes back whole from the written save; a quest that was done meanwhile is counted at start.
@@ -89,7 +123,7 @@ TEST_P(WholeGame, TheBotPlaysFromAFreshSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, WholeGame,
-                         testing::Values(Run{"none", 12}, Run{"variants", 12}, Run{"everything-on", 12},
+                         testing::Values(Run{"none", 12}, Run{"variants", 12, VariantsLog}, Run{"everything-on", 12},
                                          Run{"everything-on", 30}),
                          [](const testing::TestParamInfo<Run>& run) {
                              std::string name = fmt::format("{}_{}_levels", run.param.Remote, run.param.Levels);
