@@ -9,6 +9,7 @@
 #include "game/core/save/CoreProperties.h"
 #include "game/events/BaseEventController.h"
 #include "game/events/GameEventManager.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -58,6 +59,39 @@ TEST(MapEvent, AWholePictureKeepsItsOfferToStickAndTheBotPlaysOn) {
     });
     EXPECT_TRUE(driver.See().Shows("StickIt!"));
     drive::PlayLevels(driver, 1);
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+// A run that runs out while the game is closed is finished at the next launch, and the run after it plays the level
+// anew: the event is on at once, with its level built for the new run.
+TEST(MapEvent, ARunThatRanOutWhileClosedIsFollowedByTheNextAtLaunch) {
+    drive::Driver driver({.Host = {.Remote = "variants"}});
+    drive::RelaunchWithLevelsCompleted(driver, 4);
+    ASSERT_TRUE(drive::Core().GameManager->GameEventManager->GetEvent(EventName::MapEvent));
+    driver.Quit();
+    driver.ShiftClock(4 * 24 * 3600.0);
+    const support::LogCapture log(engine::LogLevel::Error);
+    driver.Relaunch();
+    driver.Ready();
+    drive::DismissGreetingOffers(driver);
+
+    EXPECT_THAT(log.Lines, testing::IsEmpty());
+    const Ref<BaseEventController> map = drive::Core().GameManager->GameEventManager->GetEvent(EventName::MapEvent);
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->GetCompletedStickersCount(), 0);
+    EXPECT_TRUE(driver.See().Button("Map event"));
+    EventsProperties& runs = drive::Core().Save().EventsProperties;
+    ASSERT_TRUE(runs.FindActive(EventName::MapEvent));
+    EXPECT_EQ(runs.FindActive(EventName::MapEvent)->Iteration, 1);
+    for (int merge = 0; merge < 10; ++merge)
+        drive::Core().GameManager->GameEventManager->OnMerge();
+    driver.Wait(0.5);
+    const auto dropped =
+        std::ranges::count_if(drive::Core().GameManager->ItemManager->FieldObjectHolder->GetAllEventStickers(),
+                              [](const Ref<Sticker>& sticker) {
+                                  return sticker->Id().ParentEvent == EventName::MapEvent && sticker->Id().Loop() == 1;
+                              });
+    EXPECT_EQ(dropped, 1) << "A sticker of the new run's level";
     EXPECT_EQ(driver.Errors(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "game/board/items/ItemManager.h"
 #include "game/board/levels/LevelSceneParametres.h"
+#include "game/board/levels/LevelWrap.h"
 #include "game/board/levels/LevelsProvider.h"
 #include "game/common/kit/Kit.h"
 #include "game/core/config/EventsSetup.h"
@@ -28,8 +29,10 @@ void MapEventController::Init(CoreContainer& core, const EventConfig& eventConfi
     _eventConfig = &eventConfig;
     CurrentActivity = std::move(activity);
     _eventProperty = &eventProperty;
-    _level =
-        _gameManager->LevelsProvider->GetSpecialSceneParameters(LevelToPlay(core.Save(), eventConfig, eventProperty));
+    // Built here when the launch began a new run, whose level nothing has asked for yet.
+    const Ref<LevelWrap> wrap =
+        _gameManager->LevelsProvider->GetSpecialLevelWrap(LevelToPlay(core.Save(), eventConfig, eventProperty));
+    _level = wrap ? wrap->SceneParameters.get() : nullptr;
     if (!_level) {
         Logger::ErrorBy(*this, "The event's level cannot be built, so the event stays off");
         return DisableEvent();
