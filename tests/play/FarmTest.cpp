@@ -31,6 +31,7 @@
 #include "game/farm/popups/PlantInfoPopup.h"
 #include "game/farm/screen/FarmUIHolder.h"
 #include "game/farm/tutorial/FarmTutorial.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 namespace game {
@@ -323,6 +324,37 @@ TEST_F(FarmTest, CropsCutOffInTheAirStillCountInTheStorage) {
     Enter();
     EXPECT_EQ(Count(Tomato), 8);
     EXPECT_EQ(Held(Tomato).VisualCount(), 8);
+}
+
+// An order takes crops that are still flying to the storage, and the farm level that it reaches takes experience that
+// is still flying to the bar: what was spent lands on nothing, and both counts come to the ledger without a warning.
+TEST_F(FarmTest, WhatIsSpentWhileItsIconsFlyLandsQuietly) {
+    Begin([](CoreProperties& save) {
+        PlantAt(save, A,
+                {.Index = 0,
+                 .ItemID = {FarmResourceType::PlantTomato, 3},
+                 .ResourceCount = 8,
+                 .State = PlantState::CompletedGrowth,
+                 .WaterCount = 8});
+        save.FarmProperties.Orders = {std::make_shared<FarmOrderProperties>(
+            FarmOrderProperties{.Condition = {{Tomato, 8}}, .Rewards = {{FarmExperience, 10}}, .IndexOrder = 1})};
+        save.FarmProperties.FarmAnalyticsProperties.IndexOrderSequenceNumber = 1;
+        save.ItemResourceCounts[FarmExperience] = 75;
+    });
+    Enter();
+    const support::LogCapture log(engine::LogLevel::Warning);
+    Sweep("Hook");
+    ASSERT_LT(Held(Tomato).VisualCount(), 8) << "Still in the air";
+    Player.Press("Order");
+    EXPECT_EQ(Count(FarmLevel), 2);
+    EXPECT_LT(Held(FarmExperience).VisualCount(), 5) << "Still in the air";
+    Player.Wait(3);
+
+    EXPECT_EQ(log.Count("Item visual count"), 0);
+    EXPECT_EQ(Held(Tomato).VisualCount(), 0);
+    EXPECT_EQ(Count(Tomato), 0);
+    EXPECT_EQ(Held(FarmExperience).VisualCount(), 5);
+    EXPECT_EQ(Count(FarmExperience), 5);
 }
 
 TEST_F(FarmTest, WaterRegrowsAPlantAndGrowthCatchesUpOverPausesAndRelaunches) {

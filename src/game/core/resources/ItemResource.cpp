@@ -8,7 +8,7 @@
 namespace game {
 
 ItemResource::ItemResource(ItemResourceType type, int count)
-    : _type(type), _actualCount(std::max(count, 0)), _visualCount(_actualCount) {}
+    : _type(type), _actualCount(std::max(count, 0)), _shown(_actualCount) {}
 
 void ItemResource::AddActualAmount(int amount, CollectableInitiatorId initiator) {
     _actualCount = std::max(SaturatingAdd(_actualCount, amount), 0);
@@ -18,17 +18,23 @@ void ItemResource::AddActualAmount(int amount, CollectableInitiatorId initiator)
 }
 
 void ItemResource::AddVisualAmount(int amount) {
-    const int shown = SaturatingAdd(_visualCount, amount);
-    if (shown > _actualCount)
-        Logger::WarningBy(*this, fmt::format("{} Item visual count {} is greater than {}", _type, shown, _actualCount));
-    _visualCount = std::clamp(shown, 0, _actualCount);
-    OnVisualCountChanged.Raise(_visualCount);
+    if (const std::optional<int> above = _shown.Add(amount, _actualCount))
+        Logger::WarningBy(*this,
+                          fmt::format("{} Item visual count {} is greater than {}", _type, *above, _actualCount));
+    OnVisualCountChanged.Raise(VisualCount());
     OnVisualItemChanged.Raise(*this);
 }
 
 void ItemResource::AddTotalAmount(int amount, CollectableInitiatorId initiator) {
+    _shown.NoteSpend(amount, _actualCount - VisualCount());
     AddActualAmount(amount, initiator);
     AddVisualAmount(amount);
+}
+
+void ItemResource::ShowActualCount() {
+    _shown.Settle(_actualCount);
+    OnVisualCountChanged.Raise(VisualCount());
+    OnVisualItemChanged.Raise(*this);
 }
 
 } // namespace game

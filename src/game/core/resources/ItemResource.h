@@ -3,6 +3,7 @@
 #include "engine/base/Signal.h"
 #include "game/core/resources/CollectableInitiatorId.h"
 #include "game/core/resources/ItemResourceType.h"
+#include "game/core/resources/ShownCount.h"
 
 namespace game {
 
@@ -14,13 +15,15 @@ public:
     ItemResourceType Type() const { return _type; }
     /// Never below 0.
     int ActualCount() const { return _actualCount; }
-    int VisualCount() const { return _visualCount; }
+    int VisualCount() const { return _shown.Value(); }
 
     void AddActualAmount(int amount, CollectableInitiatorId initiator);
     /// Keeps the shown count between 0 and the ledger.
     void AddVisualAmount(int amount);
     /// Both at once: for spending, and for grants without a flight.
     void AddTotalAmount(int amount, CollectableInitiatorId initiator);
+    /// For icons that will not land: the shown count catches up with the ledger.
+    void ShowActualCount();
 
     /// Raised before the others, with the amount that was asked for, also when the ledger could not take it all.
     Signal<int, CollectableInitiatorId> OnAmountRequested;
@@ -33,7 +36,7 @@ public:
 private:
     ItemResourceType _type;
     int _actualCount;
-    int _visualCount;
+    ShownCount _shown;
 };
 
 } // namespace game

@@ -82,7 +82,7 @@ void FieldItemCreator::DisableAllItems() {
     // What was cut short would otherwise be missing from the counts until the next scene.
     if (_core)
         for (const Ref<ItemResource>& crop : _core->GameManager->ItemResourceManager->GetAllFarmResources())
-            crop->AddVisualAmount(crop->ActualCount() - crop->VisualCount());
+            crop->ShowActualCount();
 }
 
 } // namespace game

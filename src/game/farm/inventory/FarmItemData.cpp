@@ -10,7 +10,7 @@ namespace game {
 
 FarmItemData::FarmItemData(FarmResourceProperties& record)
     : _record(&record), _type(record.Type), _level(record.Level), _actualCount(std::max(record.Count, 0)),
-      _visualCount(_actualCount) {}
+      _shown(_actualCount) {}
 
 void FarmItemData::AddActualAmount(int amount) {
     _actualCount = std::max(SaturatingAdd(_actualCount, amount), 0);
@@ -20,16 +20,15 @@ void FarmItemData::AddActualAmount(int amount) {
 }
 
 void FarmItemData::AddVisualAmount(int amount) {
-    const int wanted = SaturatingAdd(_visualCount, amount);
-    if (wanted > _actualCount)
+    if (const std::optional<int> above = _shown.Add(amount, _actualCount))
         Logger::WarningBy(*this,
-                          fmt::format("{0} Item visual count {1} is greater than {2}", _type, wanted, _actualCount));
-    _visualCount = std::clamp(wanted, 0, _actualCount);
-    OnVisualCountChanged.Raise(_visualCount);
+                          fmt::format("{0} Item visual count {1} is greater than {2}", _type, *above, _actualCount));
+    OnVisualCountChanged.Raise(VisualCount());
     OnVisualItemChanged.Raise(*this);
 }
 
 void FarmItemData::AddTotalAmount(int amount) {
+    _shown.NoteSpend(amount, _actualCount - VisualCount());
     AddActualAmount(amount);
     AddVisualAmount(amount);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Signal.h"
+#include "game/core/resources/ShownCount.h"
 #include "game/farm/FarmItemID.h"
 
 namespace game {
@@ -20,7 +21,7 @@ public:
     /// Never below 0.
     int ActualCount() const { return _actualCount; }
     /// Between 0 and the ledger.
-    int VisualCount() const { return _visualCount; }
+    int VisualCount() const { return _shown.Value(); }
 
     void AddActualAmount(int amount);
     void AddVisualAmount(int amount);
@@ -38,7 +39,7 @@ private:
     FarmResourceType _type;
     int _level;
     int _actualCount;
-    int _visualCount;
+    ShownCount _shown;
 };
 
 } // namespace game

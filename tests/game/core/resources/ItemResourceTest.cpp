@@ -73,5 +73,33 @@ TEST_F(ItemResourceTest, TheShownCountTrailsTheLedgerAndNeverPassesIt) {
     EXPECT_THAT(Log.Lines, ElementsAre("[ItemResource]: Carrot Item visual count 7 is greater than 5;"));
 }
 
+// A spend of more than is shown takes the rest from icons still in the air, which then land on nothing; only a landing
+// beyond what such spends took is a mismatch.
+TEST_F(ItemResourceTest, ASpendWhileIconsFlyLeavesTheirLandingQuiet) {
+    std::vector<int> shown;
+    _resources[Carrot].OnVisualCountChanged.Subscribe(Process(), [&](int count) { shown.push_back(count); });
+    _resources[Carrot].AddTotalAmount(3, Cheat);
+    _resources[Carrot].AddActualAmount(5, Cheat);
+    _resources[Carrot].AddTotalAmount(-6, Cheat);
+    for (int icon = 0; icon < 5; ++icon)
+        _resources[Carrot].AddVisualAmount(1);
+    EXPECT_THAT(shown, ElementsAre(3, 0, 1, 2, 2, 2, 2));
+    EXPECT_THAT(Log.Lines, testing::IsEmpty());
+    _resources[Carrot].AddVisualAmount(1);
+
+    _resources[Hard].AddTotalAmount(-1000, Cheat);
+    _resources[Hard].AddVisualAmount(1);
+
+    _resources[Soft].AddActualAmount(4, Cheat);
+    _resources[Soft].AddTotalAmount(-12, Cheat);
+    _resources[Soft].ShowActualCount();
+    EXPECT_EQ(_resources[Soft].VisualCount(), 2);
+    _resources[Soft].AddVisualAmount(1);
+
+    EXPECT_THAT(Log.Lines, ElementsAre("[ItemResource]: Carrot Item visual count 3 is greater than 2;",
+                                       "[ItemResource]: Hard Item visual count 1 is greater than 0;",
+                                       "[ItemResource]: Soft Item visual count 3 is greater than 2;"));
+}
+
 } // namespace
 } // namespace game
