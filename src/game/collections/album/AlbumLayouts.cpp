@@ -74,7 +74,8 @@ void LayOut(CollectionPictureView& view, Ui ui) {
                           .Scale(PageStickerSize / CollectionSticker::Size));
     // The set's name is in the header above the page.
     page.With(scenery, stickers);
-    ui.Become(Stack(Wallpaper(Theme::Purple.Face, Theme::Purple.Lip), page).Stretch().Add<SafeArea>());
+    // The wallpaper fills the whole screen, as the catalogue's does, and only the page keeps to the safe area.
+    ui.Become(Stack(Wallpaper(Theme::Purple.Face, Theme::Purple.Lip), Stack(page).Stretch().Add<SafeArea>()).Stretch());
 }
 
 void LayOut(CollectionButtonView& view, Ui ui) {
