@@ -27,7 +27,7 @@ void LootboxPopup::Init(CoreContainer& core, StickerSelectorController& selector
 void LootboxPopup::SetupLootBoxInfo(LootBox& box) {
     _item = box;
     ShowTexts(InCase(box.GetKind().Word, std::toupper) + " LOOT BOX", {}, Sprite::Named(box.GetKind().Art));
-    _popupButtonsGroup->VideoButton->DescriptionText->SetText("Skip " + box.GetRWTimeSkip());
+    _popupButtonsGroup->VideoButton->Describe("Skip " + box.GetRWTimeSkip());
     const auto closeIfShown = [this, shown = _item] {
         if (_item == shown)
             Close();

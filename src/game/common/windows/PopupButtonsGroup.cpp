@@ -16,21 +16,29 @@ void PopupButtonsGroup::ShowBuyButton() const {
     HardButton->Show();
 }
 
+void PopupButton::Describe(std::string_view words) const {
+    DescriptionText->SetText(words);
+    DescriptionText->Node().SetActive(!words.empty());
+}
+
 void LayOut(PopupButtonsGroup& group, Ui ui) {
     using namespace kit;
     constexpr float Width = 340;
     const auto add = [&](const char* name, auto makeButton) -> PopupButton& {
         auto& action = ui.Node().AddChild(name).Add<PopupButton>();
         Ui(action.Node())
-            .Become(Stack(makeButton(action).Name(name).Stretch(),
-                          Text(action.DescriptionText, Theme::OnPaper(Theme::SmallText, Theme::SoftInk))
-                              .Size(Width, 40)
-                              .At(Anchor::Bottom, {0, -22}),
-                          Hand().At(Anchor::Center, {Width / 4, 0}).Hidden().Bind(action.TutorialFinger))
-                        .Size(Width, Theme::ButtonHeight));
+            .Become(Column(Stack(makeButton(action).Name(name).Stretch(),
+                                 Hand().At(Anchor::Center, {Width / 4, 0}).Hidden().Bind(action.TutorialFinger))
+                               .Size(Width, Theme::ButtonHeight),
+                           Text(action.DescriptionText, Theme::OnPaper(Theme::SmallText, Theme::SoftInk))
+                               .Size(Width, 40)
+                               .Hidden())
+                        .Width(Width)
+                        .Gap(4));
         return action;
     };
-    ui.Become(Row());
+    // Tops in line, since a button with a line below it is the taller.
+    ui.Become(Row().Align(Anchor::Top));
     group.FreeButton = add("Free", [](PopupButton& it) { return PlainButton(it.Button, {"Free", it.TextInButton}); });
     group.VideoButton = add("Video", [](PopupButton& it) { return VideoButton(it.Button, {"Free", it.TextInButton}); });
     group.HardButton = add("Buy", [](PopupButton& it) { return PriceButton(it.Button, "icons/gem", it.TextInButton); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/common/UiForward.h"
 
 namespace game {
@@ -9,6 +11,8 @@ class PopupButton final : public Component {
 public:
     void Show() const { Node().SetActive(true); }
     void Hide() const { Node().SetActive(false); }
+    /// The line below the button, which takes room only while it has words.
+    void Describe(std::string_view words) const;
 
     Ref<engine::Button> Button;
     Ref<Label> DescriptionText;
