@@ -21,8 +21,8 @@ constexpr float CardWidth = 312;
 constexpr float CardHeight = 480;
 constexpr float MultiPackHeight = 560;
 constexpr float ListWidth = Columns * CardWidth + (Columns - 1) * Theme::Gap;
-/// Below the counters of the header, which lie over the window.
-constexpr float HeaderRoom = 170;
+/// Below the counters of the header, which lie over the window, and the energy timer that hangs below them.
+constexpr float HeaderRoom = 204;
 constexpr float SlotScale = 0.62f;
 
 Element AttentionMark(BaseShopCard& card) {
