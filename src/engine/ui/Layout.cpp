@@ -130,19 +130,29 @@ void LineLayout::Arrange(int axis) {
 void LineLayout::ArrangeAlong(Rect room) {
     const auto& items = Items();
     float wanted = 0;
+    float wantedByFlexible = 0;
     float shares = 0;
     for (const RectTransform* item : items) {
-        wanted += PreferredLength(*item, _axis);
-        shares += FlexibleShare(*item, _axis);
+        const float preferred = PreferredLength(*item, _axis);
+        const float share = FlexibleShare(*item, _axis);
+        wanted += preferred;
+        wantedByFlexible += share > 0 ? preferred : 0;
+        shares += share;
     }
     const float spare = room.Size()[_axis] - wanted - Spacing * (std::ssize(items) - 1);
-    const float shrink = spare < 0 && wanted > 0 ? std::max(1 + spare / wanted, 0.0f) : 1.0f;
+    // In too little room the children that take what room there is give it up first, as a text that can wrap.
+    const float flexibleShrink =
+        spare < 0 && wantedByFlexible > 0 ? std::max(1 + spare / wantedByFlexible, 0.0f) : 1.0f;
+    const float stillShort = std::min(spare + wantedByFlexible * (1 - flexibleShrink), 0.0f);
+    const float wantedByFixed = wanted - wantedByFlexible;
+    const float shrink = stillShort < 0 && wantedByFixed > 0 ? std::max(1 + stillShort / wantedByFixed, 0.0f) : 1.0f;
     const float perShare = spare > 0 && shares > 0 ? spare / shares : 0.0f;
     const float lead = _axis == Row ? Alignment.x : 1 - Alignment.y;
 
     float travelled = spare > 0 && shares == 0 ? spare * lead : 0.0f;
     for (RectTransform* item : items) {
-        const float length = PreferredLength(*item, _axis) * shrink + FlexibleShare(*item, _axis) * perShare;
+        const float share = FlexibleShare(*item, _axis);
+        const float length = PreferredLength(*item, _axis) * (share > 0 ? flexibleShrink : shrink) + share * perShare;
         item->Place(_axis, _axis == Row ? room.Min.x + travelled : room.Max.y - travelled - length, length);
         travelled += length + Spacing;
     }

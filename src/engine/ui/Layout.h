@@ -59,7 +59,8 @@ private:
     std::vector<RectTransform*> _items;
 };
 
-/// Children side by side from the left, or one below the other from the top. In too little room they shrink alike.
+/// Children side by side from the left, or one below the other from the top. In too little room the flexible ones
+/// shrink first, and the others alike only when those are gone.
 class LineLayout final : public Layout {
 public:
     enum Direction { Row, Column };

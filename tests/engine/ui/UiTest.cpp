@@ -91,6 +91,24 @@ TEST_F(Interface, NestedLayoutsShareRoomWrapTextAndFollowChanges) {
     EXPECT_FALSE(label.Typeset().Overflows());
 }
 
+TEST_F(Interface, ARowTooNarrowNarrowsWhatIsFlexibleFirstAndOnlyThenTheRest) {
+    SceneNode& row = Box(Root, {300, 100}).Node();
+    row.Add<LineLayout>(LineLayout::Row).Spacing = 20;
+    RectTransform& icon = Box(row, {100, 80});
+    SceneNode& words = Box(row, {}).Node();
+    words.Add<LayoutElement>().Flexible.x = 1;
+    auto& label =
+        words.Add<Label>("A text that is far too long to stand on one line of this row", TextStyle{.Wrap = true});
+    RebuildLayout(label);
+    EXPECT_EQ(icon.Width(), 100);
+    EXPECT_FLOAT_EQ(RectOf(words).Width(), 180);
+
+    words.SetActive(false);
+    Box(row, {300, 80});
+    RunFrames();
+    EXPECT_FLOAT_EQ(icon.Width(), 70);
+}
+
 TEST_F(Interface, AButtonClicksOnlyWhenItIsReachedAndReleased) {
     Button& button = CountingButton(Root);
     Swipe(Middle, Middle + Vec2(60, 0));

@@ -91,7 +91,9 @@ Element PackPanel(ShopPackPanel& panel, Theme::Tone tone, Art art, const char* t
         .Width(ListWidth)
         .Height(300)
         .Pad({30, 24, 30, 30})
-        .With(Row(Stack(Rays(280), Icon(std::move(art), 210)).Size(230), words, buy).Align(Anchor::Center));
+        .With(Row(Stack(Rays(280), Icon(std::move(art), 210)).Size(210), words, buy)
+                  .Gap(Theme::SmallGap)
+                  .Align(Anchor::Center));
 }
 
 } // namespace
