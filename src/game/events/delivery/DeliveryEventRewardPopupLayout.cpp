@@ -24,7 +24,7 @@ void LayOut(DeliveryEventRewardPopup& popup, Ui ui) {
     ui.Dialog("Delivery!", popup.CloseButtons,
               Column(Body("Your pack has arrived. Open it for these rewards:"), Row(cells).Gap(Theme::SmallGap),
                      Row(RewardCell("icons/stickleback", popup._stickersData).Name("Stickers"),
-                         Body("stickers of the picture come to the board"))
+                         Body("Stickers of the picture come to the board."))
                          .Gap(Theme::Gap),
                      Row(VideoButton(popup._doubleRvButton, "x2").Width(HalfButton),
                          PlainButton(popup.CloseButtons, "Collect").Width(HalfButton))
