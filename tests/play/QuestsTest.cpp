@@ -397,6 +397,39 @@ TEST_F(QuestsTest, ThePanelComesBackFromTheFarmToItsPlaceOnTheBoard) {
     EXPECT_NEAR(panel->Centre.y, place.Centre.y, 1);
 }
 
+// Among all the side buttons and the boosters, the open panel covers none of them, and the folded one's title meets
+// none.
+TEST_F(QuestsTest, ThePanelCoversNoButtonAndTheFoldedTitleMeetsNone) {
+    Configure();
+    drive::RelaunchWithLevelsCompleted(Driver, 12,
+                                       [](CoreProperties& save) { save.FarmProperties.IsFarmOpened = true; });
+    Driver.Wait(1);
+    const drive::View open = Driver.See();
+    ASSERT_TRUE(open.Button("Quest panel"));
+    ASSERT_TRUE(Driver.WaitUntil([] { return Panel().IsCollapsedToButton(); }, 8));
+    Driver.Wait(0.5);
+    const drive::View folded = Driver.See();
+
+    const auto meet = [](const drive::Box& one, const drive::Box& other) {
+        const Vec2 apart = glm::abs(one.Centre - other.Centre) * 2.0f;
+        return apart.x < one.Size.x + other.Size.x && apart.y < one.Size.y + other.Size.y;
+    };
+    const drive::SeenButton* tile = folded.Button("Quest");
+    ASSERT_TRUE(tile);
+    const auto title = std::ranges::find_if(folded.Texts, [&](const drive::SeenText& text) {
+        const float below = text.Centre.y - tile->Centre.y - tile->Size.y / 2;
+        return std::abs(text.Centre.x - tile->Centre.x) < 10 && below > 0 && below < 100;
+    });
+    ASSERT_NE(title, folded.Texts.end());
+    EXPECT_GE(folded.Buttons.size(), 10u);
+    for (const drive::SeenButton& button : folded.Buttons) {
+        if (button.Name == "Quest")
+            continue;
+        EXPECT_TRUE(open.Button(button.Name)) << button.Name << " is under the open panel";
+        EXPECT_FALSE(meet(*title, button)) << "the title meets " << button.Name;
+    }
+}
+
 TEST_F(QuestsTest, ASingleEndlessQuestStartsAfreshEachTime) {
     Configure(Json::Array{}, Json::Array{QuestOf("00000000-0000-0000-0000-000000000001", "MergeStickers", 2)});
     Begin();

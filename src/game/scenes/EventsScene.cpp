@@ -25,8 +25,9 @@ namespace {
 
 // Logical pixels from the top of the safe area to below the counters.
 constexpr float BelowHeader = 230;
-/// Where the open quest panel lies, at the top left.
-constexpr Vec2 QuestPlaceSize{640, 250};
+/// The open quest panel lies between the inner columns of side buttons, below the boosters' row, and so covers none of
+/// them, nor the book's title or chapters.
+constexpr float QuestPlaceTop = BelowHeader + Theme::SideButtonSize + Theme::Gap;
 
 template <class Controller>
 Controller& AddController(GameEventManager& manager) {
@@ -81,7 +82,7 @@ void BuildSceneEvent(GameScene& scene, GameEventManager& manager) {
         return panel;
     };
     popups.MapEventBattlePassPanel =
-        placePanel(scene.Hud, "MapEventBattlePassPanelPlace", BelowHeader + QuestPlaceSize.y + Theme::SmallGap);
+        placePanel(scene.Hud, "MapEventBattlePassPanelPlace", QuestPlaceTop + QuestPanel::Size.y + Theme::SmallGap);
     popups.StickingBattlePassPanel = placePanel(scene.Popups, "StickingBattlePassPanelPlace", BelowHeader);
 }
 
@@ -120,16 +121,16 @@ void BuildQuests(GameScene& scene) {
     using namespace kit;
     UIHolder& holder = scene.Holder;
     scene.Game.QuestsLauncher = scene.AddManager<QuestsLauncher>();
-    // The board's place for the folded panel is the top of the left column.
-    const Ui button = scene.LeftButtons.Add(Stack().Name("QuestButtonPlaceHolderGame").Size(Theme::SideButtonSize));
+    // The board's place for the folded panel is the top of the left column, with room below for its title.
+    const Ui room =
+        scene.LeftButtons.Add(Stack().Name("QuestButtonRoom").Size(Theme::SideButtonSize, QuestButtonView::Height));
+    const Ui button = room.Add(Stack().Name("QuestButtonPlaceHolderGame").Size(Theme::SideButtonSize).Pin(Anchor::Top));
     holder.QuestButtonPlaceHolderGame = button.Node();
     holder.QuestButtonView = button.Place<QuestButtonView>();
     const Ui sides = scene.Hud.Add(Stack().Name("QuestSide").Stretch().Add<SafeArea>());
     // A column, as the farm's place is, so that each lays the panel out itself and it comes back from either in place.
-    const Ui panel = sides.Add(Column()
-                                   .Name("QuestPlace")
-                                   .Size(QuestPlaceSize.x, QuestPlaceSize.y)
-                                   .Pin(Anchor::TopLeft, {Theme::ScreenMargin, -BelowHeader}));
+    const Ui panel = sides.Add(
+        Column().Name("QuestPlace").Size(QuestPanel::Size.x, QuestPanel::Size.y).Pin(Anchor::Top, {0, -QuestPlaceTop}));
     holder.QuestPlace = panel.Node();
     holder.QuestPanel = panel.Place<QuestPanel>();
 }

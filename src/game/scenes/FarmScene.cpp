@@ -14,6 +14,7 @@
 #include "game/common/windows/PopupManager.h"
 #include "game/core/getmore/SupplyPopups.h"
 #include "game/core/payout/ItemVisualSpawner.h"
+#include "game/events/quests/QuestPanel.h"
 #include "game/farm/FarmCameraHolder.h"
 #include "game/farm/FarmController.h"
 #include "game/farm/FarmItemHandler.h"
@@ -463,7 +464,7 @@ void BuildScreen(SceneNode& root, FarmController& farm, FarmUIHolder& holder) {
     screen.Add(Stack(Stack(Row().Gap(8).Pad({8, 0}).Pin(Anchor::Top).Bind(ordersRow),
                            Column()
                                .Name("QuestPlace")
-                               .Size(640, 250)
+                               .Size(QuestPanel::Size.x, QuestPanel::Size.y)
                                .Pin(Anchor::TopLeft, {Theme::ScreenMargin, 0})
                                .Bind(questPlace))
                          .Stretch({0, BelowHeader, 0, 0}),

@@ -1,15 +1,21 @@
 #include "drive/Staging.h"
 #include "gallery/Gallery.h"
 #include "game/board/levels/LevelSceneParametres.h"
+#include "game/board/levels/LevelsProvider.h"
+#include "game/common/hud/UIHolder.h"
+#include "game/common/icons/IconAssetsService.h"
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/save/CoreProperties.h"
+#include "game/core/save/FarmProperties.h"
 #include "game/events/GameEventManager.h"
 #include "game/events/delivery/BaseDeliveryMapEventController.h"
 #include "game/events/delivery/DeliveryEventButton.h"
+#include "game/events/quests/QuestPanel.h"
 #include "game/events/quests/QuestsLauncher.h"
 #include "game/events/scene/MergeSceneMapEventController.h"
+#include "host/native/NativeSettings.h"
 
 namespace gallery {
 namespace {
@@ -64,6 +70,37 @@ const Tour QuestsTour("Quests", [](Gallery& gallery) {
     launcher.SkipCurrentQuest();
     driver.Wait(2);
     gallery.Shoot("QuestCollect", 0.5);
+
+    // Later, among every side button and the boosters, on the event's board and in an event's book.
+    drive::RelaunchWithLevelsCompleted(driver, 12,
+                                       [](CoreProperties& save) { save.FarmProperties.IsFarmOpened = true; });
+    driver.Native().Ads.Fill = false;
+    gallery.Shoot("QuestPanelAmongButtons", 1);
+    gallery.Shoot("QuestButtonAmongButtons", 6);
+    driver.Press("Scene event");
+    driver.WaitUntil([&] { return driver.See().Button("Close") != nullptr; }, 5);
+    driver.Press("Close");
+    gallery.Shoot("QuestPanelEventBoard", 1);
+    GameManager& game = *drive::Core().GameManager;
+    const LevelCyclicId id{LevelId::WitchDelivery, 0};
+    game.LevelsProvider->GetSpecialLevelWrap(id);
+    game.OpenStickerBookEvent(game.LevelsProvider->GetSpecialSceneParameters(id), BookStateType::StickingStickers);
+    driver.Wait(4);
+    while (driver.See().Button("Claim")) {
+        driver.Press("Claim");
+        driver.Wait(1.5);
+    }
+    gallery.Shoot("QuestPanelEventBook", 1);
+
+    // The longest title of the packaged quests, open and folded.
+    drive::RelaunchWithLevelsCompleted(driver, 12,
+                                       [](CoreProperties& save) { save.FarmProperties.IsFarmOpened = true; });
+    GameManager& later = *drive::Core().GameManager;
+    later.UIHolder->QuestPanel->Show("Stick 100 stickers in a sticker book",
+                                     later.IconAssetsService->GetUserActionSprite(UserAction::StickSticker),
+                                     QuestPanelData(1, 100, {}, nullptr, {}, {}), {}, {});
+    gallery.Shoot("QuestPanelLongTitle", 1);
+    gallery.Shoot("QuestButtonLongTitle", 6);
 });
 
 const Tour SceneEventTour("SceneEvent", [](Gallery& gallery) {

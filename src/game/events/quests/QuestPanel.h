@@ -42,6 +42,8 @@ public:
     static constexpr const char* ShowNewQuest = "ShowNewQuest";
     static constexpr const char* CompletedQuest = "CompletedQuest";
     static constexpr const char* HideQuest = "HideQuest";
+    /// Logical pixels: narrow enough to lie between the inner columns of side buttons.
+    static const Vec2 Size;
 
     /// Once; later calls do nothing.
     void Init(CoreContainer& core);
@@ -117,9 +119,12 @@ private:
     HideReason _pendingHideReason = HideReason::None;
 };
 
-/// The quest panel folded into a tile.
+/// The quest panel folded into a tile, with the quest's title below it.
 class QuestButtonView final : public Component {
 public:
+    /// Logical pixels from the top of the tile to the foot of its title, which the places of the button leave free.
+    static const float Height;
+
     void Init();
     void Show(const std::string& title, Sprite icon, const QuestPanelData& data);
     void UpdateData(const QuestPanelData& data);

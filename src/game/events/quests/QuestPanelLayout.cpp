@@ -1,3 +1,4 @@
+#include "engine/base/Screen.h"
 #include "engine/motion/ClipPlayer.h"
 #include "game/common/kit/Kit.h"
 #include "game/common/widgets/RewardViews.h"
@@ -10,13 +11,13 @@ using namespace kit;
 
 namespace {
 
-constexpr float PanelWidth = 640;
-constexpr float PanelHeight = 250;
-constexpr float QuestIconSize = 150;
-constexpr float QuestTitleWidth = 180;
+constexpr float QuestIconSize = 96;
+/// Three lines of the button's title, which shrinks to keep within them.
+constexpr Vec2 ButtonTitleSize{Theme::SideButtonSize + Theme::SideColumnGap, 100};
 
 TextStyle Wrapped(TextStyle style) {
     style.Wrap = true;
+    style.MinSize = style.Size * 0.7f;
     return style;
 }
 
@@ -28,8 +29,8 @@ void AddClips(ClipPlayer& clips, SceneNode& animated) {
     clips.Add(QuestPanel::HideQuest, 0.25f).Scale(animated, {{0, 1}, {0.25f, 0, Ease::InBack}});
 }
 
-Element ProgressBar(QuestProgress& progress, float width) {
-    return kit::ProgressBar(progress.Bar, progress.Count, "ui/bar-fill-green").Width(width);
+Element ProgressBar(QuestProgress& progress) {
+    return kit::ProgressBar(progress.Bar, progress.Count, "ui/bar-fill-green");
 }
 
 } // namespace
@@ -66,6 +67,9 @@ void LayOut(QuestRequirements& list, Ui ui) {
     ui.Become(Stack(panel, timer).Name("QuestRequirements").Size(640, 280));
 }
 
+const Vec2 QuestPanel::Size{Screen::Width - 2 * (Theme::SideColumnsWidth + Theme::SmallGap), 224};
+const float QuestButtonView::Height = Theme::SideButtonSize + Theme::SmallGap + ButtonTitleSize.y;
+
 void LayOut(QuestPanel& panel, Ui ui) {
     panel._rewardCellTemplate = {"QuestReward", [](SceneNode& node) -> RewardItemView& {
                                      RectOf(node);
@@ -73,45 +77,47 @@ void LayOut(QuestPanel& panel, Ui ui) {
                                      Ui(node).Become(Amount(cell.Icon, cell.Text, Theme::OnPaper(Theme::CaptionText)));
                                      return cell;
                                  }};
-    Element body = Column(Text(panel._titleText, Wrapped(Theme::OnPaper(Theme::CaptionText))).FillWidth(),
-                          ProgressBar(panel._progress, 380),
+    // The title takes two lines, and shrinks rather than take a third.
+    Element body = Column(Text(panel._titleText, Wrapped(Theme::OnPaper(Theme::CaptionText))).Size(0, 84).FillWidth(),
+                          ProgressBar(panel._progress).Width(0).FillWidth(),
                           Row().Gap(Theme::SmallGap).Bind(panel._rewardPanel).Bind(panel._rewardParent))
-                       .Gap(Theme::SmallGap)
+                       .Gap(Theme::SmallGap / 2)
                        .FillWidth();
     Element card =
         Paper()
             .Name("Quest")
-            .Size(PanelWidth, PanelHeight)
+            .Size(QuestPanel::Size.x, QuestPanel::Size.y)
             .With(Row(Picture("ui/well")
                           .Size(QuestIconSize + 20)
                           .With(Icon({"icons/goal-merge", panel._icon}, QuestIconSize).Stretch({10, 10, 10, 10})),
                       body)
-                      .Gap(Theme::Gap)
-                      .Stretch({Theme::Gap, Theme::SmallGap, Theme::Gap, Theme::SmallGap}),
+                      .Gap(Theme::SmallGap)
+                      .Stretch({Theme::Gap, Theme::SmallGap, Theme::Gap, Theme::SmallGap + Theme::Lip}),
                   Part(Slot(panel._requirements)).At(Anchor::Bottom, {0, -70}),
                   Element("Tickets").Size(1).Hidden().Bind(panel._gachaTicketPanel),
                   Hand().At(Anchor::Right, {-40, -30}).Hidden().Bind(panel._finger));
     Element animated = Pressable(panel._panelButton, std::move(card))
                            .Name("Quest panel")
-                           .Size(PanelWidth, PanelHeight)
+                           .Size(QuestPanel::Size.x, QuestPanel::Size.y)
                            .Bind(panel._animated);
-    ui.Become(Stack(animated).Name("QuestPanel").Size(PanelWidth, PanelHeight).Add<ClipPlayer>(panel._animator));
+    ui.Become(Stack(animated)
+                  .Name("QuestPanel")
+                  .Size(QuestPanel::Size.x, QuestPanel::Size.y)
+                  .Add<ClipPlayer>(panel._animator));
     panel._panelButton->GreyWhenLocked = false;
     AddClips(*panel._animator, *panel._animated);
 }
 
 void LayOut(QuestButtonView& button, Ui ui) {
-    Element face =
-        Picture("ui/tile").With(Icon({"icons/goal-merge", button._icon}).Stretch({10, 8, 10, 52}),
-                                kit::ProgressBar(button._progress.Bar, button._progress.Count, "ui/bar-fill-green")
-                                    .Size(Theme::SideButtonSize, 44)
-                                    .At(Anchor::Bottom, {0, 10}),
-                                Part(Slot(button._requirements)).Size(1).Hidden(),
-                                Hand().At(Anchor::Center, {40, 10}).Hidden().Bind(button._finger));
+    Element face = Picture("ui/tile").With(
+        Icon({"icons/goal-merge", button._icon}).Stretch({10, 8, 10, 52}),
+        ProgressBar(button._progress).Size(Theme::SideButtonSize, 44).At(Anchor::Bottom, {0, 10}),
+        Part(Slot(button._requirements)).Size(1).Hidden(),
+        Hand().At(Anchor::Center, {40, 10}).Hidden().Bind(button._finger));
     Element tile = Pressable(button._panelButton, std::move(face)).Name("Quest").Size(Theme::SideButtonSize);
-    // The title hangs below the tile, as the side buttons' names do, and leaves the tile where its place puts it.
+    // The title hangs below the tile and leaves the tile where its place puts it; the places keep room for it.
     Element title = Text(button._titleText, Wrapped(Theme::OnColor(Theme::SmallText)))
-                        .Width(QuestTitleWidth)
+                        .Size(ButtonTitleSize.x, ButtonTitleSize.y)
                         .Pin(Anchor::Top, {0, -Theme::SideButtonSize - Theme::SmallGap});
     ui.Become(Stack(tile, title).Name("QuestButtonView").Size(Theme::SideButtonSize).Add<ClipPlayer>(button._animator));
     AddClips(*button._animator, button._panelButton->Node());
