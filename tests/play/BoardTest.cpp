@@ -12,6 +12,7 @@
 #include "game/board/levels/LevelsProvider.h"
 #include "game/board/visuals/CustomSpriteRenderer.h"
 #include "game/common/hud/UIHolder.h"
+#include "game/common/tutorial/TutorialFinger.h"
 #include "game/common/tutorial/TutorialGameFinger.h"
 #include "game/core/config/Params.h"
 #include "game/core/resources/ItemResourceManager.h"
@@ -250,6 +251,39 @@ TEST_F(BoardTest, ADueDropFliesOutOfAMergeAndAnUnusableTableKeepsItDue) {
     EXPECT_EQ(gems->Id(), (StickerId{.StickerType = StickerType::Hard, .StickerSpriteIndex = 2}));
     EXPECT_LT(gems->Position().y, -3);
     EXPECT_EQ(gems->Node().LocalScale(), Vec3(1));
+}
+
+// The idle hint drags the first sticker that has an equal onto whichever of its equals lies far enough away, and clear
+// enough of the sides, for the drag to read as one; onto the nearest equal at the edge only when it has no other.
+TEST_F(BoardTest, TheMergeHintShowsAPairThatReadsAsADrag) {
+    struct Case {
+        std::vector<std::pair<int, float>> laid; // sticker index and x, in world units
+        std::pair<int, int> shown;               // which of them the hand drags between
+    };
+    const Case cases[] = {{{{0, -2.2f}, {0, -1}, {1, 0.5f}, {0, 3}}, {0, 3}},
+                          {{{0, -2.2f}, {0, -1}, {1, 1}}, {0, 1}},
+                          {{{0, -4.4f}, {0, -3.2f}, {1, -2}, {1, 2}}, {0, 1}}};
+    const SceneNode& hand = Game().UIHolder->TutorialGameFinger->Node().FindInChildren<TutorialFinger>()->Node();
+    for (const Case& each : cases) {
+        Driver.Wait(2);
+        for (const Ref<Sticker>& sticker : Board().GetAllStickers())
+            sticker->DestroySticker();
+        ASSERT_TRUE(Driver.WaitUntil([] { return !ShowsHint(); }, 3));
+        for (const auto& [index, x] : each.laid)
+            Items().SpawnStickerOnPosition(Of(index), {x, -4.6f, 0});
+        ASSERT_TRUE(Driver.WaitUntil(ShowsHint, 8));
+        float left = Screen::Width, right = 0;
+        for (int frame = 0; frame < 150; ++frame) {
+            Driver.RunFrames(1);
+            left = std::min(left, hand.Position().x);
+            right = std::max(right, hand.Position().x);
+        }
+        const std::vector<Ref<Sticker>> stickers = Board().GetAllStickers();
+        const float from = At(stickers.at(each.shown.first)->Position()).x;
+        const float to = At(stickers.at(each.shown.second)->Position()).x;
+        EXPECT_NEAR(left, std::min(from, to), 20);
+        EXPECT_NEAR(right, std::max(from, to), 20);
+    }
 }
 
 TEST_F(BoardTest, AMonkeyLosesNoSticker) {

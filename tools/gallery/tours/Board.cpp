@@ -4,6 +4,8 @@
 #include "gallery/Gallery.h"
 #include "game/board/items/FieldObjectHolder.h"
 #include "game/board/items/ItemManager.h"
+#include "game/common/hud/UIHolder.h"
+#include "game/common/tutorial/TutorialGameFinger.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 
@@ -33,6 +35,9 @@ void FillBoard(drive::Driver& driver) {
 const Tour Board("Board", [](Gallery& gallery) {
     drive::Driver& driver = gallery.Play();
     gallery.Shoot("BoardStart", 6);
+    // The first hint, halfway along its drag.
+    driver.WaitUntil([] { return drive::Core().GameManager->UIHolder->TutorialGameFinger->IsFingerActive; }, 10);
+    gallery.Shoot("MergeHint", 1.1);
 
     drive::PlayUntil(
         driver, [](const drive::View& view) { return std::ranges::count(view.Items, 2, &drive::SeenItem::Step) > 0; });

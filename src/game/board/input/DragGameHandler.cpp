@@ -1,5 +1,6 @@
 #include "game/board/input/DragGameHandler.h"
 
+#include "engine/base/Screen.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -30,6 +31,10 @@ constexpr float DragDistanceThreshold = 0.05f;
 /// Logical pixels.
 constexpr float TrashDistance = 90;
 constexpr float UsualHintDelay = 10;
+/// Logical pixels. A hint drag shorter than this, or one that ends so near a side that the hand leaves the screen, does
+/// not read as a drag of one sticker onto the other.
+constexpr float ShortestHintDrag = 280;
+constexpr float HintSideMargin = 180;
 constexpr auto StickerLayer = Physics::MaskOf(BoardLayer::Sticker);
 
 using Stickers = std::vector<Ref<Sticker>>;
@@ -40,6 +45,27 @@ std::pair<Ref<Sticker>, Ref<Sticker>> FirstPair(const Stickers& stickers) {
             if (first != second && !first->BlockDragging() && first->CheckingConnection(*second))
                 return {first, second};
     return {};
+}
+
+bool ReadsAsADrag(const Sticker& first, const Sticker& second) {
+    const Vec2 from = ScreenPointOf(first);
+    const Vec2 to = ScreenPointOf(second);
+    const auto clear = [](Vec2 point) {
+        return point.x >= HintSideMargin && point.x <= static_cast<float>(Screen::Width) - HintSideMargin;
+    };
+    return glm::distance(from, to) >= ShortestHintDrag && clear(from) && clear(to);
+}
+
+/// The pair that the hint shows: the first sticker that may be dragged onto an equal, and of its equals the first that
+/// makes the drag read clearly as one, else the first of them.
+std::pair<Ref<Sticker>, Ref<Sticker>> PairToShow(const Stickers& stickers) {
+    const auto [first, second] = FirstPair(stickers);
+    if (!first)
+        return {};
+    for (const Ref<Sticker>& other : stickers)
+        if (other != first && first->CheckingConnection(*other) && ReadsAsADrag(*first, *other))
+            return {first, other};
+    return {first, second};
 }
 
 Ref<Sticker> FirstToThrowAway(const Stickers& stickers) {
@@ -221,7 +247,7 @@ void DragGameHandler::ShowHint() const {
     Stickers stickers = Game().GetActualStickers();
     std::erase_if(stickers, [](const Ref<Sticker>& sticker) { return !sticker->IsActiveAndEnabled(); });
 
-    if (const auto [first, second] = FirstPair(stickers); first)
+    if (const auto [first, second] = PairToShow(stickers); first)
         finger.PlayTutorialStickerAnimation(first, second, Kind);
     else if (!Board().IsMaxStickersInField())
         finger.PlayTutorialCardAnimation(Kind, Game().LevelsProvider->CompletedUniqLevelsCount() == 0);
