@@ -2,6 +2,7 @@
 
 #include "drive/Driver.h"
 #include "drive/Staging.h"
+#include "engine/base/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "game/board/cards/LevelCardView.h"
 #include "game/board/hud/GamePanel.h"
@@ -178,7 +179,18 @@ TEST_F(CardsTest, HalfwayThroughTheSecondLevelAMergeBringsTwoEnergyStickersToMer
     Driver.Wait(3);
     MergeTwo("RegularSticker");
     ASSERT_EQ(Save().EnergyTutorialStage, 1);
-    Driver.Wait(3);
+    // They fall onto the board, and until the drag begins the hand rests on the first where it lands.
+    SceneNode& hand = Hud().TutorialGameFinger->Node().FindInChildren<TutorialFinger>()->Node();
+    Driver.Wait(0.6);
+    for (int look = 0; look < 8; ++look) {
+        float nearest = Screen::MaxHeight;
+        for (const drive::SeenItem& item : Driver.See().Items)
+            if (item.Type == "EnergySticker")
+                nearest = std::min(nearest, glm::distance(drive::FlipY(ScreenPointOf(hand)), item.Centre));
+        EXPECT_LT(nearest, 90) << look;
+        Driver.Wait(0.1);
+    }
+    Driver.Wait(2.2);
     MergeTwo("EnergySticker");
     EXPECT_EQ(Save().EnergyTutorialStage, 2);
     EXPECT_TRUE(Hud().TutorialGameFinger->IsFingerActive);

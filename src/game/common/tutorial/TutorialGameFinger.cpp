@@ -114,7 +114,12 @@ Routine TutorialGameFinger::Tap(Ref<Component> target) {
 Routine TutorialGameFinger::DragBetween(Ref<Component> from, Ref<Component> to, float startDelay) {
     if (from)
         ShowAt(*from);
-    co_await Seconds(startDelay + FirstPauseSeconds);
+    // The stickers may still be falling into place: the hand waits on the first, not where it was.
+    for (float waited = 0; waited < startDelay + FirstPauseSeconds; waited += Time::Delta()) {
+        if (from)
+            _tutorialFinger->Node().SetPosition(ScreenPointOf(from));
+        co_await NextFrame();
+    }
     const bool begun = from && to;
     for (; from && to; std::swap(from, to)) {
         Routine stroke = Stroke(
@@ -147,6 +152,7 @@ Routine TutorialGameFinger::DragToTrash(Ref<Component> sticker, Ref<Component> t
 }
 
 Routine TutorialGameFinger::Stroke(std::function<Vec2(float)> along) {
+    _tutorialFinger->Node().SetPosition(along(0));
     _tutorialFinger->Play(TutorialFinger::TutorialFingerOneClick);
     co_await Seconds(0.3f);
     _tutorialFinger->Play(TutorialFinger::TutorialFingerDrag);
