@@ -2,6 +2,7 @@
 #include "drive/Staging.h"
 #include "drive/moves/Moves.h"
 #include "engine/base/Screen.h"
+#include "game/board/levels/LevelSceneParametres.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/events/GameEventManager.h"
@@ -32,10 +33,21 @@ bool IsLocked(const View& view, const SeenButton& button) {
     });
 }
 
+game::MergeSceneMapEventController* SceneEvent() {
+    const auto event = drive::Core().GameManager->GameEventManager->GetEvent(game::EventName::SceneMapEvent);
+    return event ? &static_cast<game::MergeSceneMapEventController&>(*event) : nullptr;
+}
+
 /// Whether the pass has a reached reward left to claim.
 bool PassHasRewards() {
-    const auto event = drive::Core().GameManager->GameEventManager->GetEvent(game::EventName::SceneMapEvent);
-    return event && static_cast<game::MergeSceneMapEventController&>(*event).HasBattlePassProgress();
+    const auto* event = SceneEvent();
+    return event && event->HasBattlePassProgress();
+}
+
+/// Whether the event's picture is finished, so that its board has nothing left to give but its card's way back to it.
+bool PictureIsFinished() {
+    const auto* event = SceneEvent();
+    return event && event->Level() && event->Level()->LevelProperties.CompletedPicture;
 }
 
 } // namespace
@@ -70,7 +82,8 @@ bool ClaimPass(Driver& driver, const View& view) {
 }
 
 Move VisitSceneEvent() {
-    // Not visiting while `turns` is negative: a board that the bot did not go to itself is played until it is done.
+    // Not visiting while `turns` is negative: a board that the bot did not go to itself is played until its picture is
+    // finished.
     return [visitedAt = -1, turns = -1](Driver& driver, const View& view) mutable {
         const int completed = GameProbe::CompletedLevels();
         if (visitedAt < 0)
@@ -86,8 +99,8 @@ Move VisitSceneEvent() {
             turns = driver.See().Screen == "EventMergeGame" ? 0 : -1;
             return true;
         }
-        if (view.Screen != "EventMergeGame" || turns < 0 || ++turns <= TurnsPerVisit || HasBlockingWindow(view) ||
-            !view.Button("Back"))
+        if (view.Screen != "EventMergeGame" || HasBlockingWindow(view) || !view.Button("Back") ||
+            (turns < 0 ? !PictureIsFinished() : ++turns <= TurnsPerVisit))
             return false;
         turns = -1;
         driver.Press("Back");
