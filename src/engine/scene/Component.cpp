@@ -8,7 +8,8 @@
 namespace engine {
 
 void Component::SetEnabled(bool enabled) {
-    _enabled = enabled;
+    if (std::exchange(_enabled, enabled) != enabled)
+        Stage::Get().Reshape();
     Refresh();
 }
 
@@ -16,6 +17,7 @@ void Component::DestroyComponent() {
     if (!IsAlive())
         return;
     MarkDead();
+    Stage::Get().Reshape();
     _node->Bury(*this);
     Stage::Get().FreeAtFrameEnd(*this);
 }

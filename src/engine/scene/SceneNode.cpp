@@ -44,6 +44,7 @@ SceneNode& SceneNode::SetActive(bool active) {
     if (active == _activeSelf || !IsAlive())
         return *this;
     _activeSelf = active;
+    Stage::Get().Reshape();
     RefreshActive();
     if (_parent)
         _parent->NotifyChildrenChanged();
@@ -145,12 +146,14 @@ void SceneNode::Adopt(std::unique_ptr<SceneNode> child) {
     child->_parent = this;
     child->Invalidate();
     _children.push_back(std::move(child));
+    Stage::Get().Reshape();
 }
 
 std::unique_ptr<SceneNode> SceneNode::Detach() {
     const auto place = _parent->_children.begin() + SiblingIndex();
     std::unique_ptr<SceneNode> self = std::move(*place);
     _parent->_children.erase(place);
+    Stage::Get().Reshape();
     return self;
 }
 
@@ -230,6 +233,7 @@ SceneNode& SceneNode::SetSiblingIndex(int index) {
 void SceneNode::Attach(std::unique_ptr<Component> component, std::array<bool, Component::PassCount> passes) {
     Component& added = *_components.emplace_back(std::move(component));
     ++_componentsVersion;
+    Stage::Get().Reshape();
     added._node = this;
     added._wantsPass = passes;
     if (IsAlive())

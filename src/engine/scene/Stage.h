@@ -32,6 +32,9 @@ public:
     int NodeCount() const;
     /// How often a node has been moved under another parent, so that what is derived from the tree can be cached.
     std::uint64_t Moves() const { return _moves; }
+    /// How often the tree has changed its shape: a node added, removed, moved among its siblings, shown or hidden, or a
+    /// component added, removed, enabled or disabled. What is worked out from that shape can be kept until it changes.
+    std::uint64_t Reshapes() const { return _reshapes; }
 
 private:
     friend class Component;
@@ -40,6 +43,7 @@ private:
     void Introduce(Component& component);
     void Enlist(Component& component);
     void FreeAtFrameEnd(Component& component) { _removed.push_back(component); }
+    void Reshape() { ++_reshapes; }
     void StartNewcomers();
     void Run(Component::Pass pass, void (Component::*moment)());
 
@@ -51,6 +55,7 @@ private:
     std::array<std::vector<Ref<Component>>, Component::PassCount> _passes;
     std::vector<Ref<Component>> _removed;
     std::uint64_t _moves = 0;
+    std::uint64_t _reshapes = 1;
 };
 
 } // namespace engine

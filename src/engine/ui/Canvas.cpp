@@ -4,6 +4,7 @@
 #include "engine/base/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Stage.h"
 #include "engine/ui/Control.h"
 
 namespace engine {
@@ -31,33 +32,16 @@ void ForEachChild(const SceneNode& node, Visit visit) {
     }
 }
 
-Shading Shaded(Shading shading, const RectTransform::Parts& parts) {
-    if (const auto* group = IfEnabled(parts.Group))
+Shading Shaded(Shading shading, const CanvasGroup* group, const Control* control) {
+    if (group)
         shading.Alpha *= group->Alpha();
-    if (const auto* control = parts.Touchable.Get(); control && control->GreyWhenLocked && !control->IsInteractable())
+    if (control && control->GreyWhenLocked && !control->IsInteractable())
         shading.Saturation = 0;
     return shading;
 }
 
-void DrawTree(DrawList& list, const SceneNode& node, const RectTransform* rect, Shading shading) {
-    const UiMask* mask = nullptr;
-    if (rect) {
-        const RectTransform::Parts& parts = rect->GetParts();
-        shading = Shaded(shading, parts);
-        if (shading.Alpha == 0)
-            return;
-        if (Graphic* graphic = IfEnabled(parts.Picture))
-            graphic->Draw(list, node.WorldMatrix(), rect->LocalRect(), shading);
-        mask = IfEnabled(parts.Mask);
-    }
-    if (mask && mask->Shape)
-        list.PushMask(node.WorldMatrix(), mask->Shape, rect->LocalRect(),
-                      {.Mode = DrawMode::Sliced, .BorderScale = 100});
-    else if (mask)
-        list.PushClip(list.ScreenBounds(node.WorldMatrix(), rect->LocalRect()));
-    ForEachChild(node, [&](const SceneNode& child, const RectTransform* its) { DrawTree(list, child, its, shading); });
-    if (mask)
-        mask->Shape ? list.PopMask() : list.PopClip();
+Shading Shaded(Shading shading, const RectTransform::Parts& parts) {
+    return Shaded(shading, IfEnabled(parts.Group), parts.Touchable.Get());
 }
 
 void HitTree(Vec2 point, const SceneNode& node, const RectTransform* rect, std::vector<Ref<SceneNode>>& hits) {
@@ -161,8 +145,62 @@ Shading Canvas::InheritedShading() const {
     return shading;
 }
 
+// Drawing a canvas visits its steps rather than its tree, so that a frame reads only the nodes that draw or change
+// how what lies below them is drawn, from one array, instead of every node and component.
 void Canvas::Draw(DrawList& list) {
-    DrawTree(list, Node(), &RectOf(*this), InheritedShading());
+    DrawSteps(list, 0, Steps().size(), InheritedShading());
+}
+
+const std::vector<Canvas::Step>& Canvas::Steps() {
+    const std::uint64_t shape = Stage::Get().Reshapes();
+    if (std::exchange(_stepsFoundAt, shape) != shape) {
+        _steps.clear();
+        AddSteps(Node(), &RectOf(*this));
+    }
+    return _steps;
+}
+
+void Canvas::AddSteps(const SceneNode& node, const RectTransform* rect) {
+    const std::size_t index = _steps.size();
+    bool stepped = false;
+    if (rect) {
+        const RectTransform::Parts& parts = rect->GetParts();
+        const Step step{
+            rect, IfEnabled(parts.Picture), IfEnabled(parts.Group), parts.Touchable.Get(), IfEnabled(parts.Mask), 0};
+        stepped = index == 0 || step.Picture || step.Group || step.Touchable || step.Mask;
+        if (stepped)
+            _steps.push_back(step);
+    }
+    ForEachChild(node, [&](const SceneNode& child, const RectTransform* its) { AddSteps(child, its); });
+    if (stepped)
+        _steps[index].End = _steps.size();
+}
+
+void Canvas::DrawSteps(DrawList& list, std::size_t begin, std::size_t end, Shading inherited) const {
+    for (std::size_t index = begin; index < end; index = _steps[index].End) {
+        const Step& step = _steps[index];
+        const Shading shading = Shaded(inherited, step.Group, step.Touchable);
+        if (shading.Alpha == 0)
+            continue;
+        const SceneNode& node = step.Rect->Node();
+        if (step.Picture)
+            step.Picture->Draw(list, node.WorldMatrix(), step.Rect->LocalRect(), shading);
+        if (step.Mask && step.Mask->Shape)
+            list.PushMask(node.WorldMatrix(), step.Mask->Shape, step.Rect->LocalRect(),
+                          {.Mode = DrawMode::Sliced, .BorderScale = 100});
+        else if (step.Mask)
+            list.PushClip(list.ScreenBounds(node.WorldMatrix(), step.Rect->LocalRect()));
+        DrawSteps(list, index + 1, step.End, shading);
+        if (step.Mask)
+            step.Mask->Shape ? list.PopMask() : list.PopClip();
+    }
+}
+
+std::unique_ptr<Component> Canvas::Clone() const {
+    auto copy = std::make_unique<Canvas>(*this);
+    copy->_steps.clear();
+    copy->_stepsFoundAt = 0;
+    return copy;
 }
 
 void Canvas::HitTest(Vec2 screenPoint, std::vector<Ref<SceneNode>>& hits) const {

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Control;
+
 /// Fades all below its node together, and can shut it off from touches.
 class CanvasGroup final : public Component {
 public:
@@ -67,19 +69,38 @@ public:
     bool IsOverlay() const override { return Root()._mode == Mode::Overlay; }
     const Camera* OnlyCamera() const override { return Root()._camera.Get(); }
     void OnCreate() override;
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<Canvas>(*this); }
+    std::unique_ptr<Component> Clone() const override;
 
 private:
     enum class Mode { Overlay, Camera, World, Nested };
 
+    /// A node of its own that drawing has to visit: its root, or one that draws, fades, greys or cuts off what lies
+    /// below it. Of the rest only their children count.
+    struct Step {
+        const RectTransform* Rect;
+        Graphic* Picture;
+        const CanvasGroup* Group;
+        const Control* Touchable;
+        const UiMask* Mask;
+        /// The index past the last step below this one.
+        std::size_t End;
+    };
+
     static Canvas& Make(SceneNode& node, Mode mode, int sortingOrder);
     const Canvas& Root() const;
     void Fit();
+    /// The steps in tree order, found again only when the tree has changed its shape.
+    const std::vector<Step>& Steps();
+    void AddSteps(const SceneNode& node, const RectTransform* rect);
+    void DrawSteps(DrawList& list, std::size_t begin, std::size_t end, Shading shading) const;
 
     Mode _mode = Mode::Overlay;
     Ref<Camera> _camera;
     float _planeDistance = 1;
     float _scaleFactor = 1;
+    std::vector<Step> _steps;
+    /// Stage::Reshapes when they were found; 0 for never.
+    std::uint64_t _stepsFoundAt = 0;
 };
 
 /// The camera that draws a node of a canvas, or the main one for any other node; null on an overlay.

@@ -67,6 +67,53 @@ TEST_F(Interface, HiddenRectanglesFollowTheirAnchorsAndTheScreen) {
     EXPECT_EQ(corner.ScreenRect(), (Rect{{930, 2230}, {1030, 2280}}));
 }
 
+// A canvas keeps what it found in its tree until the tree changes, so each kind of change shows in the next frame.
+TEST_F(Interface, ACanvasDrawsEachChangeToItsTreeInTheNextFrame) {
+    const auto picture = [&](AnyNode parent, std::string name) -> Image& {
+        return Box(parent, {100, 100}, name).Node().Add<Image>(Sprite({.Name = name, .PixelSize = Vec2(100)}));
+    };
+    Image& a = picture(Root, "a");
+    SceneNode& panel = Box(Root, {300, 300}, "panel").Node();
+    CanvasGroup& fade = panel.Add<CanvasGroup>();
+    Image& b = picture(panel, "b");
+    Image& c = picture(panel, "c");
+    SceneNode& inner = Box(Root, {300, 300}, "inner").Node();
+    Canvas& nested = Canvas::Nested(inner, 1);
+    picture(inner, "d");
+    SceneNode& later = Box(Root, {300, 300}, "later").Node();
+    const auto drawn = [&] {
+        RunFrames();
+        std::string names;
+        for (const DrawList::Shape& shape : Loop.LastDrawList().Shapes())
+            names += shape.Picture.Name();
+        return names;
+    };
+    ASSERT_EQ(drawn(), "abcd");
+
+    const struct {
+        const char* Change;
+        std::function<void()> Make;
+        const char* Drawn;
+    } changes[] = {
+        {"hidden", [&] { a.Node().SetActive(false); }, "bcd"},
+        {"shown", [&] { a.Node().SetActive(true); }, "abcd"},
+        {"a picture switched off", [&] { b.SetEnabled(false); }, "acd"},
+        {"and on", [&] { b.SetEnabled(true); }, "abcd"},
+        {"moved among its siblings", [&] { c.Node().SetAsFirstSibling(); }, "acbd"},
+        {"faded out", [&] { fade.SetAlpha(0); }, "ad"},
+        {"the fade switched off", [&] { fade.SetEnabled(false); }, "acbd"},
+        {"a picture removed", [&] { a.DestroyComponent(); }, "cbd"},
+        {"a picture added", [&] { later.Add<Image>(Sprite({.Name = "e", .PixelSize = Vec2(100)})); }, "cbed"},
+        {"moved under another parent", [&] { b.Node().SetParent(later, Keep::Local); }, "cebd"},
+        {"a nested canvas switched off", [&] { nested.SetEnabled(false); }, "cdeb"},
+        {"a node destroyed", [&] { later.Destroy(); }, "cd"},
+    };
+    for (const auto& change : changes) {
+        change.Make();
+        EXPECT_EQ(drawn(), change.Drawn) << change.Change;
+    }
+}
+
 TEST_F(Interface, NestedLayoutsShareRoomWrapTextAndFollowChanges) {
     RectTransform& column = Box(Root, {500, 0});
     column.Node().Add<LineLayout>(LineLayout::Column).Padding = 50;
