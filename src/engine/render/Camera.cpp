@@ -84,6 +84,7 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     std::erase(DrawOrder::Get()._cameras, this);
+    DrawOrder::Get()._lastSorts.erase(this);
 }
 
 } // namespace engine

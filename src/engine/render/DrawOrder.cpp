@@ -83,6 +83,13 @@ void DrawOrder::SortFor(const Camera* camera) {
     for (const auto& [node, group] : _groups)
         _keys.push_back(keyOf(*group, GroupOf(node->Parent()), nullptr));
 
+    Sorting& last = _lastSorts[camera];
+    if (_keys == last.Keys) {
+        _sorted.insert(_sorted.end(), last.Order.begin(), last.Order.end());
+        return;
+    }
+    last.Keys = _keys;
+    const std::size_t first = _sorted.size();
     // By each part in turn. Nearness is never NaN.
     std::ranges::sort(_keys, [](const Key& a, const Key& b) {
         if (a.Group != b.Group)
@@ -96,6 +103,7 @@ void DrawOrder::SortFor(const Camera* camera) {
         return a.Birth < b.Birth;
     });
     Emit(0, camera);
+    last.Order.assign(_sorted.begin() + std::ptrdiff_t(first), _sorted.end());
 }
 
 void DrawOrder::Emit(std::uint64_t group, const Camera* camera) {

@@ -52,6 +52,13 @@ private:
         std::uint64_t Birth;
         /// Null for a group.
         Drawable* Item;
+
+        bool operator==(const Key&) const = default;
+    };
+    /// A camera's last sort: its keys as they came, and what they gave.
+    struct Sorting {
+        std::vector<Key> Keys;
+        std::vector<Entry> Order;
     };
 
     /// GroupOf its node, found again only when the groups or the tree's shape have changed.
@@ -68,6 +75,8 @@ private:
     std::uint64_t _movesSeen = 0;
     std::vector<Key> _keys;
     std::vector<Entry> _sorted;
+    /// By camera, null for the overlays. A board at rest or falling keeps its order, so most frames sort nothing.
+    std::unordered_map<const Camera*, Sorting> _lastSorts;
     std::vector<Sprite> _prefetches;
 };
 

@@ -37,19 +37,27 @@ protected:
 
 TEST_F(DrawListTest, SortsByLayerOrderDistanceAndAgeWithGroupsAsOne) {
     Put(Root, "upper layer", -5).SortingLayer = 1;
-    Put(Root, "older");
+    SpriteRenderer& older = Put(Root, "older");
     Put(Root, "younger");
     Put(Root, "far", 0, 3);
     Put(Root, "above the group", 2, 5);
     SceneNode& group = Root.AddChild("Group");
     group.Add<SortingGroup>().SortingOrder = 1;
-    Put(group, "group top", 100);
+    SpriteRenderer& top = Put(group, "group top", 100);
     Put(group, "group bottom", -100);
     SceneNode& inner = group.AddChild("Inner");
     inner.Add<SortingGroup>();
     Put(inner, "nested", 500);
 
     EXPECT_THAT(Drawn(), ElementsAre("far", "older", "younger", "group bottom", "nested", "group top",
+                                     "above the group", "upper layer"));
+
+    // The order is kept from frame to frame, and follows what changes.
+    EXPECT_THAT(Drawn(), ElementsAre("far", "older", "younger", "group bottom", "nested", "group top",
+                                     "above the group", "upper layer"));
+    older.Node().SetLocalPosition({0, 0, 4});
+    top.SortingOrder = -200;
+    EXPECT_THAT(Drawn(), ElementsAre("older", "far", "younger", "group top", "group bottom", "nested",
                                      "above the group", "upper layer"));
 }
 
