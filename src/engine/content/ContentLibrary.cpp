@@ -106,11 +106,12 @@ std::shared_ptr<const Bundle> ContentLibrary::Open(const CatalogueEntry& info) {
             packaged = std::make_shared<Bundle>(_folder / "packaged" / info.FileName());
         return packaged;
     }
-    std::shared_ptr<const Bundle> remote = _remote[info.Sha256].lock();
-    if (!remote)
+    Remote& remote = _remote[info.Sha256];
+    std::shared_ptr<const Bundle> bundle = remote.Open.lock();
+    if (!bundle)
         if (const std::optional<std::filesystem::path> file = FindSoundCopy(info))
-            _remote[info.Sha256] = remote = std::make_shared<Bundle>(*file);
-    return remote;
+            remote.Open = bundle = std::make_shared<Bundle>(*file, remote.Sprites);
+    return bundle;
 }
 
 std::optional<std::filesystem::path> ContentLibrary::FindSoundCopy(const CatalogueEntry& info) {

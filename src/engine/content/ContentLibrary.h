@@ -47,7 +47,8 @@ public:
     /// Whether it is packaged, or the bundles folder has a file of its name and size.
     bool IsInstalled(const CatalogueEntry& info) const;
     /// A bundle that is packaged, installed or in the download cache; null when it has to be fetched. A remote one is
-    /// checked against its digest first, and is closed again when nobody holds it. Throws ContentError.
+    /// checked against its digest first, and is closed again when nobody holds it; what its list of sprites says is
+    /// kept, so that opening it again costs little. Throws ContentError.
     std::shared_ptr<const Bundle> Open(const CatalogueEntry& info);
     /// The same, downloading it into the cache when the device has no sound copy. `onProgress` gets the bytes so far.
     /// Every failure is a ContentError, and leaves nothing behind.
@@ -67,7 +68,12 @@ private:
     std::filesystem::path _bundlesFolder;
     std::vector<CatalogueEntry> _catalogue;
     std::map<std::string, std::shared_ptr<const Bundle>> _packaged;
-    std::map<std::string, std::weak_ptr<const Bundle>> _remote;
+    struct Remote {
+        std::weak_ptr<const Bundle> Open;
+        Bundle::SpriteRecords Sprites;
+    };
+
+    std::map<std::string, Remote> _remote;
     /// Files whose digest has been found right in this run.
     std::set<std::filesystem::path> _verified;
     std::map<std::string, Sprite, std::less<>> _packagedSprites;

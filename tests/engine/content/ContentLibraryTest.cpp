@@ -67,8 +67,20 @@ TEST_F(ContentLibraryTest, ARemoteBundleIsOpenedOnlyWhenItIsTheRightOneAndOnlyWh
     std::shared_ptr<const Bundle> held = library.Open(info);
     ASSERT_TRUE(held && held->FindSprite("fx/spark"));
     EXPECT_EQ(library.Open(info), held);
+    const std::size_t count = held->Sprites().size();
+    const SpriteData spark = held->FindSprite("fx/spark").Data();
     const std::weak_ptr<const Bundle> watched = std::exchange(held, nullptr);
     EXPECT_TRUE(watched.expired());
+
+    // Opened again from what the first opening read of its list, it has the same sprites, with pixels of its own.
+    held = library.Open(info);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->Sprites().size(), count);
+    const SpriteData again = held->FindSprite("fx/spark").Data();
+    EXPECT_EQ(std::tie(again.PixelSize, again.PixelsPerUnit, again.Pivot, again.Collider),
+              std::tie(spark.PixelSize, spark.PixelsPerUnit, spark.Pivot, spark.Collider));
+    EXPECT_NE(again.Image, spark.Image);
+    EXPECT_EQ(Vec2(again.Image->GetSource()().Size), again.PixelSize);
 }
 
 TEST_F(ContentLibraryTest, HostileBundlesGiveErrorsThatNameTheFault) {
