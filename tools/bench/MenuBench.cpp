@@ -14,7 +14,7 @@ namespace {
 
 using namespace game;
 
-/// A frame of the level menu as it glides from end to end at `speed` logical pixels a second.
+/// A frame of the level menu as it glides from end to end at `speed` logical pixels a second, once it has been to both.
 void Glide(benchmark::State& state, float speed) {
     drive::Driver driver;
     drive::RelaunchWithLevelsCompleted(driver, 6);
@@ -29,6 +29,13 @@ void Glide(benchmark::State& state, float speed) {
         list.Velocity = {0, speed};
         driver.RunFrames();
     };
+    // A sweep to either end first, untimed: the first opening of a remote bundle in a run checks its digest, which is
+    // the cost of loading it, not of a frame.
+    for (int turns = 0; speed != 0 && turns < 2;) {
+        const float before = speed;
+        frame();
+        turns += speed != before;
+    }
     for (auto _ : state)
         frame();
     ReportFrames(state, driver, frame);
