@@ -134,6 +134,9 @@ protected:
         CellRecord(save, at) = {at, CultureFieldState::Planted, plant.Index};
     }
 
+    /// A tomato plant at the field's first open cell, grown and holding eight.
+    static void PlantGrownTomatoes(CoreProperties& save);
+
     support::TempFolder Files;
     drive::Driver Player;
 };
@@ -141,6 +144,15 @@ protected:
 // The five open cells in the middle of the field; the tutorial's cell lies beside them.
 // The grid numbers cells so that X + Y is odd.
 constexpr GridPosition A{-1, 0}, B{1, 0}, C{0, 1}, D{0, -1};
+
+void FarmTest::PlantGrownTomatoes(CoreProperties& save) {
+    PlantAt(save, A,
+            {.Index = 0,
+             .ItemID = {FarmResourceType::PlantTomato, 3},
+             .ResourceCount = 8,
+             .State = PlantState::CompletedGrowth,
+             .WaterCount = 8});
+}
 
 TEST_F(FarmTest, TheFarmOpensAfterFourLevelsWithAWelcomeThatOutlivesARelaunch) {
     const auto welcomed = [this] { return Player.See().HasWindow("FarmTutorialPopup"); };
@@ -308,14 +320,7 @@ TEST_F(FarmTest, TheStorageShowsEachCropOnceAfterTheCropsHeldHaveChanged) {
 }
 
 TEST_F(FarmTest, CropsCutOffInTheAirStillCountInTheStorage) {
-    Begin([](CoreProperties& save) {
-        PlantAt(save, A,
-                {.Index = 0,
-                 .ItemID = {FarmResourceType::PlantTomato, 3},
-                 .ResourceCount = 8,
-                 .State = PlantState::CompletedGrowth,
-                 .WaterCount = 8});
-    });
+    Begin([](CoreProperties& save) { PlantGrownTomatoes(save); });
     Enter();
     Sweep("Hook");
     EXPECT_LT(Held(Tomato).VisualCount(), 8) << "Still in the air";
@@ -330,12 +335,7 @@ TEST_F(FarmTest, CropsCutOffInTheAirStillCountInTheStorage) {
 // is still flying to the bar: what was spent lands on nothing, and both counts come to the ledger without a warning.
 TEST_F(FarmTest, WhatIsSpentWhileItsIconsFlyLandsQuietly) {
     Begin([](CoreProperties& save) {
-        PlantAt(save, A,
-                {.Index = 0,
-                 .ItemID = {FarmResourceType::PlantTomato, 3},
-                 .ResourceCount = 8,
-                 .State = PlantState::CompletedGrowth,
-                 .WaterCount = 8});
+        PlantGrownTomatoes(save);
         save.FarmProperties.Orders = {std::make_shared<FarmOrderProperties>(
             FarmOrderProperties{.Condition = {{Tomato, 8}}, .Rewards = {{FarmExperience, 10}}, .IndexOrder = 1})};
         save.FarmProperties.FarmAnalyticsProperties.IndexOrderSequenceNumber = 1;
