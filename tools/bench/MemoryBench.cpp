@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <vector>
 
 #include "drive/Bot.h"
 #include "drive/Driver.h"
@@ -13,28 +14,47 @@ namespace {
 
 /// Levels after which the caches are warm and the album, farm and events have opened.
 constexpr int WarmUpLevels = 4;
+/// Levels played in all. What a level leaves alive swings resident memory by several megabytes from one level to the
+/// next, so flatness is judged by the line that fits all the levels after the warm-up, and that needs a dozen of them.
+constexpr int Levels = 16;
 
 double Megabytes(std::int64_t kilobytes) {
     return static_cast<double>(kilobytes) / 1024;
 }
 
-/// Resident memory as the bot completes levels from a fresh save: after each, the most that the process ever had, and
-/// how much the heap grew from the warm-up to the end.
+/// How much the least-squares line through the points rises from the first to the last.
+double Rise(const std::vector<double>& points) {
+    const auto count = static_cast<double>(points.size());
+    double meanX = (count - 1) / 2, meanY = 0;
+    for (const double point : points)
+        meanY += point / count;
+    double covariance = 0, variance = 0;
+    for (std::size_t x = 0; x < points.size(); ++x) {
+        covariance += (static_cast<double>(x) - meanX) * (points[x] - meanY);
+        variance += (static_cast<double>(x) - meanX) * (static_cast<double>(x) - meanX);
+    }
+    return variance > 0 ? covariance / variance * (count - 1) : 0;
+}
+
+/// Resident memory as the bot completes levels from a fresh save: after each, the most that the process ever had, how
+/// much the line through the levels from the warm-up on rises, and how much the heap grew over them.
 void OverLevels(benchmark::State& state, const std::function<void(drive::Driver&)>& afterFrame = {}) {
-    const int levels = static_cast<int>(state.range(0));
     std::int64_t warmRss = 0, warmHeap = 0, lastRss = 0, lastHeap = 0;
+    std::vector<double> warm;
     std::string byLevel;
     for (auto _ : state) {
         drive::Driver driver;
         if (afterFrame)
             driver.Options().AfterFrame = [&] { afterFrame(driver); };
-        for (int level = 1; level <= levels; ++level) {
+        for (int level = 1; level <= Levels; ++level) {
             drive::PlayLevels(driver, 1);
             lastRss = drive::ResidentKilobytes();
             lastHeap = drive::HeapBytes();
             byLevel += fmt::format("{}{:.0f}", level > 1 ? " " : "", Megabytes(lastRss));
             if (level == WarmUpLevels)
                 std::tie(warmRss, warmHeap) = std::tuple(lastRss, lastHeap);
+            if (level >= WarmUpLevels)
+                warm.push_back(Megabytes(lastRss));
         }
         if (driver.Errors() > 0)
             state.SkipWithError("the game raised errors");
@@ -42,10 +62,11 @@ void OverLevels(benchmark::State& state, const std::function<void(drive::Driver&
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.SetLabel("MB after each level: " + byLevel);
-    state.counters["levels"] = levels;
+    state.counters["levels"] = Levels;
     state.counters["warmUpLevels"] = WarmUpLevels;
     state.counters["warmMB"] = Megabytes(warmRss);
     state.counters["lastMB"] = Megabytes(lastRss);
+    state.counters["trendMB"] = Rise(warm);
     state.counters["peakMB"] = Megabytes(usage.ru_maxrss);
     state.counters["heapGrowthMB"] = static_cast<double>(lastHeap - warmHeap) / (1 << 20);
 }
@@ -75,8 +96,8 @@ void InAWindow(benchmark::State& state) {
     });
 }
 
-BENCHMARK(Headless)->Name("Memory/Levels")->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(InAWindow)->Name("Memory/Window")->Arg(8)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(Headless)->Name("Memory/Levels")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(InAWindow)->Name("Memory/Window")->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace bench

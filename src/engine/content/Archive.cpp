@@ -25,6 +25,10 @@ MappedFile::MappedFile(const std::filesystem::path& file) {
         throw ContentError(fmt::format("{}: {}", file.string(), found && _size == 0 ? "empty" : error.message()));
 }
 
+void MappedFile::Release() const {
+    madvise(_address, _size, MADV_DONTNEED);
+}
+
 MappedFile::~MappedFile() {
     munmap(_address, _size);
 }
@@ -59,6 +63,9 @@ std::optional<std::string> Archive::Read(const std::string& entry) const {
     if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
         zip_fread(file.get(), &beyond, 1) != 0)
         Fail(entry + " is damaged");
+    // The caller has its own copy now. Keeping the pages that it came from would make the game's memory grow with each
+    // level that reads images it has not read before, up to the size of every bundle it has opened.
+    _file.Release();
     return bytes;
 }
 

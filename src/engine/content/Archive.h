@@ -22,6 +22,9 @@ public:
     ~MappedFile();
 
     std::span<const std::uint8_t> Bytes() const { return {static_cast<const std::uint8_t*>(_address), _size}; }
+    /// Gives back the memory of what was read so far. The bytes stay readable: the next read brings them in again
+    /// from the file, most often from the system's cache of it.
+    void Release() const;
 
 private:
     void* _address = nullptr;

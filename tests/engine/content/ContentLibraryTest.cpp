@@ -104,6 +104,17 @@ TEST_F(ContentLibraryTest, HostileBundlesGiveErrorsThatNameTheFault) {
     EXPECT_THROW(bomb.ReadDocument("big.json"), ContentError);
 }
 
+TEST_F(ContentLibraryTest, AnArchiveReadsTheSameBytesAgainAfterItGaveBackTheirMemory) {
+    std::string big(3 << 20, '\0'), small = "fish";
+    for (std::size_t at = 0; at < big.size(); ++at)
+        big[at] = static_cast<char>(at * 2654435761u >> 13);
+    const Archive archive(Zip({{"big", big}, {"small", small}}));
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(archive.Read("big"), big);
+        EXPECT_EQ(archive.Read("small"), small);
+    }
+}
+
 TEST_F(ContentLibraryTest, ADownloadedImageMustBeWholeAndOfASaneSize) {
     const auto load = [&](Vec2i size, double share) {
         Bitmap(size).WritePng(Folder / "image.png");
