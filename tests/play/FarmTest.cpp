@@ -7,6 +7,8 @@
 #include "engine/base/Global.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/json/Json.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/WorldText.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/tutorial/TutorialFinger.h"
 #include "game/common/windows/PopupManager.h"
@@ -434,6 +436,74 @@ TEST_F(FarmTest, DraggedPlantsMoveMergeAndStopAtTheHighestLevel) {
     Player.Wait(1);
     EXPECT_TRUE(CellAt(B)->PlantItem()) << "Moved onto the empty cell";
     EXPECT_EQ(Player.Events("farm_plant_merge").size(), 1u);
+}
+
+TEST_F(FarmTest, ThePanelsOfAFieldOfGrownPlantsKeepApart) {
+    // Every cell of the middle of the field planted: full plants, growing ones (a carrot's hours among them) and
+    // thirsty ones side by side.
+    Begin([](CoreProperties& save) {
+        constexpr FarmResourceType Kinds[] = {FarmResourceType::PlantTomato, FarmResourceType::PlantWheat,
+                                              FarmResourceType::PlantStrawberry, FarmResourceType::PlantCarrot};
+        constexpr PlantState States[] = {PlantState::CompletedGrowth, PlantState::Growth, PlantState::Watering};
+        int index = 0;
+        for (int x = -3; x <= 3; ++x)
+            for (int y = -3; y <= 3; ++y)
+                if ((x + y) % 2 != 0) {
+                    PlantAt(save, {x, y},
+                            {.Index = index,
+                             .ItemID = {Kinds[index % 4], index % 7},
+                             .ResourceCount = 5 + index % 9,
+                             .State = States[index % 3],
+                             .WaterCount = 2});
+                    ++index;
+                }
+    });
+    Enter();
+    Player.Wait(1);
+
+    // What a panel covers on the screen, and its timer.
+    struct Covered {
+        Rect Area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        Ref<WorldText> Time;
+    };
+    std::vector<Covered> panels;
+    for (SceneNode& panel : Farm().FarmUIHolder->UIFieldsHolder->Children()) {
+        if (!panel.IsActiveInHierarchy())
+            continue;
+        Covered& covered = panels.emplace_back();
+        const auto cover = [&](Vec3 corner) {
+            const Vec2 point = OnScreen(Vec2(corner));
+            covered.Area = {glm::min(covered.Area.Min, point), glm::max(covered.Area.Max, point)};
+        };
+        for (const Ref<SpriteRenderer>& sprite : panel.FindAllInChildren<SpriteRenderer>())
+            if (sprite->Node().IsActiveInHierarchy() && sprite->GetSprite())
+                cover(Vec3(sprite->Bounds().Min, 0)), cover(Vec3(sprite->Bounds().Max, 0));
+        for (const Ref<WorldText>& text : panel.FindAllInChildren<WorldText>()) {
+            if (!text->Node().IsActiveInHierarchy() || text->Text().empty())
+                continue;
+            const Rect box = text->Layout().BoundsIn(Rect::Around({}, text->Box.value_or(Vec2())));
+            cover(text->Node().ToWorld(box.Min)), cover(text->Node().ToWorld(box.Max));
+            if (text->Node().Name() == "Time")
+                covered.Time = text;
+        }
+    }
+    ASSERT_GE(panels.size(), 20u);
+    std::set<std::string> times;
+    for (const Covered& panel : panels)
+        if (panel.Time) {
+            times.insert(panel.Time->Text());
+            EXPECT_FALSE(panel.Time->Layout().Overflows()) << panel.Time->Text();
+        }
+    EXPECT_TRUE(times.contains("Full"));
+    EXPECT_TRUE(std::ranges::any_of(times, [](const std::string& time) { return time.size() == 7; }))
+        << "A timer as long as they come, such as 27m 19s";
+    // Neighbours are a cell's step apart across and half of one in height: their panels leave air between them.
+    constexpr Vec2 Air{8, 8};
+    for (std::size_t i = 0; i < panels.size(); ++i)
+        for (std::size_t j = i + 1; j < panels.size(); ++j)
+            EXPECT_FALSE(panels[i].Area.Grown(Air).Overlaps(panels[j].Area.Grown(Air)))
+                << panels[i].Area.Center().x << "," << panels[i].Area.Center().y << " and " << panels[j].Area.Center().x
+                << "," << panels[j].Area.Center().y;
 }
 
 TEST_F(FarmTest, ADamagedFieldLoadsSafely) {

@@ -180,47 +180,72 @@ PlantItem& BuildPlant(SceneNode& node) {
 }
 
 UIField& BuildPlantPanel(SceneNode& node) {
-    // Narrower than a cell and lower than half of one, so that the panels of neighbouring cells, a cell apart across
-    // and half a cell apart in height, never meet. The produce icon overlaps the bar's end, its count at its foot.
-    constexpr float BarLength = 0.8f;
-    constexpr Vec2 IconAt{-0.36f, 0.02f};
-    constexpr float IconScale = 0.11f;
+    // The panels of two neighbouring cells lie a step apart across and half a step apart in height. Each fits in a
+    // box well inside that, so that a row of grown plants shows its panels apart, with air between them.
+    constexpr Vec2 NeighbourStep{TileHeight, TileHeight * 0.5f};
+    constexpr Vec2 Box = NeighbourStep * Vec2(0.78f, 0.68f);
+    constexpr float Left = -0.5f * Box.x;
+    constexpr float Right = 0.5f * Box.x;
+    constexpr float Bottom = -0.5f * Box.y;
+    // Icons and the circle are 256 pixels to a side, at 100 to a unit.
+    constexpr float SpriteSide = 2.56f;
+    // The produce icon stands on the bar's left end, its count tucked under its foot at the box's bottom edge.
+    constexpr float IconScale = 0.095f;
+    constexpr float IconSize = IconScale * SpriteSide;
+    constexpr Vec2 IconAt{Left + 0.5f * IconSize, 0.045f};
+    constexpr float BarHeight = 0.24f;
+    constexpr float BarY = 0.5f * Box.y - 0.5f * BarHeight;
+    constexpr float BarLength = Right - IconAt.x;
     constexpr float BarX = IconAt.x + 0.5f * BarLength;
+    constexpr float CountSize = 0.15f;
+    constexpr Vec2 CountAt{IconAt.x + 0.09f, Bottom + 0.6f * CountSize};
+    // The time to go has the bar to the right of the icon; a long one shrinks to fit.
+    constexpr float TimeLeft = IconAt.x + 0.5f * IconSize + 0.02f;
+    constexpr float TimeRight = Right - 0.04f;
+    constexpr float WaterSize = 0.3f;
+    constexpr Vec2 WaterAt{BarX - 0.02f, 0.02f};
+
     auto& field = node.Add<UIField>();
     node.Add<SortingGroup>().SortingOrder = FarmDrawOrder::Panels;
     SceneNode& panel = node.AddChild("Timer").SetLocalPosition({0, PanelLift});
     auto& timer = *(field.PlantTimerPanel = panel.Add<PlantTimerPanel>());
     SceneNode& bar = panel.AddChild("Bar");
     timer.Bar = bar;
-    SpriteRenderer& back = AddSprite(bar, "Back", "ui/pill", 0, {BarX, 0});
+    SpriteRenderer& back = AddSprite(bar, "Back", "ui/pill", 0, {BarX, BarY});
     back.Mode = DrawMode::Sliced;
-    back.Size = Vec2(BarLength, 0.26f);
+    back.Size = Vec2(BarLength, BarHeight);
     back.SetColor(Theme::Groove);
-    SpriteRenderer& fill = AddSprite(bar, "Fill", "ui/bar-fill-green", 1, {BarX, 0});
+    SpriteRenderer& fill = AddSprite(bar, "Fill", "ui/bar-fill-green", 1, {BarX, BarY});
     fill.Mode = DrawMode::Sliced;
-    fill.Size = Vec2(BarLength - 0.06f, 0.2f);
+    fill.Size = Vec2(BarLength - 0.06f, BarHeight - 0.06f);
     fill.Fill = {.Method = FillMethod::Horizontal, .Amount = 0};
     timer.Fill = fill;
-    timer.TimerText = bar.AddChild("Time").SetLocalPosition({BarX + 0.08f, 0, 0}).Add<WorldText>("", WorldStyle(0.18f));
+    TextStyle timeStyle = WorldStyle(0.18f);
+    timeStyle.MinSize = 0.11f;
+    timer.TimerText =
+        bar.AddChild("Time").SetLocalPosition({0.5f * (TimeLeft + TimeRight), BarY, 0}).Add<WorldText>("", timeStyle);
+    timer.TimerText->Box = Vec2(TimeRight - TimeLeft, BarHeight);
     timer.TimerText->SortingOrder = 2;
     timer.Icon = AddSprite(panel, "Produce", "", 3, IconAt, IconScale);
     SpriteRenderer& dark = AddSprite(panel, "Empty", "", 3, IconAt, IconScale);
     dark.SetColor(Color::Hex(0x4a4560, 0.8f));
     timer.IconBlack = dark;
-    timer.CountText = panel.AddChild("Count")
-                          .SetLocalPosition({IconAt.x + 0.12f, IconAt.y - 0.15f, 0})
-                          .Add<WorldText>("", WorldStyle(0.17f));
+    timer.CountText =
+        panel.AddChild("Count").SetLocalPosition(Vec3(CountAt, 0)).Add<WorldText>("", WorldStyle(CountSize));
     timer.CountText->SortingOrder = 4;
     ClipPlayer& jump = *(timer.IconAnimation = panel.Add<ClipPlayer>());
     jump.Add("Jump", 0.3f).Scale(timer.Icon->Node(), {{0, IconScale}, {0.12f, IconScale * 1.3f}, {0.3f, IconScale}});
 
+    // In place of the bar while the plant waits for water: a drop in a bubble, with the water that it needs.
     SceneNode& notice = node.AddChild("NeedsWater").SetLocalPosition({0, PanelLift});
     field.WaterNotification = notice;
-    SpriteRenderer& bubble = AddSprite(notice, "Bubble", "ui/circle", 4, {}, 0.2f);
+    constexpr float BubbleScale = WaterSize / SpriteSide;
+    SpriteRenderer& bubble = AddSprite(notice, "Bubble", "ui/circle", 4, WaterAt, BubbleScale);
     bubble.SetColor(Theme::Paper);
-    AddSprite(notice, "Drop", "icons/water", 5, {0, 0.02f}, 0.14f);
-    field.WaterCountText =
-        notice.AddChild("Need").SetLocalPosition({0.28f, -0.16f, 0}).Add<WorldText>("", WorldStyle(0.2f));
+    AddSprite(notice, "Drop", "icons/water", 5, WaterAt, 0.7f * BubbleScale);
+    field.WaterCountText = notice.AddChild("Need")
+                               .SetLocalPosition({WaterAt.x + 0.22f, CountAt.y, 0})
+                               .Add<WorldText>("", WorldStyle(CountSize));
     field.WaterCountText->SortingOrder = 6;
     notice.SetActive(false);
     for (int i = 0; i < 3; ++i)
