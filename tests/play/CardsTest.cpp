@@ -179,18 +179,24 @@ TEST_F(CardsTest, HalfwayThroughTheSecondLevelAMergeBringsTwoEnergyStickersToMer
     Driver.Wait(3);
     MergeTwo("RegularSticker");
     ASSERT_EQ(Save().EnergyTutorialStage, 1);
-    // They fall onto the board, and until the drag begins the hand rests on the first where it lands.
+    // They fall onto the board, and until the drag begins the hand rests on the first where it lands. The drag
+    // begins 2.1 s after they appear: the start delay of 1.5 s, a pause of 0.3 s and a press of 0.3 s.
     SceneNode& hand = Hud().TutorialGameFinger->Node().FindInChildren<TutorialFinger>()->Node();
-    Driver.Wait(0.6);
-    for (int look = 0; look < 8; ++look) {
+    const auto fromNearest = [&] {
         float nearest = Screen::MaxHeight;
         for (const drive::SeenItem& item : Driver.See().Items)
             if (item.Type == "EnergySticker")
                 nearest = std::min(nearest, glm::distance(drive::FlipY(ScreenPointOf(hand)), item.Centre));
-        EXPECT_LT(nearest, 90) << look;
+        return nearest;
+    };
+    Driver.Wait(0.6);
+    for (int look = 0; look < 10; ++look) {
+        EXPECT_LT(fromNearest(), 90) << look;
         Driver.Wait(0.1);
     }
-    Driver.Wait(2.2);
+    Driver.Wait(0.5);
+    EXPECT_GT(fromNearest(), 150) << "Halfway between the two at 2.6 s";
+    Driver.Wait(1.5);
     MergeTwo("EnergySticker");
     EXPECT_EQ(Save().EnergyTutorialStage, 2);
     EXPECT_TRUE(Hud().TutorialGameFinger->IsFingerActive);
