@@ -1,10 +1,7 @@
 #include "game/shop/catalogue/PurchaseService.h"
 
-#include <set>
-
 #include <fmt/format.h>
 
-#include "engine/base/Global.h"
 #include "game/core/logging/Logger.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/shop/catalogue/StoreService.h"
@@ -31,12 +28,6 @@ constexpr ContentResource ContentResources[] = {
     {"color_sphere", ItemResourceType::ColorSphere},
     {"puzzle", ItemResourceType::PuzzleItem},
     {"AlbumGoldPack", ItemResourceType::AlbumGoldPack},
-};
-
-// The content types that no resource stands for, as logged in this run. Such types as "noAds" are asked about whenever
-// a product that holds them is shown or paid, so each is logged the first time only.
-struct UnknownContentTypes {
-    std::set<std::string, std::less<>> Logged;
 };
 
 } // namespace
@@ -130,8 +121,7 @@ ItemResourceType PurchaseService::GetItemResourceType(std::string_view contentTy
     for (const ContentResource& known : ContentResources)
         if (known.Type == contentType)
             return known.Resource;
-    if (Global<UnknownContentTypes>().Logged.emplace(contentType).second)
-        Logger::Debug(fmt::format("Logic for product '{}' not found", contentType));
+    Logger::Debug(fmt::format("Logic for product '{}' not found", contentType));
     return ItemResourceType::None;
 }
 
