@@ -8,6 +8,7 @@
 #include "game/board/items/Sticker.h"
 #include "game/board/levels/LevelSceneParametres.h"
 #include "game/common/hud/UIHolder.h"
+#include "game/common/kit/Theme.h"
 #include "game/common/widgets/Sizers.h"
 #include "game/common/windows/PopupManager.h"
 #include "game/core/config/EventsSetup.h"
@@ -15,7 +16,9 @@
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/save/CoreProperties.h"
+#include "game/core/save/FarmProperties.h"
 #include "game/events/GameEventManager.h"
+#include "game/events/quests/QuestPanel.h"
 #include "game/events/scene/BattlePassEventController.h"
 #include "game/events/scene/MergeSceneMapEventController.h"
 #include "game/events/scene/SceneEventViews.h"
@@ -157,6 +160,33 @@ TEST_F(SceneEventTest, AnEndedRunLeavesItsBoardForGoodAndTheNextLoadStartsTheNex
     EXPECT_EQ(Event().Level()->Id().Loop, 1);
     EXPECT_TRUE(Event().InProgress());
     EXPECT_TRUE(Driver.See().Button("Scene event"));
+}
+
+// On the event board the pass panel hangs below the quest panel while that is open there, and takes its room when it
+// is folded, as it does with quests off, instead of leaving a gap below the boosters.
+TEST_F(SceneEventTest, OnTheEventBoardThePassPanelHangsBelowTheOpenPanelOnly) {
+    drive::RelaunchWithLevelsCompleted(Driver, 12,
+                                       [](CoreProperties& save) { save.FarmProperties.IsFarmOpened = true; });
+    const QuestPanel& quest = *drive::Core().GameManager->UIHolder->QuestPanel;
+    ASSERT_TRUE(Driver.WaitUntil([&] { return quest.IsCollapsedToButton(); }, 8));
+    Enter();
+    Press("Close", 1);
+    const drive::View folded = Driver.See();
+    Driver.Press("Quest");
+    Driver.Wait(1);
+    const drive::View open = Driver.See();
+
+    const auto top = [](const drive::Box& box) { return box.Centre.y - box.Size.y / 2; };
+    const auto bottom = [](const drive::Box& box) { return box.Centre.y + box.Size.y / 2; };
+    const drive::SeenButton* panel = open.Button("Quest panel");
+    ASSERT_TRUE(panel);
+    for (const char* name : {"Stick it", "Pass"}) {
+        const drive::SeenButton* below = open.Button(name);
+        const drive::SeenButton* risen = folded.Button(name);
+        ASSERT_TRUE(below && risen) << name;
+        EXPECT_GT(top(*below), bottom(*panel)) << name;
+        EXPECT_NEAR(top(*below) - top(*risen), panel->Size.y, Theme::SmallGap) << name;
+    }
 }
 
 } // namespace

@@ -61,7 +61,7 @@ void BuildMapEvent(GameScene& scene, GameEventManager& manager) {
     controller.EventButton->Node().SetActive(false);
 }
 
-void BuildSceneEvent(GameScene& scene, GameEventManager& manager) {
+void BuildSceneEvent(GameScene& scene, GameEventManager& manager, Ui middle) {
     using namespace kit;
     MergeSceneMapEventController& controller = AddController<MergeSceneMapEventController>(manager);
     controller._battlePass = manager.Node().AddChild("BattlePassEventController").Add<BattlePassEventController>();
@@ -71,19 +71,18 @@ void BuildSceneEvent(GameScene& scene, GameEventManager& manager) {
     PopupManager& popups = *scene.Holder.PopupManager;
     popups.EventBattlePassUI = scene.Popups.Place<EventBattlePassUI>();
     popups.SceneEventTutorialPopup = scene.Popups.Place<SceneEventTutorialPopup>();
-    // The panels lie above the board and the book and block neither, between the inner columns of side buttons. The
-    // event board leaves the quest panel open, so there the pass panel hangs below it.
-    const auto placePanel = [&](Ui canvas, std::string name, float top) -> MapEventBattlePassPanel& {
-        const Ui sides = canvas.Add(Stack().Name(std::move(name)).Stretch().Add<SafeArea>());
-        const Ui place = sides.Add(
-            Stack().Size(MapEventBattlePassPanel::Size.x, MapEventBattlePassPanel::Size.y).Pin(Anchor::Top, {0, -top}));
-        MapEventBattlePassPanel& panel = place.Place<MapEventBattlePassPanel>();
+    // The panels lie above the board and the book and block neither, between the inner columns of side buttons. On
+    // the event board the pass panel follows the quest panel down the middle, below it while it is open there.
+    const auto placePanel = [&](Ui parent, Element place) -> MapEventBattlePassPanel& {
+        const Ui room = parent.Add(place.Size(MapEventBattlePassPanel::Size.x, MapEventBattlePassPanel::Size.y));
+        MapEventBattlePassPanel& panel = room.Place<MapEventBattlePassPanel>();
         panel.Node().SetActive(false);
         return panel;
     };
-    popups.MapEventBattlePassPanel =
-        placePanel(scene.Hud, "MapEventBattlePassPanelPlace", QuestPlaceTop + QuestPanel::Size.y + Theme::SmallGap);
-    popups.StickingBattlePassPanel = placePanel(scene.Popups, "StickingBattlePassPanelPlace", BelowHeader);
+    popups.MapEventBattlePassPanel = placePanel(middle, Stack().Name("MapEventBattlePassPanelPlace"));
+    const Ui book = scene.Popups.Add(Stack().Name("StickingBattlePassPanelSide").Stretch().Add<SafeArea>());
+    popups.StickingBattlePassPanel =
+        placePanel(book, Stack().Name("StickingBattlePassPanelPlace").Pin(Anchor::Top, {0, -BelowHeader}));
 }
 
 // The puzzle event is an offer: the offers' manager starts it, and its button stands with theirs.
@@ -117,7 +116,7 @@ void BuildPuzzle(GameScene& scene) {
     offers.PuzzleController = controller;
 }
 
-void BuildQuests(GameScene& scene) {
+void BuildQuests(GameScene& scene, Ui middle) {
     using namespace kit;
     UIHolder& holder = scene.Holder;
     scene.Game.QuestsLauncher = scene.AddManager<QuestsLauncher>();
@@ -127,10 +126,10 @@ void BuildQuests(GameScene& scene) {
     const Ui button = room.Add(Stack().Name("QuestButtonPlaceHolderGame").Size(Theme::SideButtonSize).Pin(Anchor::Top));
     holder.QuestButtonPlaceHolderGame = button.Node();
     holder.QuestButtonView = button.Place<QuestButtonView>();
-    const Ui sides = scene.Hud.Add(Stack().Name("QuestSide").Stretch().Add<SafeArea>());
     // A column, as the farm's place is, so that each lays the panel out itself and it comes back from either in place.
-    const Ui panel = sides.Add(
-        Column().Name("QuestPlace").Size(QuestPanel::Size.x, QuestPanel::Size.y).Pin(Anchor::Top, {0, -QuestPlaceTop}));
+    // It is as tall as the panel while that is open in it, and takes no room otherwise; it heads the middle.
+    const Ui panel = middle.Add(Column().Name("QuestPlace").Width(QuestPanel::Size.x));
+    panel.Node().SetAsFirstSibling();
     holder.QuestPlace = panel.Node();
     holder.QuestPanel = panel.Place<QuestPanel>();
 }
@@ -142,9 +141,16 @@ void BuildEvents(GameScene& scene) {
     scene.Game.GameEventManager = manager;
     BuildDelivery(scene, manager);
     BuildMapEvent(scene, manager);
-    BuildSceneEvent(scene, manager);
+    // The open quest panel and, on the event board, the pass panel below it.
+    const Ui sides = scene.Hud.Add(kit::Stack().Name("MiddleSide").Stretch().Add<SafeArea>());
+    const Ui middle = sides.Add(kit::Column()
+                                    .Name("Middle")
+                                    .Width(QuestPanel::Size.x)
+                                    .Gap(Theme::SmallGap)
+                                    .Pin(Anchor::Top, {0, -QuestPlaceTop}));
+    BuildSceneEvent(scene, manager, middle);
     BuildPuzzle(scene);
-    BuildQuests(scene);
+    BuildQuests(scene, middle);
 }
 
 } // namespace game
