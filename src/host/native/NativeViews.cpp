@@ -82,16 +82,18 @@ Ref<SceneNode> ShowInPlayTile(Vec2 centre, Vec2 size) {
 }
 
 void ShowNotice(std::string title, std::string text) {
-    constexpr float BelowHud = 260;
     Ref<SceneNode>& shown = Global<ShownNotice>().Node;
     if (shown)
         shown->Destroy();
     shown = NewOverlay("NativeNotice", NoticeOrder);
     shown->Add<CanvasGroup>().BlocksTouches = false;
+    // It drops over the header, as a phone's own notices do, and so keeps clear of what a screen shows below it: the
+    // picture of a book that opens as the first level is merged, and the hint at the picture's top.
     Ui(*shown).Add(Paper()
                        .Width(Theme::DialogWidth)
+                       .Pad({Theme::DialogPadding, Theme::Gap, Theme::DialogPadding, Theme::Gap + Theme::Lip})
                        .Gap(Theme::SmallGap)
-                       .Pin(Anchor::Top, {0, -TopInset() - BelowHud})
+                       .Pin(Anchor::Top, {0, -TopInset() - Theme::SmallGap})
                        .Add<Entrance>()
                        .With(Body(title, Theme::ButtonText), Caption(text)));
     Start(shown, Expire(shown));
