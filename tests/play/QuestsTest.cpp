@@ -6,6 +6,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/board/levels/LevelsProvider.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/core/config/Params.h"
 #include "game/core/resources/ItemResourceManager.h"
@@ -17,6 +18,8 @@
 #include "game/events/quests/QuestExecutor.h"
 #include "game/events/quests/QuestPanel.h"
 #include "game/events/quests/QuestsLauncher.h"
+#include "game/stickerbook/book/StickerBookContainerBase.h"
+#include "game/stickerbook/picture/StickerBookPicture.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -428,6 +431,62 @@ TEST_F(QuestsTest, ThePanelCoversNoButtonAndTheFoldedTitleMeetsNone) {
         EXPECT_TRUE(open.Button(button.Name)) << button.Name << " is under the open panel";
         EXPECT_FALSE(meet(*title, button)) << "the title meets " << button.Name;
     }
+}
+
+// In a level's book the folded button and its title stand clear of the picture; in an event's book, where the panel
+// stays open, so does the panel, and the picture keeps to the screen's width on a screen tall enough for both.
+TEST_F(QuestsTest, InTheBooksThePictureLiesClearOfTheQuest) {
+    Configure();
+    drive::RelaunchWithLevelsCompleted(Driver, 12,
+                                       [](CoreProperties& save) { save.FarmProperties.IsFarmOpened = true; });
+    const auto picture = [] {
+        const StickerBookContainerBase& book = *Game().GetActualStickerBook();
+        const Rect frame = book.GetStickerBookPicture().FrameBounds();
+        const Vec2 one = book.WorldToScreen(Vec3(frame.Min, 0));
+        const Vec2 other = book.WorldToScreen(Vec3(frame.Max, 0));
+        return drive::Box::OfScreenRect({glm::min(one, other), glm::max(one, other)});
+    };
+    const auto meet = [](const drive::Box& one, const drive::Box& other) {
+        const Vec2 apart = glm::abs(one.Centre - other.Centre) * 2.0f;
+        return apart.x < one.Size.x + other.Size.x && apart.y < one.Size.y + other.Size.y;
+    };
+
+    Driver.Wait(1);
+    Game().OpenStickerBook(Game().LevelsProvider->CurrentLevel(), BookStateType::StickingStickers);
+    ASSERT_TRUE(Driver.WaitUntil(
+        [&] {
+            const drive::View view = Driver.See();
+            return view.Screen == "Sticking" && view.Button("Quest panel");
+        },
+        10));
+    ASSERT_TRUE(Driver.WaitUntil([] { return Panel().IsCollapsedToButton(); }, 10));
+    Driver.Wait(1);
+    // The book's boosters are introduced first.
+    while (Driver.See().Button("Claim")) {
+        Driver.Press("Claim");
+        Driver.Wait(1.5);
+    }
+    const drive::View book = Driver.See();
+    const drive::SeenButton* tile = book.Button("Quest");
+    ASSERT_TRUE(tile);
+    const drive::Box level = picture();
+    EXPECT_FALSE(meet(*tile, level));
+    const auto titled = std::ranges::count_if(book.Texts, [&](const drive::SeenText& text) {
+        const bool below = text.Centre.y > tile->Centre.y && std::abs(text.Centre.x - tile->Centre.x) < 10;
+        EXPECT_FALSE(below && meet(text, level)) << text.Text << " meets the picture";
+        return below;
+    });
+    EXPECT_GE(titled, 2);
+
+    const LevelCyclicId id{LevelId::WitchDelivery, 0};
+    Game().LevelsProvider->GetSpecialLevelWrap(id);
+    Game().OpenStickerBookEvent(Game().LevelsProvider->GetSpecialSceneParameters(id), BookStateType::StickingStickers);
+    Driver.Wait(6);
+    const drive::SeenButton* panel = Driver.See().Button("Quest panel");
+    ASSERT_TRUE(panel);
+    const drive::Box event = picture();
+    EXPECT_FALSE(meet(*panel, event));
+    EXPECT_GT(event.Size.x, 900);
 }
 
 TEST_F(QuestsTest, ASingleEndlessQuestStartsAfreshEachTime) {

@@ -101,6 +101,18 @@ const Tour QuestsTour("Quests", [](Gallery& gallery) {
                                      QuestPanelData(1, 100, {}, nullptr, {}, {}), {}, {});
     gallery.Shoot("QuestPanelLongTitle", 1);
     gallery.Shoot("QuestButtonLongTitle", 6);
+
+    // The same folded in a level's book, beside the picture.
+    LevelSceneParametres& level = *later.LevelsProvider->CurrentLevel();
+    for (const int index : {0, 1, 2})
+        level.LevelProperties.CompletedStickers.Add(index);
+    later.OpenStickerBook(later.LevelsProvider->CurrentLevel(), BookStateType::StickingStickers);
+    driver.Wait(4);
+    while (driver.See().Button("Claim")) {
+        driver.Press("Claim");
+        driver.Wait(1.5);
+    }
+    gallery.Shoot("QuestButtonBook", 6);
 });
 
 const Tour SceneEventTour("SceneEvent", [](Gallery& gallery) {

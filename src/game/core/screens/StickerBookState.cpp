@@ -1,10 +1,13 @@
 #include "game/core/screens/StickerBookState.h"
 
+#include "engine/base/Screen.h"
+#include "engine/ui/Layout.h"
 #include "game/board/hud/GamePanel.h"
 #include "game/board/levels/LevelSceneParametres.h"
 #include "game/board/menu/MenuPanelUI.h"
 #include "game/common/hud/LoadingController.h"
 #include "game/common/hud/UIHolder.h"
+#include "game/common/kit/Theme.h"
 #include "game/common/tutorial/TutorialGameFinger.h"
 #include "game/common/windows/PopupManager.h"
 #include "game/core/logging/Logger.h"
@@ -16,7 +19,6 @@
 #include "game/events/scene/SceneEventViews.h"
 #include "game/sdk/analytics/YebKitTrack.h"
 #include "game/sdk/placements/InterstitialsController.h"
-#include "game/stickerbook/book/StickerBookContainer.h"
 #include "game/stickerbook/book/StickerBookContainerBase.h"
 
 namespace game {
@@ -44,23 +46,35 @@ void BookScreen::Open() {
 
     YebKitTrack::TrackEvent("open_sticker_book", _levelSceneParametres->Level->LevelName);
     Core.InterstitialsController->ShowStickerBook();
+    const bool questShown = Context.QuestsLauncher->IsLaunched() && _stateType == BookStateType::StickingStickers;
+    _book->KeepPictureBelow(questShown ? BelowQuestRoom() : 0);
     _book->OpenStickerBook(_stateType, _levelSceneParametres);
     Hud().MenuPanel->Close();
     Hud().GamePanel->Node().SetActive(false);
     if (!IsEventBook() && _stateType == BookStateType::ShowCompletePicture)
         Hud().SetActiveOtherButtons(false);
-    if (!IsEventBook())
-        if (const auto* book = dynamic_cast<StickerBookContainer*>(&*_book); book && book->QuestPlace)
-            Hud().MoveQuestButtonTo(*book->QuestPlace);
+    // The events' book shows the panel open, in a place of its own; the other book folds it into a button.
+    if (_book->QuestPlace)
+        IsEventBook() ? Hud().MoveQuestPanelTo(*_book->QuestPlace) : Hud().MoveQuestButtonTo(*_book->QuestPlace);
     if (Context.QuestsLauncher->IsLaunched())
         Hud().QuestPanel->SetActiveQuest(_stateType == BookStateType::StickingStickers);
     Hud().QuestPanel->RefreshAutoHideState();
+}
+
+float BookScreen::BelowQuestRoom() const {
+    if (!_book->QuestRoom)
+        return 0;
+    RectTransform& room = RectOf(*_book->QuestRoom);
+    RebuildLayout(room);
+    return Screen::Height() - room.ScreenRect().Min.y + Theme::SmallGap;
 }
 
 void BookScreen::OnStateExit() {
     ExitLocation();
     if (!_book)
         return Hud().LoadingController->PlayFadeOut();
+    if (IsEventBook() && _book->QuestPlace)
+        Hud().MoveQuestPanelTo(*Hud().QuestPlace);
     _book->Exit();
     if (IsEventBook())
         Hud().PopupManager->StickingBattlePassPanel->Close();

@@ -27,6 +27,8 @@ protected:
 private:
     Routine OpenWhenReady();
     void Open();
+    /// Logical pixels from the top of the screen to below the room that the book keeps for the quest panel.
+    float BelowQuestRoom() const;
 
     BookStateType _stateType;
     Ref<LevelSceneParametres> _levelSceneParametres;

@@ -10,9 +10,6 @@ class MapRollController;
 class StickerBookContainer final : public StickerBookContainerBase {
 public:
     static StickerBookContainer& Build(SceneNode& node);
-
-    /// Holds the quest button while the book is open.
-    Ref<SceneNode> QuestPlace;
 };
 
 /// The book of the events' levels. It opens by unrolling the picture like a map, and has no chapter bar.

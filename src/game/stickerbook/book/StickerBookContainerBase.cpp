@@ -1,9 +1,11 @@
 #include "game/stickerbook/book/StickerBookContainerBase.h"
 
+#include "engine/base/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/board/levels/LevelSceneParametres.h"
 #include "game/common/collections/EnumerableExtensions.h"
 #include "game/common/hud/UIHolder.h"
+#include "game/common/kit/Theme.h"
 #include "game/common/math/PictureUtils.h"
 #include "game/common/widgets/UIHelper.h"
 #include "game/core/config/Params.h"
@@ -147,6 +149,38 @@ void StickerBookContainerBase::NewSetupCameraBounds() {
     CameraController->SetCameraBoundsOffset({});
     CameraController->SetCameraBounds(shape.MinMaxHorizontalBorders, shape.MinMaxVerticalBorders);
     CameraController->SetZoomSettings({.MaxZoom = shape.MinMaxFOV.y, .MinZoom = shape.MinMaxFOV.x});
+    FramePicture();
+}
+
+void StickerBookContainerBase::KeepPictureBelow(float screenTop) {
+    _pictureTop = screenTop;
+    if (_stickerBookPicture)
+        FramePicture();
+}
+
+void StickerBookContainerBase::FramePicture() {
+    const float height = Screen::Height();
+    // A sticking view comes to rest at this field of view, and the picture's frame then takes this many pixels a unit.
+    const float fov = Lerp(CameraController->MinZoom(), CameraController->MaxZoom(), _timings.StartZoom);
+    const auto pixelsPerUnit = [&](float distance) {
+        return height / (2 * distance * std::tan(glm::radians(fov) / 2));
+    };
+    const Rect frame = _stickerBookPicture->FrameBounds();
+    const float centre = frame.Center().y - StickerBookHolderTransform->Position().y;
+    const float bottom = height - Screen::SafeArea().Min.y - StickingPanelUI::Reach - Theme::Gap;
+    const float room = bottom - _pictureTop;
+
+    const float across = frame.Size().y * pixelsPerUnit(_restDistance);
+    const bool shrinks = across > room;
+    const float distance = shrinks ? _restDistance * across / room : _restDistance;
+    const float size = frame.Size().y * pixelsPerUnit(distance);
+    const float restY = height / 2 - (centre + _restLift) * pixelsPerUnit(_restDistance);
+    const float y = shrinks ? (_pictureTop + bottom) / 2 : std::clamp(restY, _pictureTop + size / 2, bottom - size / 2);
+    const float lift = (height / 2 - y) / pixelsPerUnit(distance) - centre;
+    CameraController->Node().Parent()->SetLocalPosition({0, -lift, -distance});
+    // A drag at the near plane moves the picture under the finger.
+    CameraController->Settings.PanSpeed = distance;
+    DragStickersHandler->SetPictureDistance(distance);
 }
 
 void StickerBookContainerBase::SetupChapters() {

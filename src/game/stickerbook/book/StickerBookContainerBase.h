@@ -89,7 +89,16 @@ public:
     bool IsEnableReward = true;
     Look StickerFinalPictureMaterial{.Finish = Finish::Raised};
 
+    /// Keeps the picture, with the camera at rest, below a line this many logical pixels from the top of the screen,
+    /// making it smaller only when the room down to the sticking panel needs that; 0 leaves it where it fits the width.
+    /// Later openings keep the last line given.
+    void KeepPictureBelow(float screenTop);
+
     Ref<SceneNode> StickerBookHolderTransform;
+    /// Where the screen puts the quest panel while the book is open (the folded button in the book of the regular
+    /// levels, the open panel in the events' book), and the room round it that the picture keeps below.
+    Ref<SceneNode> QuestPlace;
+    Ref<SceneNode> QuestRoom;
     Ref<game::CameraController> CameraController;
     Ref<DragPictureStickersHandler> DragStickersHandler;
     Ref<game::StickingPanelUI> StickingPanelUI;
@@ -105,6 +114,8 @@ protected:
 private:
     void LoadPicture();
     void NewSetupCameraBounds();
+    /// Places the camera's rig so that the picture lies in the room between the line kept and the sticking panel.
+    void FramePicture();
     void ShowInState(BookStateType state);
     /// Without a last index, the panel holds the merged stickers.
     void SetupStickingScene(std::optional<int> lastIndex);
@@ -141,6 +152,10 @@ private:
     std::array<ParameterPictureValue, 3> _sizeParameterPicture;
     float _numberFontSize = 0;
     StickerBookTimingSettings _timings;
+    /// World units: where the rig puts the camera to show the picture across the screen's width, and above its middle.
+    float _restDistance = 1;
+    float _restLift = 0;
+    float _pictureTop = 0;
 
     Ref<CoreContainer> _coreContainer;
     const BookStickingSetup* _bookStickingSetup = nullptr;

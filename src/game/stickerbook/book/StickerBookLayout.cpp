@@ -6,6 +6,7 @@
 #include "game/common/hud/SafeArea.h"
 #include "game/common/kit/Kit.h"
 #include "game/common/math/PictureUtils.h"
+#include "game/events/quests/QuestPanel.h"
 #include "game/stickerbook/book/BookOrder.h"
 #include "game/stickerbook/book/MapRollController.h"
 #include "game/stickerbook/book/StickerBookContainer.h"
@@ -28,6 +29,8 @@ using namespace kit;
 constexpr float PictureLift = 0.125f;
 constexpr float PanelDistance = 0.3f;
 constexpr float WallpaperDistance = 20;
+/// Logical pixels from the top of the safe area to the strip below the header, where the chapters lie.
+constexpr float TopStrip = 200;
 
 // The field of view is vertical, so a taller screen needs the camera further back to show the same width.
 float CameraDistance() {
@@ -107,6 +110,8 @@ void BuildBook(StickerBookContainerBase& book) {
         book.StickerBookHolderTransform->AddChild("Confetti").SetLocalPosition({0, -4}).Add<ParticleSystem>(Confetti());
     book._completedParticles->SortingOrder = BookOrder::Effects;
     book._stickerBookCameraHolder = BuildCamera(root, book.CameraController);
+    book._restDistance = CameraDistance();
+    book._restLift = PictureLift;
 
     Camera& camera = *book.CameraController->Camera;
     CameraCanvas(camera, "Wallpaper", WallpaperDistance, BookOrder::Wallpaper)
@@ -123,8 +128,8 @@ void BuildBook(StickerBookContainerBase& book) {
     const Ui popups = OverlayCanvas(root, "Popups", UiOrder::Popups);
     book.StickingPanelUI = panel.Node().AddChild("StickingPanel").Add<StickingPanelUI>();
     LayOut(*book.StickingPanelUI, book.StickingPanelUI->Node(), popups);
-    book.DragStickersHandler = DragPictureStickersHandler::Build(*book.StickerBookHolderTransform, PanelDistance,
-                                                                 PanelDistance / CameraDistance());
+    book.DragStickersHandler = DragPictureStickersHandler::Build(*book.StickerBookHolderTransform, PanelDistance);
+    book.DragStickersHandler->SetPictureDistance(CameraDistance());
 
     book._chapterProgress = screen.Place<ChapterProgress>();
     book._showLevelPicturePanel = screen.Place<ShowLevelPicturePanel>();
@@ -132,19 +137,34 @@ void BuildBook(StickerBookContainerBase& book) {
     book._getMoreBookStickersPopup = popups.Place<GetMoreBookStickersPopup>();
 }
 
+// The folded quest button stands at the top left, level with the chapters, with room below for its title.
 StickerBookContainer& StickerBookContainer::Build(SceneNode& node) {
     auto& book = node.Add<StickerBookContainer>();
     BuildBook(book);
     Ui(*node.FindChild("Screen"))
-        .Add(Stack(Column().Name("QuestPlace").Pin(Anchor::TopLeft, {Theme::ScreenMargin, -230}).Bind(book.QuestPlace))
+        .Add(Stack(Stack(Stack().Name("QuestPlace").Size(Theme::SideButtonSize).Pin(Anchor::Top).Bind(book.QuestPlace))
+                       .Name("QuestRoom")
+                       .Size(Theme::SideButtonSize, QuestButtonView::Height)
+                       .Pin(Anchor::TopLeft, {Theme::ScreenMargin, -TopStrip})
+                       .Bind(book.QuestRoom))
                  .Stretch()
                  .Add<SafeArea>());
     return book;
 }
 
+// The open quest panel, which never folds here, lies just below the header: the book has no chapters or side buttons.
 StickerEventContainer& StickerEventContainer::Build(SceneNode& node) {
     auto& book = node.Add<StickerEventContainer>();
     BuildBook(book);
+    Ui(*node.FindChild("Screen"))
+        .Add(Stack(Column()
+                       .Name("QuestPlace")
+                       .Size(QuestPanel::Size.x, QuestPanel::Size.y)
+                       .Pin(Anchor::Top, {0, -TopStrip})
+                       .Bind(book.QuestPlace)
+                       .Bind(book.QuestRoom))
+                 .Stretch()
+                 .Add<SafeArea>());
     book._mapRollController = book.StickerBookHolderTransform->AddChild("MapRoll").Add<MapRollController>();
     return book;
 }

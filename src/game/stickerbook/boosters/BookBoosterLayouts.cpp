@@ -37,12 +37,13 @@ T& PlaceFor(Ui parent, BookBoosterId id) {
 
 void LayOut(BookBoosterButtonView& view, Ui ui) {
     const BoosterLook look = LookOf(view.BoosterId);
-    ui.Become(Stack(Picture("ui/glow").Size(260).Bind(view._glow),
-                    IconButton(view._button, look.Icon).Size(136).Name(BoosterName(view.BoosterId)),
-                    Badge(view._countText, Theme::Purple).Bind(view._countPanel),
-                    Badge("+", Theme::Green).Bind(view._plusPanel), Part<TutorialFinger>().Bind(view._tutorialFinger))
-                  .Size(136)
-                  .At(look.Side, {(0.5f - look.Side.x) * 240, 14}));
+    ui.Become(
+        Stack(Picture("ui/glow").Size(260).Bind(view._glow),
+              IconButton(view._button, look.Icon).Size(BookBoosterButtonView::Side).Name(BoosterName(view.BoosterId)),
+              Badge(view._countText, Theme::Purple).Bind(view._countPanel),
+              Badge("+", Theme::Green).Bind(view._plusPanel), Part<TutorialFinger>().Bind(view._tutorialFinger))
+            .Size(BookBoosterButtonView::Side)
+            .At(look.Side, {(0.5f - look.Side.x) * 240, BookBoosterButtonView::Rise}));
 }
 
 void LayOut(BookBoosterInfoPopup& popup, Ui ui) {

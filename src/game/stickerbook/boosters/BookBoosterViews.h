@@ -9,6 +9,10 @@ namespace game {
 /// A booster's button in the sticking panel.
 class BookBoosterButtonView final : public Component {
 public:
+    /// Logical pixels: its side, and how far its centre stands above the tray's top edge.
+    static constexpr float Side = 136;
+    static constexpr float Rise = 14;
+
     void Init(Action clickHandler);
     void SetVisible(bool visible) const { Node().SetActive(visible); }
     void SetCount(int count) const;

@@ -55,6 +55,7 @@ void StickerBookPicture::CreateBackdrops(const LevelPicture& picture) {
     auto& frame = _backdrops->AddChild("Frame").Add<SpriteRenderer>(Sprite::Named("book/frame"), BookOrder::Frame);
     frame.Mode = DrawMode::Sliced;
     MatchToSpriteBounds(frame, OutlineRenderer().Renderer());
+    _frame = frame;
     auto& shadow = frame.Node().AddChild("Shadow").SetLocalPosition({0, -0.2f}).Add<SpriteRenderer>(frame);
     shadow.SetColor(Color::Hex(0x8a6a3c, 0.3f)).SortingOrder = BookOrder::Frame - 1;
 
@@ -64,6 +65,10 @@ void StickerBookPicture::CreateBackdrops(const LevelPicture& picture) {
         StickerBookBackground::Create(_backdrops->AddChild("ChapterColor"), picture.Color, BookOrder::ChapterColor)
             .Renderer()
             .Masking = MaskInteraction::VisibleInside;
+}
+
+Rect StickerBookPicture::FrameBounds() const {
+    return _frame->Bounds();
 }
 
 void StickerBookPicture::MatchToSpriteBounds(SpriteRenderer& target, const SpriteRenderer& reference) {

@@ -27,6 +27,8 @@ public:
     const Slots& AdditionalPictures() const { return _additionalPictures; }
     StickerBookBackground& BackgroundRenderer() const { return *_colorBackgroundRenderer; }
     StickerBookBackground& OutlineRenderer() const { return *_outlineBackgroundRenderer; }
+    /// The white frame round the picture, in the world's x and y.
+    Rect FrameBounds() const;
     SpriteRatio GetSpriteRatio() const { return _spriteRatio; }
 
     /// Placed stickers finished, and the rest empty and numbered.
@@ -77,6 +79,7 @@ private:
     bool _additionalShown = false;
     Ref<SceneNode> _backdrops;
     Ref<StickerBookBackground> _outlineBackgroundRenderer;
+    Ref<SpriteRenderer> _frame;
     Ref<StickerBookBackground> _colorBackgroundRenderer;
 
     std::vector<std::vector<int>> _blockersByIndex;

@@ -46,19 +46,22 @@ ParticleSettings Cross() {
 
 } // namespace
 
-DragPictureStickersHandler& DragPictureStickersHandler::Build(SceneNode& pictureHolder, float spawnDepth,
-                                                              float scaleFactor) {
+DragPictureStickersHandler& DragPictureStickersHandler::Build(SceneNode& pictureHolder, float spawnDepth) {
     SceneNode& node = pictureHolder.AddChild("DragHandler");
     auto& handler = node.Add<DragPictureStickersHandler>();
     handler._spawnDepth = spawnDepth;
-    handler._scaleFactor = scaleFactor;
     handler._placeParticleParams = MergeParticleParams::Create(node, BookOrder::Effects);
-    // These two are at the copy's depth.
-    handler._tweezersController =
-        TweezersController::Build(node.AddChild("Tweezers").SetLocalScale(scaleFactor), BookOrder::Carried + 1);
-    handler._incorrectPastingObject = node.AddChild("Miss").SetLocalScale(scaleFactor).Add<ParticleSystem>(Cross());
+    handler._tweezersController = TweezersController::Build(node.AddChild("Tweezers"), BookOrder::Carried + 1);
+    handler._incorrectPastingObject = node.AddChild("Miss").Add<ParticleSystem>(Cross());
     handler._incorrectPastingObject->SortingOrder = BookOrder::Carried + 1;
     return handler;
+}
+
+void DragPictureStickersHandler::SetPictureDistance(float distance) {
+    _scaleFactor = _spawnDepth / distance;
+    // These two are at the copy's depth.
+    _tweezersController->Node().SetLocalScale(_scaleFactor);
+    _incorrectPastingObject->Node().SetLocalScale(_scaleFactor);
 }
 
 void DragPictureStickersHandler::Init(StickerBookContainerBase& book) {

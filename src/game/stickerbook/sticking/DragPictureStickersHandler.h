@@ -20,8 +20,12 @@ class TweezersController;
 /// Carries a copy of a tile's sticker from the panel to the picture. Only the tile's own slot takes it.
 class DragPictureStickersHandler final : public Component {
 public:
-    /// The copy travels `spawnDepth` in front of the camera, where `scaleFactor` makes it look as large as its slot.
-    static DragPictureStickersHandler& Build(SceneNode& pictureHolder, float spawnDepth, float scaleFactor);
+    /// The copy travels `spawnDepth` in front of the camera.
+    static DragPictureStickersHandler& Build(SceneNode& pictureHolder, float spawnDepth);
+
+    /// How far the picture lies from the camera, which makes the copy look as large as its slot. The book sets it
+    /// whenever it places the camera.
+    void SetPictureDistance(float distance);
 
     void Init(StickerBookContainerBase& book);
 

@@ -13,6 +13,8 @@ class StickingHintController;
 class StickingPanelUI final : public Component {
 public:
     using Slots = std::vector<Ref<StickerPicture>>;
+    /// Logical pixels above the foot of the safe area that the open panel and its boosters reach.
+    static const float Reach;
 
     void Init(CoreContainer& core, StickerBookContainerBase& book);
 

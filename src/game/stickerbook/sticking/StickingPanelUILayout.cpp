@@ -3,6 +3,7 @@
 #include "game/common/kit/Kit.h"
 #include "game/common/tutorial/TutorialFinger.h"
 #include "game/common/widgets/SmoothHorizontalLayout.h"
+#include "game/stickerbook/boosters/BookBoosterViews.h"
 #include "game/stickerbook/boosters/StickingHintController.h"
 #include "game/stickerbook/sticking/StickingPanelUI.h"
 #include "game/stickerbook/tutorial/StickerBookTutorial.h"
@@ -41,6 +42,9 @@ Element Tiles(Ref<SceneNode>& holder, Ref<ScrollView>& scroll) {
 }
 
 } // namespace
+
+// The boosters stand on the tray's top edge, and rise above it.
+const float StickingPanelUI::Reach = TrayHeight + BookBoosterButtonView::Rise + BookBoosterButtonView::Side / 2;
 
 void LayOut(PlacedStickerUI& tile, Ui ui) {
     ui.Become(
