@@ -6,9 +6,11 @@
 #include "engine/base/Global.h"
 #include "engine/content/ContentLibrary.h"
 #include "game/board/levels/LevelSceneParametres.h"
+#include "game/common/kit/Theme.h"
 #include "game/common/tutorial/TutorialFinger.h"
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/CoreContainer.h"
+#include "game/sdk/YebKit.h"
 #include "game/stickerbook/book/StickerBookContainerBase.h"
 #include "game/stickerbook/picture/StickerBookPicture.h"
 #include "game/stickerbook/sticking/StickingPanelUI.h"
@@ -202,6 +204,27 @@ TEST_F(Book, ABoosterPurchaseThatCouldGiveNothingCostsNothing) {
         EXPECT_EQ(Count(ItemResourceType::Hint), 0) << member;
         StartAfresh();
     }
+}
+
+// The notice that stands in for the rating page, which opens as the first level is merged and so with the first book,
+// keeps clear of the picture and of the hint to look around it, card and all.
+TEST_F(Book, TheRatingNoticeKeepsClearOfThePictureAndItsHint) {
+    Open();
+    ASSERT_TRUE(YebKit::showRateAppPopup());
+    Player.Wait(0.5);
+    const drive::View view = Player.See();
+    const auto shown = [&](std::string_view text) {
+        const auto found = std::ranges::find(view.Texts, text, &drive::SeenText::Text);
+        return found != view.Texts.end() ? std::optional<drive::Box>(*found) : std::nullopt;
+    };
+    const auto hint = shown("Drag to look around");
+    const auto notice = shown("On a phone, you could rate the game here.");
+    const auto picture = drive::moves::PictureOnScreen();
+    ASSERT_TRUE(hint && notice && picture);
+    // The card reaches below its last line by its padding and lip.
+    const float foot = notice->Centre.y + notice->Size.y / 2 + Theme::Gap + Theme::Lip;
+    EXPECT_LT(foot, hint->Centre.y - hint->Size.y / 2);
+    EXPECT_LT(foot, picture->Centre.y - picture->Size.y / 2);
 }
 
 TEST_F(Book, BatchesShowAFewSlotsAndNeverHideTheOneWithinReach) {

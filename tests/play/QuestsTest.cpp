@@ -2,6 +2,7 @@
 
 #include "drive/Bot.h"
 #include "drive/Staging.h"
+#include "drive/moves/Moves.h"
 #include "engine/base/Global.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/ui/RectTransform.h"
@@ -18,8 +19,6 @@
 #include "game/events/quests/QuestExecutor.h"
 #include "game/events/quests/QuestPanel.h"
 #include "game/events/quests/QuestsLauncher.h"
-#include "game/stickerbook/book/StickerBookContainerBase.h"
-#include "game/stickerbook/picture/StickerBookPicture.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -413,10 +412,6 @@ TEST_F(QuestsTest, ThePanelCoversNoButtonAndTheFoldedTitleMeetsNone) {
     Driver.Wait(0.5);
     const drive::View folded = Driver.See();
 
-    const auto meet = [](const drive::Box& one, const drive::Box& other) {
-        const Vec2 apart = glm::abs(one.Centre - other.Centre) * 2.0f;
-        return apart.x < one.Size.x + other.Size.x && apart.y < one.Size.y + other.Size.y;
-    };
     const drive::SeenButton* tile = folded.Button("Quest");
     ASSERT_TRUE(tile);
     const auto title = std::ranges::find_if(folded.Texts, [&](const drive::SeenText& text) {
@@ -429,7 +424,7 @@ TEST_F(QuestsTest, ThePanelCoversNoButtonAndTheFoldedTitleMeetsNone) {
         if (button.Name == "Quest")
             continue;
         EXPECT_TRUE(open.Button(button.Name)) << button.Name << " is under the open panel";
-        EXPECT_FALSE(meet(*title, button)) << "the title meets " << button.Name;
+        EXPECT_FALSE(title->Meets(button)) << "the title meets " << button.Name;
     }
 }
 
@@ -439,18 +434,6 @@ TEST_F(QuestsTest, InTheBooksThePictureLiesClearOfTheQuest) {
     Configure();
     drive::RelaunchWithLevelsCompleted(Driver, 12,
                                        [](CoreProperties& save) { save.FarmProperties.IsFarmOpened = true; });
-    const auto picture = [] {
-        const StickerBookContainerBase& book = *Game().GetActualStickerBook();
-        const Rect frame = book.GetStickerBookPicture().FrameBounds();
-        const Vec2 one = book.WorldToScreen(Vec3(frame.Min, 0));
-        const Vec2 other = book.WorldToScreen(Vec3(frame.Max, 0));
-        return drive::Box::OfScreenRect({glm::min(one, other), glm::max(one, other)});
-    };
-    const auto meet = [](const drive::Box& one, const drive::Box& other) {
-        const Vec2 apart = glm::abs(one.Centre - other.Centre) * 2.0f;
-        return apart.x < one.Size.x + other.Size.x && apart.y < one.Size.y + other.Size.y;
-    };
-
     Driver.Wait(1);
     Game().OpenStickerBook(Game().LevelsProvider->CurrentLevel(), BookStateType::StickingStickers);
     ASSERT_TRUE(Driver.WaitUntil(
@@ -469,11 +452,11 @@ TEST_F(QuestsTest, InTheBooksThePictureLiesClearOfTheQuest) {
     const drive::View book = Driver.See();
     const drive::SeenButton* tile = book.Button("Quest");
     ASSERT_TRUE(tile);
-    const drive::Box level = picture();
-    EXPECT_FALSE(meet(*tile, level));
+    const drive::Box level = *drive::moves::PictureOnScreen();
+    EXPECT_FALSE(tile->Meets(level));
     const auto titled = std::ranges::count_if(book.Texts, [&](const drive::SeenText& text) {
         const bool below = text.Centre.y > tile->Centre.y && std::abs(text.Centre.x - tile->Centre.x) < 10;
-        EXPECT_FALSE(below && meet(text, level)) << text.Text << " meets the picture";
+        EXPECT_FALSE(below && text.Meets(level)) << text.Text << " meets the picture";
         return below;
     });
     EXPECT_GE(titled, 2);
@@ -484,8 +467,8 @@ TEST_F(QuestsTest, InTheBooksThePictureLiesClearOfTheQuest) {
     Driver.Wait(6);
     const drive::SeenButton* panel = Driver.See().Button("Quest panel");
     ASSERT_TRUE(panel);
-    const drive::Box event = picture();
-    EXPECT_FALSE(meet(*panel, event));
+    const drive::Box event = *drive::moves::PictureOnScreen();
+    EXPECT_FALSE(panel->Meets(event));
     EXPECT_GT(event.Size.x, 900);
 }
 

@@ -37,6 +37,11 @@ bool View::HasWindow(std::string_view name) const {
     return std::ranges::count(Windows, name) > 0;
 }
 
+bool Box::Meets(const Box& other) const {
+    const engine::Vec2 apart = glm::abs(Centre - other.Centre) * 2.0f;
+    return apart.x < Size.x + other.Size.x && apart.y < Size.y + other.Size.y;
+}
+
 void Box::Describe(JsonFields& fields) {
     fields("x", Centre.x);
     fields("y", Centre.y);

@@ -18,6 +18,9 @@ struct Box {
 
     static Box OfScreenRect(const engine::Rect& rect) { return {FlipY(rect.Center()), rect.Size()}; }
 
+    /// Whether the two overlap by more than an edge.
+    bool Meets(const Box& other) const;
+
     void Describe(engine::JsonFields& fields);
 };
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/stickerbook/book/StickerBookContainerBase.h"
+#include "game/stickerbook/picture/StickerBookPicture.h"
 #include "game/stickerbook/picture/StickerPicture.h"
 #include "game/stickerbook/sticking/StickingPanelUI.h"
 
@@ -19,6 +20,16 @@ std::optional<Sticking> NextSticking() {
         return std::nullopt;
     const Vec2 slot = book->WorldToScreen(tile->CurrentStickerPicture().Node().Position());
     return Sticking{FlipY(ScreenPointOf(tile)), FlipY(slot)};
+}
+
+std::optional<Box> PictureOnScreen() {
+    const auto book = Core().GameManager->GetActualStickerBook();
+    if (!book || !book->Node().IsActiveInHierarchy())
+        return std::nullopt;
+    const Rect frame = book->GetStickerBookPicture().FrameBounds();
+    const Vec2 one = book->WorldToScreen(Vec3(frame.Min, 0));
+    const Vec2 other = book->WorldToScreen(Vec3(frame.Max, 0));
+    return Box::OfScreenRect({glm::min(one, other), glm::max(one, other)});
 }
 
 namespace {

@@ -27,6 +27,8 @@ struct Sticking {
 /// None while the first tile cannot be lifted.
 std::optional<Sticking> NextSticking();
 void Stick(Driver& driver, Sticking sticking);
+/// Where the open book's picture lies, frame and all; none without one.
+std::optional<Box> PictureOnScreen();
 /// Places the waiting stickers, takes what the book offers and leaves a book that has nothing left to place.
 Move WorkTheBook();
 
