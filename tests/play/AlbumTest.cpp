@@ -4,11 +4,13 @@
 #include "drive/Staging.h"
 #include "engine/base/Global.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/ui/Slider.h"
 #include "game/board/items/FieldObjectHolder.h"
 #include "game/board/items/ItemManager.h"
 #include "game/board/menu/MenuPanelUI.h"
 #include "game/collections/CollectionController.h"
 #include "game/collections/album/CollectionAlbumBook.h"
+#include "game/collections/catalog/CatalogParts.h"
 #include "game/collections/catalog/CatalogView.h"
 #include "game/collections/packscene/PackSceneView.h"
 #include "game/common/hud/TopHeaderPanel.h"
@@ -349,6 +351,29 @@ TEST_F(Album, LeavingTheSetViewIsAlwaysWhole) {
     EXPECT_FALSE(Core().GameManager->CollectionAlbumBook->Node().IsActiveSelf());
     EXPECT_TRUE(Core().GameManager->UIHolder->TopHeaderPanel->Node().IsActiveSelf());
     EXPECT_TRUE(Player.See().Button("Sticker Album"));
+}
+
+// A chest stands where its reward falls along the bar of stuck stickers, the set's last one at the bar's end: none
+// hangs out of the header.
+TEST_F(Album, TheSetsChestsLieAlongItsBar) {
+    StartReady([](CoreProperties& save) { save.CollectionsProperties.MergesToNextPack = 0; });
+    Press("Sticker Album");
+    Press("Set");
+    Player.Wait(1);
+    const CatalogTopPanel* header = Catalog().Node().FindInChildren<CatalogTopPanel>();
+    ASSERT_TRUE(header);
+    const drive::Box bar = drive::Box::OfScreenRect(RectOf(header->_progress->Node()).ScreenRect());
+    const drive::View view = Player.See();
+    std::vector<float> rights;
+    for (const drive::SeenButton& chest : view.Buttons)
+        if (chest.Name == "SetPanelRewardView")
+            rights.push_back(chest.Centre.x + chest.Size.x / 2);
+    ASSERT_EQ(rights.size(), 3u) << "the first set has three chests";
+    const float barLeft = bar.Centre.x - bar.Size.x / 2;
+    const float barRight = bar.Centre.x + bar.Size.x / 2;
+    for (const float right : rights)
+        EXPECT_GT(right, barLeft);
+    EXPECT_NEAR(std::ranges::max(rights), barRight, 1);
 }
 
 // The claim shows, and pays, every reward that the set has earned as one sum per resource.

@@ -77,7 +77,7 @@ void LayOut(CatalogTopPanel& panel, Ui ui) {
     panel._lastChestSprite = Sprite::Named("album/chest-last");
     Element strip = Stack().Height(150).FillWidth().Bind(panel._rewardsParent);
     for (int i = 0; i < Chests; ++i)
-        strip.With(Part<SetPanelRewardView>(panel._rewards).Pin(Anchor::Left));
+        strip.With(Part<SetPanelRewardView>(panel._rewards).At(Anchor::Center));
     ui.Become(Column(ProgressBar(panel._progress, panel._progressText).FillWidth(), strip,
                      Part<HintPanel>(panel._hintPanel).Hidden())
                   .Width(760));
