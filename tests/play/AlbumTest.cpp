@@ -545,7 +545,7 @@ TEST_F(Album, BrokenSettingsSwitchTheAlbumOffOrCostNothing) {
     Press("Set");
     Player.Wait(3);
     EXPECT_EQ(Player.See().Button("Claim"), nullptr);
-    EXPECT_EQ(Player.See().Button("Chest"), nullptr);
+    EXPECT_EQ(Player.See().Button("SetPanelRewardView"), nullptr);
     Press("Back");
     EXPECT_EQ(Catalog().CurrentSet(), nullptr);
 
