@@ -19,11 +19,12 @@ namespace {
 constexpr int Columns = 3;
 constexpr float CardWidth = 312;
 constexpr float CardHeight = 480;
-constexpr float MultiPackHeight = 560;
+constexpr float MultiPackHeight = 600;
 constexpr float ListWidth = Columns * CardWidth + (Columns - 1) * Theme::Gap;
 /// Below the counters of the header, which lie over the window, and the energy timer that hangs below them.
 constexpr float HeaderRoom = 204;
-constexpr float SlotScale = 0.62f;
+/// Two cells of a booster pack side by side fill its card.
+constexpr float SlotScale = 0.66f;
 
 Element AttentionMark(BaseShopCard& card) {
     return Badge("!").Hidden().Bind(card._attentionMark);
@@ -125,9 +126,16 @@ Element CardButtons(BaseShopCard& card, Vec2 size) {
 
 Element ResourceSlots(std::vector<Ref<ResourceData>>& slots, int count, float scale) {
     const float cell = Theme::CellSize * scale;
+    // A count shrunk with its cell would be too small to read: it keeps the size of a caption on the screen.
+    const auto readable = [scale](SceneNode& node) {
+        Label& count = *node.Get<ResourceData>().ResourceText;
+        TextStyle style = count.Style();
+        style.Size = std::max(style.Size, Theme::CaptionText / scale);
+        count.SetStyle(style);
+    };
     Element row = Row().Gap(6).Align(Anchor::Center).Height(cell);
     for (int index = 0; index < count; ++index)
-        row.With(Stack(Stack(Part<ResourceData>(slots).At(Anchor::Center))
+        row.With(Stack(Stack(Part<ResourceData>(slots).Then(readable).At(Anchor::Center))
                            .Size(Theme::CellSize)
                            .Scale(scale)
                            .At(Anchor::Center))
@@ -165,15 +173,20 @@ void LayOut(AlbumPackShopCard& card, Ui ui) {
                         AttentionMark(card)));
 }
 
+// Its cells are wells, so it lies on paper, not in a well as the other cards do: a well would leave only their rims.
 void LayOut(MultiPackShopCard& card, Ui ui) {
     card.LoadResourceIcons = true;
-    ui.Become(Well()
-                  .Size(CardWidth, MultiPackHeight)
-                  .Pad({12, 20, 12, 16})
-                  .Gap(10)
-                  .With(Icon("icons/gift", 150), ResourceSlots(card._slots, 2, SlotScale),
-                        ResourceSlots(card._slots, 2, SlotScale), Spacer(), CardButtons(card, {CardWidth - 28, 124}),
-                        AttentionMark(card)));
+    ui.Become(
+        Picture("ui/paper")
+            .Name("Paper")
+            .Size(CardWidth, MultiPackHeight)
+            .With(Column(
+                      Icon("icons/gift", 120),
+                      Column(ResourceSlots(card._slots, 2, SlotScale), ResourceSlots(card._slots, 2, SlotScale)).Gap(6),
+                      Spacer(), CardButtons(card, {CardWidth - 28, 124}))
+                      .Stretch({12, 16, 12, 12 + Theme::Lip})
+                      .Gap(10),
+                  AttentionMark(card)));
 }
 
 // Its cells are wells, so it lies on the window's paper as it is: a well behind them would leave only their rims.
