@@ -465,7 +465,8 @@ TEST_F(QuestsTest, InTheBooksThePictureLiesClearOfTheQuest) {
     Game().LevelsProvider->GetSpecialLevelWrap(id);
     Game().OpenStickerBookEvent(Game().LevelsProvider->GetSpecialSceneParameters(id), BookStateType::StickingStickers);
     Driver.Wait(6);
-    const drive::SeenButton* panel = Driver.See().Button("Quest panel");
+    const drive::View eventBook = Driver.See();
+    const drive::SeenButton* panel = eventBook.Button("Quest panel");
     ASSERT_TRUE(panel);
     const drive::Box event = *drive::moves::PictureOnScreen();
     EXPECT_FALSE(panel->Meets(event));
