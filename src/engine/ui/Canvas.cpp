@@ -44,11 +44,15 @@ Shading Shaded(Shading shading, const RectTransform::Parts& parts) {
     return Shaded(shading, IfEnabled(parts.Group), parts.Touchable.Get());
 }
 
-void HitTree(Vec2 point, const SceneNode& node, const RectTransform* rect, std::vector<Ref<SceneNode>>& hits) {
+void HitTree(Vec2 point, const SceneNode& node, const RectTransform* rect, bool caught,
+             std::vector<Ref<SceneNode>>& hits) {
     if (rect) {
         const RectTransform::Parts& parts = rect->GetParts();
-        if (const auto* group = IfEnabled(parts.Group); group && !group->BlocksTouches)
-            return;
+        if (const auto* group = IfEnabled(parts.Group)) {
+            if (!group->BlocksTouches)
+                return;
+            caught |= group->CatchesTouches;
+        }
         const auto covers = [&](Rect area) {
             const auto local = rect->ScreenToLocal(point);
             return local && area.Contains(*local);
@@ -56,12 +60,13 @@ void HitTree(Vec2 point, const SceneNode& node, const RectTransform* rect, std::
         const Graphic* graphic = IfEnabled(parts.Picture);
         const Control* control = IfEnabled(parts.Touchable);
         if ((control && control->TakesTouches && covers(control->TouchArea())) ||
-            (graphic && graphic->BlocksTouches && covers(rect->LocalRect())))
+            (graphic && StopsTouches(*graphic, caught) && covers(rect->LocalRect())))
             hits.push_back(rect->Node());
         if (IfEnabled(parts.Mask) && !covers(rect->LocalRect()))
             return;
     }
-    ForEachChild(node, [&](const SceneNode& child, const RectTransform* its) { HitTree(point, child, its, hits); });
+    ForEachChild(node,
+                 [&](const SceneNode& child, const RectTransform* its) { HitTree(point, child, its, caught, hits); });
 }
 
 } // namespace
@@ -204,7 +209,19 @@ std::unique_ptr<Component> Canvas::Clone() const {
 }
 
 void Canvas::HitTest(Vec2 screenPoint, std::vector<Ref<SceneNode>>& hits) const {
-    HitTree(screenPoint, Node(), &RectOf(*this), hits);
+    HitTree(screenPoint, Node(), &RectOf(*this), InheritsCatching(), hits);
+}
+
+bool Canvas::InheritsCatching() const {
+    if (_mode == Mode::Nested)
+        for (const RectTransform* above = RectOf(*this).ParentRect(); above; above = above->ParentRect())
+            if (const auto* group = IfEnabled(above->GetParts().Group); group && group->CatchesTouches)
+                return true;
+    return false;
+}
+
+bool StopsTouches(const Graphic& graphic, bool caught) {
+    return graphic.BlocksTouches || (caught && graphic.Shows());
 }
 
 const Camera* CameraOf(const SceneNode& node) {

@@ -15,12 +15,16 @@ struct Gesture {
     PointerEvent Event;
     Ref<SceneNode> Entered;
     bool OverUi = false;
+    /// It came down on UI.
+    bool Taken = false;
     bool Finished = false;
 };
 
 struct Gestures {
     std::vector<Gesture> All;
     std::vector<Ref<SceneNode>> Hits;
+    /// This frame's touches that the UI has not taken.
+    std::vector<Touch> ForWorld;
 };
 
 template <class Handler>
@@ -125,9 +129,10 @@ void Follow(Gesture& gesture, const Touch& touch) {
 
     event.Hovered = ui ? ui : WorldAt(touch.Position);
     Hover(gesture, event.Hovered);
-    if (touch.Phase == TouchPhase::Began)
+    if (touch.Phase == TouchPhase::Began) {
+        gesture.Taken = gesture.OverUi;
         Press(event);
-    else if (touch.Phase == TouchPhase::Moved)
+    } else if (touch.Phase == TouchPhase::Moved)
         Drag(event);
     if (touch.IsOver() || event.Canceled)
         Release(gesture);
@@ -163,6 +168,11 @@ bool Pointers::IsOverUi(int touchId) {
     return gesture && gesture->OverUi;
 }
 
+bool Pointers::IsTakenByUi(int touchId) {
+    const Gesture* gesture = FindGesture(touchId);
+    return gesture && gesture->Taken;
+}
+
 void Pointers::Dispatch() {
     auto& all = Global<Gestures>().All;
     const auto touches = Input::Touches();
@@ -174,6 +184,38 @@ void Pointers::Dispatch() {
         Gesture* gesture = FindGesture(touch.Id);
         Follow(gesture ? *gesture : all.emplace_back(Gesture{{.Id = touch.Id}}), touch);
     }
+    auto& forWorld = Global<Gestures>().ForWorld;
+    forWorld.clear();
+    for (const Touch& touch : touches)
+        if (!Pointers::IsTakenByUi(touch.Id))
+            forWorld.push_back(touch);
+}
+
+std::span<const Touch> WorldInput::Touches() {
+    return Global<Gestures>().ForWorld;
+}
+
+namespace {
+
+// The primary pointer, while there is one, is the first touch: it came down when there was none.
+bool PrimaryIsTheWorlds() {
+    const auto touches = Input::Touches();
+    return !touches.empty() && !Pointers::IsTakenByUi(touches.front().Id);
+}
+
+} // namespace
+
+bool WorldInput::PointerPressed() {
+    return Input::PointerPressed() && PrimaryIsTheWorlds();
+}
+bool WorldInput::PointerHeld() {
+    return Input::PointerHeld() && PrimaryIsTheWorlds();
+}
+bool WorldInput::PointerReleased() {
+    return Input::PointerReleased() && PrimaryIsTheWorlds();
+}
+bool WorldInput::PointerCanceled() {
+    return Input::PointerCanceled() && PrimaryIsTheWorlds();
 }
 
 } // namespace engine
