@@ -4,7 +4,11 @@
 
 #include "engine/base/Screen.h"
 #include "engine/content/MissingAssets.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Inspection.h"
+#include "engine/ui/Pointers.h"
+#include "game/common/windows/OverlayWindow.h"
 
 namespace gallery {
 namespace {
@@ -13,6 +17,8 @@ using namespace engine;
 
 // Logical pixels, for a control that is breathing or has been through a camera.
 constexpr float Tolerance = 6;
+/// Apart, in logical pixels, the points at which a window is tapped: finer than any gap that a finger could find.
+constexpr float TapSpacing = 60;
 
 std::vector<std::string> LayoutFaults() {
     std::vector<std::string> faults;
@@ -33,6 +39,39 @@ std::vector<std::string> LayoutFaults() {
     }
     for (const std::string& asset : MissingAssets())
         faults.push_back("missing " + asset);
+    return faults;
+}
+
+/// The open windows, and the screens made of UI, that lie over the rest: whatever they show must take its touches.
+std::vector<const SceneNode*> Faces() {
+    std::vector<const SceneNode*> faces;
+    for (const Ref<game::OverlayWindow>& window : Scenes::FindAll<game::OverlayWindow>())
+        if (window->Node().IsActiveInHierarchy() && window->GetPopUpState() != game::PopUpState::Closed)
+            faces.push_back(&window->Node());
+    for (const Ref<CanvasGroup>& group : Scenes::FindAll<CanvasGroup>())
+        if (group->IsActiveAndEnabled() && group->CatchesTouches)
+            faces.push_back(&group->Node());
+    std::ranges::sort(faces);
+    faces.erase(std::ranges::unique(faces).begin(), faces.end());
+    std::erase_if(faces, [&](const SceneNode* face) {
+        return std::ranges::any_of(faces,
+                                   [&](const SceneNode* outer) { return outer != face && face->IsChildOf(*outer); });
+    });
+    return faces;
+}
+
+// A tap on a window, or a screen of UI, wherever it shows and is not its own control, must reach nothing beneath it.
+std::vector<std::string> TouchFaults() {
+    std::vector<std::string> faults;
+    for (const SceneNode* face : Faces()) {
+        const std::vector<Vec2> past = TouchesPast(*face, TapSpacing);
+        if (past.empty())
+            continue;
+        const Ref<SceneNode> reached = Pointers::UiAt(past.front());
+        const Vec2 at = drive::FlipY(past.front());
+        faults.push_back(fmt::format("{} lets {} taps by, as at ({:.0f}, {:.0f}) to {}", face->Path(), past.size(),
+                                     at.x, at.y, reached ? reached->Path() : "the world"));
+    }
     return faults;
 }
 
@@ -65,6 +104,8 @@ void Gallery::Shoot(const std::string& name, double settleSeconds) {
     }
 
     std::vector<std::string> faults = LayoutFaults();
+    for (std::string& fault : TouchFaults())
+        faults.push_back(std::move(fault));
     if (_driver->Errors() > 0)
         faults.push_back("an exception went uncaught");
     for (const std::string& fault : faults)
