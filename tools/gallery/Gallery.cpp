@@ -4,11 +4,8 @@
 
 #include "engine/base/Screen.h"
 #include "engine/content/MissingAssets.h"
-#include "engine/scene/Scenes.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Pointers.h"
-#include "game/common/windows/OverlayWindow.h"
 
 namespace gallery {
 namespace {
@@ -42,28 +39,11 @@ std::vector<std::string> LayoutFaults() {
     return faults;
 }
 
-/// The open windows, and the screens made of UI, that lie over the rest: whatever they show must take its touches.
-std::vector<const SceneNode*> Faces() {
-    std::vector<const SceneNode*> faces;
-    for (const Ref<game::OverlayWindow>& window : Scenes::FindAll<game::OverlayWindow>())
-        if (window->Node().IsActiveInHierarchy() && window->GetPopUpState() != game::PopUpState::Closed)
-            faces.push_back(&window->Node());
-    for (const Ref<CanvasGroup>& group : Scenes::FindAll<CanvasGroup>())
-        if (group->IsActiveAndEnabled() && group->CatchesTouches)
-            faces.push_back(&group->Node());
-    std::ranges::sort(faces);
-    faces.erase(std::ranges::unique(faces).begin(), faces.end());
-    std::erase_if(faces, [&](const SceneNode* face) {
-        return std::ranges::any_of(faces,
-                                   [&](const SceneNode* outer) { return outer != face && face->IsChildOf(*outer); });
-    });
-    return faces;
-}
-
 // A tap on a window, or a screen of UI, wherever it shows and is not its own control, must reach nothing beneath it.
+// Every window catches the touches on its face from its Init on, so the faces shown are the open windows.
 std::vector<std::string> TouchFaults() {
     std::vector<std::string> faults;
-    for (const SceneNode* face : Faces()) {
+    for (const SceneNode* face : TouchCatchers()) {
         const std::vector<Vec2> past = TouchesPast(*face, TapSpacing);
         if (past.empty())
             continue;

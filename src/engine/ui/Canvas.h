@@ -60,10 +60,19 @@ public:
     float ScaleFactor() const { return Root()._scaleFactor; }
     void SetScaleFactor(float factor);
 
+    struct Hit {
+        Ref<SceneNode> Node;
+        /// For a graphic that stops the touch only because a group that catches touches holds it, that group's node:
+        /// such a graphic gives the touch to a control of the same group that lies beneath it.
+        const SceneNode* CaughtBy = nullptr;
+    };
+
     /// Adds the nodes that would stop a touch at this point, back to front.
-    void HitTest(Vec2 screenPoint, std::vector<Ref<SceneNode>>& hits) const;
+    void HitTest(Vec2 screenPoint, std::vector<Hit>& hits) const;
     /// Whether a group above it, beyond its own tree, catches touches.
-    bool InheritsCatching() const;
+    bool InheritsCatching() const { return CatcherAbove() != nullptr; }
+    /// The node of the outermost such group.
+    const SceneNode* CatcherAbove() const;
     /// What it takes over from the groups above it.
     Shading InheritedShading() const;
 

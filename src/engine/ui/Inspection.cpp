@@ -202,7 +202,26 @@ std::vector<const Canvas*> CanvasesInDrawOrder() {
     return canvases;
 }
 
+void AddCatchers(const SceneNode& node, std::vector<const SceneNode*>& found) {
+    if (const auto* rect = node.Find<RectTransform>()) {
+        const auto& group = rect->GetParts().Group;
+        if (group && group->IsEnabled() && group->CatchesTouches)
+            return found.push_back(&node);
+    }
+    for (const SceneNode& child : node.Children())
+        if (child.IsActiveSelf() && !child.Find<Canvas>())
+            AddCatchers(child, found);
+}
+
 } // namespace
+
+std::vector<const SceneNode*> TouchCatchers() {
+    std::vector<const SceneNode*> found;
+    for (const Canvas* canvas : CanvasesInDrawOrder())
+        if (!canvas->InheritsCatching())
+            AddCatchers(canvas->Node(), found);
+    return found;
+}
 
 std::vector<Vec2> TouchesPast(const SceneNode& face, float spacing) {
     TouchProbe probe(face, spacing);

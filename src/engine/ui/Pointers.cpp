@@ -22,7 +22,7 @@ struct Gesture {
 
 struct Gestures {
     std::vector<Gesture> All;
-    std::vector<Ref<SceneNode>> Hits;
+    std::vector<Canvas::Hit> Hits;
     /// This frame's touches that the UI has not taken.
     std::vector<Touch> ForWorld;
 };
@@ -48,7 +48,7 @@ void Send(Ref<SceneNode> node, void (Handler::*method)(PointerEvent&), PointerEv
             Guarded([&] { (handler->*method)(event); });
 }
 
-const std::vector<Ref<SceneNode>>& HitUi(Vec2 point) {
+const std::vector<Canvas::Hit>& HitUi(Vec2 point) {
     auto& hits = Global<Gestures>().Hits;
     hits.clear();
     for (const DrawOrder::Entry& entry : DrawOrder::Get().Sorted())
@@ -158,9 +158,17 @@ void PointerEvent::HandDragTo(AnyNode node) {
     Send(Dragged, &DragHandler::OnDrag, *this);
 }
 
+// The front hit has the touch, unless it has it only as part of a window's face: then a control of that face which lies
+// beneath it, such as the button under a label, has it instead.
 Ref<SceneNode> Pointers::UiAt(Vec2 screenPoint) {
     const auto& hits = HitUi(screenPoint);
-    return hits.empty() ? Ref<SceneNode>() : hits.back();
+    if (hits.empty())
+        return nullptr;
+    if (const SceneNode* face = hits.back().CaughtBy)
+        for (const Canvas::Hit& hit : hits | std::views::reverse)
+            if (!hit.CaughtBy && hit.Node->IsChildOf(*face))
+                return hit.Node;
+    return hits.back().Node;
 }
 
 bool Pointers::IsOverUi(int touchId) {
