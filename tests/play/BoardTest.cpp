@@ -195,7 +195,13 @@ TEST_F(BoardTest, ASpawnNeverComesAtAStepThatCouldNotMerge) {
 
 TEST_F(BoardTest, ADamagedSaveLosesOnlyTheEntriesThatMeanNothing) {
     const StickerId unknownLevel{StickerType::Regular, {LevelId::Ocean, 7}};
+    // Levels that this launch does not build: one outside the play window, and that of an event switched off with no
+    // run left unfinished.
+    const StickerId unbuiltLevel{StickerType::Regular, {LevelId::Wedding, 0}};
+    const StickerId endedRun{StickerType::Regular, {LevelId::Wedding, 0}, 0, 0, EventName::DeliveryMapEvent};
     const std::vector<StickerId> meaningless = {Of(-1),
+                                                unbuiltLevel,
+                                                endedRun,
                                                 Of(12),
                                                 Of(0, -1),
                                                 Of(0, 3),
@@ -215,6 +221,9 @@ TEST_F(BoardTest, ADamagedSaveLosesOnlyTheEntriesThatMeanNothing) {
     Driver.Wait(3);
     ASSERT_EQ(Driver.See().Items.size(), 1u);
     EXPECT_EQ(Board().GetAllStickers().at(0)->Id(), sound);
+    Driver.Away(1);
+    ASSERT_EQ(Save().GameField.StickersInField.size(), 1u) << "What is not made leaves the save";
+    EXPECT_EQ(Save().GameField.StickersInField[0].StickerId, sound);
 }
 
 TEST_F(BoardTest, ASavePointSweepsAwayWhatFellOffSoThatTheCardGivesItAgain) {
