@@ -146,12 +146,19 @@ std::vector<std::string> DataFolder::List(std::string_view folder) const {
 
 void DataFolder::Write(std::string_view name, std::string_view bytes, std::string_view keepOldAs) const {
     const std::string path = PathOf(name);
-    const std::string temporary = PathOf(path + ".tmp");
+    // The temporary is the folder's own, so what a run left under its name goes, and no link of that name is followed.
+    const std::string temporary = path + ".tmp";
+    const std::string kept = keepOldAs.empty() ? std::string() : PathOf(keepOldAs);
+    // Through a link the kept name could lead to the file itself, which keeping the old bytes would then delete.
+    if (kept == path || kept == temporary)
+        throw StorageError(fmt::format("Cannot keep {} apart from {}: both names lead to {}", keepOldAs, name, kept));
     const std::string folder = CreateFolderOf(path);
     try {
+        if (_disk.Unlink(temporary.c_str()) != 0 && errno != ENOENT)
+            Fail("replace", temporary);
         OpenFile(_disk, temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW).Write(bytes).Sync();
-        if (!keepOldAs.empty() && Exists(path))
-            KeepOld(path, PathOf(keepOldAs));
+        if (!kept.empty() && Exists(path))
+            KeepOld(path, kept);
         if (_disk.Rename(temporary.c_str(), path.c_str()) != 0)
             Fail("replace", path);
     } catch (const StorageError&) {
