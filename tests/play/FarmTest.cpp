@@ -31,7 +31,11 @@
 #include "game/farm/orders/FarmOrderController.h"
 #include "game/farm/plants/PlantItem.h"
 #include "game/farm/popups/PlantInfoPopup.h"
+#include "game/farm/screen/BackToGameButton.h"
+#include "game/farm/screen/BuyPlantsPanel.h"
 #include "game/farm/screen/FarmUIHolder.h"
+#include "game/farm/tools/IconDragBehaviour.h"
+#include "game/farm/tools/MetaDragHandler.h"
 #include "game/farm/tutorial/FarmTutorial.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -134,6 +138,14 @@ protected:
     static void PlantAt(CoreProperties& save, GridPosition at, PlantProperties plant) {
         save.FarmField.PlantItemsProperties.push_back(std::make_shared<PlantProperties>(plant));
         CellRecord(save, at) = {at, CultureFieldState::Planted, plant.Index};
+    }
+
+    /// An empty field at the first farm level, before the water has first run out, for the next case of a table.
+    static void Afresh(CoreProperties& save) {
+        save.FarmField = {};
+        save.ItemResourceCounts[FarmLevel] = 1;
+        save.FarmProperties.IsNeedWaterPopupShowed = false;
+        save.FarmProperties.TutorialProperties.GetWaterTutorialState = 0;
     }
 
     /// A tomato plant at the field's first open cell, grown and holding eight.
@@ -797,6 +809,65 @@ TEST_F(FarmTest, HintsComeOneAtATimeAndMuteWhileTheWaterPopupPoints) {
     hints.UnMute();
     EXPECT_NE(hints.CurrentHint(), RepeatFarmTutorialState::Muted);
     EXPECT_EQ(FarmTutorial::GetPriority(RepeatFarmTutorialState::CompleteOrder), 1);
+}
+
+TEST_F(FarmTest, TheWaterPopupGivesTheHintsBackHoweverItCloses) {
+    for (const char* way : {"Close", "Buy", "Video", "Play"}) {
+        Begin([](CoreProperties& save) {
+            Afresh(save);
+            save.ItemResourceCounts[Hard] = 100;
+            PlantAt(save, A, {.Index = 0, .ItemID = {FarmResourceType::PlantTomato, 2}, .State = PlantState::Watering});
+        });
+        Enter();
+        Held(Water).AddTotalAmount(3 - Count(Water), {});
+        Sweep("Can");
+        ASSERT_TRUE(Player.See().HasWindow("WaterMessagePopup")) << way;
+        EXPECT_EQ(Farm().FarmTutorial->CurrentHint(), RepeatFarmTutorialState::Muted) << way;
+        Player.Press(way);
+        ASSERT_TRUE(Player.WaitUntil([&] { return !Player.See().HasWindow("WaterMessagePopup"); }, 40)) << way;
+        if (!Farm().IsActive())
+            Enter();
+        EXPECT_NE(Farm().FarmTutorial->CurrentHint(), RepeatFarmTutorialState::Muted) << way;
+    }
+}
+
+TEST_F(FarmTest, HintsThatStopAtTheSecondFarmLevelTakeTheirHandsAway) {
+    const auto handShown = [] {
+        const FarmController& farm = Farm();
+        const Ref<TutorialFinger> hands[] = {farm.MetaDragHandler->Hook->TutorialFinger,
+                                             farm.MetaDragHandler->WateringCan->TutorialFinger,
+                                             farm.FarmTutorial->TutorialFinger, farm.BuyPlantsPanel->Finger,
+                                             farm.FarmUIHolder->BackToGameButton->Finger};
+        return std::ranges::any_of(
+            hands, [](const Ref<TutorialFinger>& hand) { return hand && hand->Node().IsActiveInHierarchy(); });
+    };
+    struct Case {
+        RepeatFarmTutorialState hint;
+        std::vector<PlantProperties> plants;
+    };
+    const Case cases[] = {
+        {RepeatFarmTutorialState::Hook,
+         {{.Index = 0, .ItemID = Tomato0, .ResourceCount = 1, .State = PlantState::CompletedGrowth}}},
+        {RepeatFarmTutorialState::Merge,
+         {{.Index = 0, .ItemID = Tomato0, .State = PlantState::Growth},
+          {.Index = 1, .ItemID = Tomato0, .State = PlantState::Growth}}},
+    };
+    for (const Case& each : cases) {
+        Begin([&](CoreProperties& save) {
+            Afresh(save);
+            save.ItemResourceCounts[Soft] = 0;
+            for (std::size_t i = 0; i < each.plants.size(); ++i)
+                PlantAt(save, i == 0 ? A : B, each.plants[i]);
+        });
+        Enter();
+        ASSERT_TRUE(Player.WaitUntil([&] { return Farm().FarmTutorial->CurrentHint() == each.hint; }, 10))
+            << static_cast<int>(each.hint);
+        ASSERT_TRUE(Player.WaitUntil(handShown, 3));
+        Held(FarmLevel).AddTotalAmount(1, {});
+        Player.Wait(0.5);
+        EXPECT_EQ(Farm().FarmTutorial->CurrentHint(), RepeatFarmTutorialState::None);
+        EXPECT_FALSE(handShown()) << static_cast<int>(each.hint);
+    }
 }
 
 // A new farmer, from the welcome on: the bot takes the tutorial, grows what the orders ask for and hands them in.
