@@ -10,7 +10,7 @@ void CollectionsSetup::Describe(JsonFields& fields) {
     fields("enableOrderedCollections", EnableOrderedCollections);
     fields("enableMergePack", EnableMergePack);
     fields("enableStars", EnableStars);
-    fields.AtLeast("mergesToNewPack", MergesToNewPack, 1);
+    fields.AtLeast("mergesToNewPack", MergesToNewPack, 0);
     fields("enableOnLevel", EnableOnLevel);
     fields.AtMost("collections", Collections, ConfigBounds::Entries);
     fields.AtMost("packs", Packs, ConfigBounds::Entries);
