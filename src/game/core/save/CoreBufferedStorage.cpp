@@ -1,5 +1,6 @@
 #include "game/core/save/CoreBufferedStorage.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/base/Global.h"
@@ -38,14 +39,32 @@ CoreProperties ConvertFromJson(std::string_view content) {
     }
 }
 
-// A launch that ends before its first save point meets the same text again, which needs no second copy.
-void SetAside(const std::string& content) {
+// A launch that ends before its first save point meets the same text again, which needs no second copy. The text that
+// play goes on from is stored at once, since this flush replaces the copy that it may have come from.
+void SetAside(const std::string& content, const std::optional<std::string>& recovered) {
     Preferences& preferences = Service<Preferences>();
     std::string key(CoreBufferedStorage::UnreadableKey);
     for (int copy = 2; preferences.HasKey(key) && preferences.GetString(key) != content; ++copy)
         key = fmt::format("{}.{}", CoreBufferedStorage::UnreadableKey, copy);
     preferences.SetString(key, content);
+    if (recovered)
+        preferences.SetString(CoreBufferedStorage::ContentKey, *recovered);
     preferences.Flush();
+}
+
+// The copy from before the last save point, when the present one cannot be read.
+std::optional<CoreProperties> ReadPrevious(const std::string& content, std::string& previous) {
+    previous = Service<Preferences>().GetPreviousString(CoreBufferedStorage::ContentKey);
+    if (previous.empty() || previous == content)
+        return std::nullopt;
+    try {
+        CoreProperties document = ConvertFromJson(previous);
+        Logger::Warning("[CoreStorage]: Play goes on from the save before the last save point.");
+        return document;
+    } catch (const std::exception& error) {
+        LogFailure("inflate the previous", error);
+        return std::nullopt;
+    }
 }
 
 void ThrowIfCancelled(const std::stop_token& cancellation) {
@@ -75,8 +94,10 @@ void CoreBufferedStorage::Inflate() {
         Logger::Info("[CoreStorage]: storage inflate success");
     } catch (const std::exception& error) {
         LogFailure("inflate", error);
-        SetAside(content);
-        document = CoreProperties(*_parameters);
+        std::string previous;
+        std::optional<CoreProperties> recovered = ReadPrevious(content, previous);
+        SetAside(content, recovered ? std::optional(previous) : std::nullopt);
+        document = recovered ? std::move(*recovered) : CoreProperties(*_parameters);
     }
 }
 
@@ -89,9 +110,12 @@ CoreProperties& CoreBufferedStorage::Storage() const {
 bool CoreBufferedStorage::Persist() {
     Logger::Info("[CoreStorage]: starting storage persist");
     try {
-        return ImportStatic(ExportRuntime());
+        const bool persisted = ImportStatic(ExportRuntime());
+        _persistFailure = persisted ? "" : Service<Preferences>().FlushFailure();
+        return persisted;
     } catch (const std::exception& error) {
         LogFailure("persist", error);
+        _persistFailure = error.what();
         return false;
     }
 }
