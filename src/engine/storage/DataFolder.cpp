@@ -128,7 +128,7 @@ DataFolder::~DataFolder() {
 std::string DataFolder::PathOf(std::string_view name) const {
     std::string path = Confine(_root, name);
     if (path.empty())
-        throw StorageError(fmt::format("{:?} is not inside the data folder", name));
+        throw StorageError(fmt::format("{:?} is not inside the data folder", name), "it leads out of the data folder");
     return path;
 }
 
@@ -165,7 +165,7 @@ void DataFolder::Write(std::string_view name, std::string_view bytes, std::strin
     // Through a link the kept name could lead to the file itself, which keeping the old bytes would then delete.
     if (kept == path || kept == temporary)
         throw StorageError(fmt::format("Cannot keep {} apart from {}: both names lead to {}", keepOldAs, name, kept),
-                           fmt::format("{} and {} are one file", name, keepOldAs));
+                           "its two copies are one file");
     const std::string folder = CreateFolderOf(path);
     try {
         if (_disk.Unlink(temporary.c_str()) != 0 && errno != ENOENT)

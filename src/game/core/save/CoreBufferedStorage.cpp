@@ -39,16 +39,23 @@ CoreProperties ConvertFromJson(std::string_view content) {
     }
 }
 
-// A launch that ends before its first save point meets the same text again, which needs no second copy. The text that
-// play goes on from is stored at once, since this flush replaces the copy that it may have come from.
-void SetAside(const std::string& content, const std::optional<std::string>& recovered) {
-    Preferences& preferences = Service<Preferences>();
+void KeepUnreadable(Preferences& preferences, const std::string& text) {
     std::string key(CoreBufferedStorage::UnreadableKey);
-    for (int copy = 2; preferences.HasKey(key) && preferences.GetString(key) != content; ++copy)
+    for (int copy = 2; preferences.HasKey(key) && preferences.GetString(key) != text; ++copy)
         key = fmt::format("{}.{}", CoreBufferedStorage::UnreadableKey, copy);
-    preferences.SetString(key, content);
-    if (recovered)
-        preferences.SetString(CoreBufferedStorage::ContentKey, *recovered);
+    preferences.SetString(key, text);
+}
+
+// A launch that ends before its first save point meets the same texts again, which need no second copy. This flush
+// replaces the copy before the last save point, so the text that play goes on from is stored at once, and when that
+// copy does not read either it is kept too.
+void SetAside(const std::string& content, const std::string& previous, bool previousReads) {
+    Preferences& preferences = Service<Preferences>();
+    KeepUnreadable(preferences, content);
+    if (previousReads)
+        preferences.SetString(CoreBufferedStorage::ContentKey, previous);
+    else if (!previous.empty() && previous != content)
+        KeepUnreadable(preferences, previous);
     preferences.Flush();
 }
 
@@ -96,7 +103,7 @@ void CoreBufferedStorage::Inflate() {
         LogFailure("inflate", error);
         std::string previous;
         std::optional<CoreProperties> recovered = ReadPrevious(content, previous);
-        SetAside(content, recovered ? std::optional(previous) : std::nullopt);
+        SetAside(content, previous, recovered.has_value());
         document = recovered ? std::move(*recovered) : CoreProperties(*_parameters);
     }
 }
@@ -111,7 +118,8 @@ bool CoreBufferedStorage::Persist() {
     Logger::Info("[CoreStorage]: starting storage persist");
     try {
         const bool persisted = ImportStatic(ExportRuntime());
-        _persistFailure = persisted ? "" : Service<Preferences>().FlushFailure();
+        const std::string& reason = Service<Preferences>().FlushFailure();
+        _persistFailure = persisted ? "" : reason.empty() ? "the preferences could not be written" : reason;
         return persisted;
     } catch (const std::exception& error) {
         LogFailure("persist", error);
