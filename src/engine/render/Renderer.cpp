@@ -61,7 +61,7 @@ public:
         }
     }
 
-    void Draw(const DrawList& list, GLuint framebuffer, Viewport viewport) {
+    void Draw(const DrawList& list, GLuint framebuffer, Viewport viewport, Shading shading = Shading::Looks) {
         DrawCalls = 0;
         if (viewport.Size.x <= 0 || viewport.Size.y <= 0)
             return;
@@ -75,13 +75,22 @@ public:
 
         Stream(GL_ARRAY_BUFFER, _batch.Vertices);
         Stream(GL_ELEMENT_ARRAY_BUFFER, _batch.Indices);
-        if (!list.Masks().empty())
+        if (shading == Shading::Looks && !list.Masks().empty())
             DrawMasks(list, viewport.Size);
 
         gl::BindTexture(MaskUnit, GL_TEXTURE_2D, (_masks ? *_masks : _noMasks).GetTexture());
         BeginPass(list, framebuffer, viewport, false);
+        if (shading == Shading::Writes)
+            glBlendFunc(GL_ONE, GL_ONE);
         for (const Batch::Call& call : _batch.Calls)
-            Issue(call);
+            Issue(call, shading);
+    }
+
+    /// Kept from one measurement to the next, as a window's own buffer is.
+    const gl::Target& MeasuringTarget(Vec2i size) {
+        if (!_measuring || _measuring->Size() != size)
+            _measuring.emplace(SpareUnit, size);
+        return *_measuring;
     }
 
     Decoder Decodes;
@@ -113,16 +122,18 @@ private:
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
-    void Issue(const Batch::Call& call) {
-        _programs[call.IsPlain].Use();
+    void Issue(const Batch::Call& call, Shading shading = Shading::Looks) {
+        _programs[shading == Shading::Looks ? int(call.IsPlain) : 1 + int(shading)].Use();
         glDrawElements(GL_TRIANGLES, call.End - call.Begin, GL_UNSIGNED_INT,
                        ByteOffset(call.Begin * sizeof(std::uint32_t)));
         ++DrawCalls;
     }
 
-    /// With the looks, and plain.
-    const gl::Program _programs[2] = {{"", VertexShaderSource, FragmentShaderSource},
-                                      {"#define PLAIN\n", VertexShaderSource, FragmentShaderSource}};
+    /// With the looks, plain, and for the two ways of measuring.
+    const gl::Program _programs[4] = {{"", VertexShaderSource, FragmentShaderSource},
+                                      {"#define PLAIN\n", VertexShaderSource, FragmentShaderSource},
+                                      {"#define FLOOR\n", VertexShaderSource, FragmentShaderSource},
+                                      {"#define WRITES\n", VertexShaderSource, FragmentShaderSource}};
     gl::VertexArray _layout;
     gl::Buffer _vertices;
     gl::Buffer _indices;
@@ -130,6 +141,7 @@ private:
     Sheets _fields{FieldUnit, MostFieldLayers, 1, Decodes};
     gl::Target _noMasks{SpareUnit, Vec2i(1)};
     std::optional<gl::Target> _masks;
+    std::optional<gl::Target> _measuring;
     Batch _batch;
 };
 
@@ -145,6 +157,21 @@ Bitmap Renderer::Capture(const DrawList& list, Vec2i size) {
     const gl::Target target(SpareUnit, size);
     _backend->Draw(list, target.Framebuffer(), {{}, size});
     return target.Read();
+}
+
+double Renderer::Measure(const DrawList& list, Vec2i size, Shading shading) {
+    const gl::Target& target = _backend->MeasuringTarget(size);
+    _backend->Draw(list, target.Framebuffer(), {{}, size}, shading);
+    if (shading != Shading::Writes) {
+        glFinish();
+        return 0;
+    }
+    // Each write added one step of the red channel.
+    const Bitmap counts = target.Read();
+    double writes = 0;
+    for (std::size_t i = 0; i < counts.Pixels.size(); i += counts.Channels)
+        writes += counts.Pixels[i];
+    return writes / (double(size.x) * size.y);
 }
 
 int Renderer::DrawCalls() const {

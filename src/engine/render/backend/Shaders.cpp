@@ -149,6 +149,11 @@ vec4 Shaded(vec4 image) {
 }
 
 void main() {
+#if defined(WRITES)
+    result = vec4(1.0 / 255.0);
+#elif defined(FLOOR)
+    result = textureLod(Images, vec3(coordinates.xy, layers.x), 0.0) * mainColor * tint;
+#else
     vec4 image = textureLod(Images, vec3(coordinates.xy, layers.x), 0.0);
 #ifdef PLAIN
     vec4 color = image * mainColor * tint;
@@ -163,6 +168,7 @@ void main() {
         color *= sources.w + dot(mask, textureLod(Masks, (gl_FragCoord.xy - Viewport.xy) / Viewport.zw, 0.0));
         result = vec4(color.rgb, color.a * grade.w);
     }
+#endif
 }
 )";
 
