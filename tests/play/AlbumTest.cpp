@@ -506,6 +506,24 @@ TEST_F(Album, AFreePackComesOnlyWhileTheSceneWaitsForIt) {
     EXPECT_FALSE(Scene().Node().IsActiveSelf());
 }
 
+TEST_F(Album, TheFreePackFollowsOnlyTheLastHeldGoldPack) {
+    StartReady([](CoreProperties& save) { save.CollectionsProperties.MergesToNextPack = 0; });
+    (*Core().GameManager->ItemResourceManager)[ItemResourceType::AlbumGoldPack].AddTotalAmount(2, {});
+    for (const bool last : {false, true}) {
+        const int gold = Saved().GoldPackOppenedCount;
+        Press("Sticker Album");
+        EXPECT_EQ(Saved().GoldPackOppenedCount, gold + 1);
+        for (int i = 0; i < 8 && Scene().State() != OpeningState::Finishing; ++i)
+            Tap();
+        const bool offered = Player.WaitUntil([&] { return Player.See().Button("Free Pack") != nullptr; }, 3);
+        EXPECT_EQ(offered, last) << "gold packs left: " << Count(ItemResourceType::AlbumGoldPack);
+        TapThrough();
+        EXPECT_EQ(Player.See().HasWindow("CatalogView"), last) << "The album follows the last pack";
+        if (last)
+            Player.Press("Close");
+    }
+}
+
 TEST_F(Album, BrokenSettingsSwitchTheAlbumOffOrCostNothing) {
     Configure({{"collections", Json::Parse(R"([{"id": "Elsewhere", "active": true}])")}});
     Start();

@@ -88,6 +88,21 @@ TEST_F(RemoteLevelsTest, ThePreloadScreenWaitsThroughEveryKindOfFailureAndGoesOn
     EXPECT_EQ(driver.Errors(), 0);
 }
 
+TEST_F(RemoteLevelsTest, AServerThatKeepsFailingIsAskedLessAndLessOftenAndItsErrorPagesAreNoProgress) {
+    Serve({.Body = std::string(200'000, 'e'), .Status = 500});
+    drive::Driver driver(Options());
+    driver.Wait(30);
+    // Pauses that double up to some seconds; a try every frame or two would have made hundreds.
+    EXPECT_LE(Server.Requests().size(), 16u);
+    EXPECT_GE(Server.Requests().size(), 6u);
+    EXPECT_TRUE(driver.See().Shows("0% (0 B/"));
+    EXPECT_TRUE(driver.See().Shows("Waiting for connection…"));
+
+    Serve({.Body = Bytes});
+    EXPECT_TRUE(driver.WaitUntil([] { return static_cast<bool>(game::CoreContainer::Instance()); }, 10));
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
 TEST_F(RemoteLevelsTest, ASlowDownloadShowsItsProgressAndIsFetchedAgainOnlyWhenItsCopyIsDamaged) {
     Share.Write("bundles/" + Remote.FileName(), Tampered());
     Serve({.Body = Bytes, .PauseMilliseconds = 60});

@@ -20,6 +20,11 @@ namespace {
 
 constexpr const char* RemoteOrigin = "https://bundles.invalid/";
 constexpr std::string_view CacheFolder = "bundles";
+/// A bundle that cannot come within these fails, so that the caller's retry starts afresh. A phone on a poor line
+/// still gets more than the least rate.
+constexpr int BundleConnectSeconds = 15;
+constexpr int BundleStallSeconds = 15;
+constexpr int BundleLeastBytesPerSecond = 1024;
 
 std::string CacheName(std::string_view file) {
     return fmt::format("{}/{}", CacheFolder, file);
@@ -136,6 +141,9 @@ Task<std::shared_ptr<const Bundle>> ContentLibrary::Fetch(CatalogueEntry info, C
     HttpRequest request;
     request.Url = RewriteLocation ? RewriteLocation(location) : "";
     request.MaxBytes = info.Size;
+    request.ConnectSeconds = BundleConnectSeconds;
+    request.StallSeconds = BundleStallSeconds;
+    request.LeastBytesPerSecond = BundleLeastBytesPerSecond;
     if (!IsWebAddress(request.Url))
         throw ContentError(fmt::format("{}: there is no web address to fetch it from", info.Name));
 

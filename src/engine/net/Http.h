@@ -22,9 +22,14 @@ struct HttpRequest {
     /// Basic authentication, when there is a user. It is never passed on to another host.
     std::string User;
     std::string Password;
-    /// Real seconds for the whole request; 0 is no limit. One that receives nothing for StallSeconds fails as well.
+    /// Real seconds for the whole request; 0 is no limit.
     double TimeoutSeconds = 0;
+    /// Real seconds to reach the server.
+    int ConnectSeconds = 20;
+    /// A request that receives less than LeastBytesPerSecond for StallSeconds on end has stalled, and fails; a server
+    /// that trickles a few bytes a second would otherwise hold it for ever.
     int StallSeconds = 30;
+    int LeastBytesPerSecond = 256;
     bool FollowRedirects = true;
     /// A longer body fails the request.
     std::size_t MaxBytes = 64 << 20;
@@ -46,7 +51,7 @@ struct HttpResponse {
 /// Web requests. The transfers run on a thread of their own, and everything here is called on the main one.
 namespace Http {
 
-/// Bytes received so far, and in all (0 while that is unknown).
+/// Bytes of a successful answer received so far, and in all (0 while that is unknown). An error page is no progress.
 using Progress = Callback<std::int64_t, std::int64_t>;
 
 /// The future is completed at the start of a later frame, always with a response. If `owner` is gone first, the

@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* WebProtocols = "http,https";
 constexpr long MaxRedirects = 10;
-constexpr long ConnectSeconds = 20;
 /// How soon a cancelled transfer lets go of its connection.
 constexpr int BusyPollMilliseconds = 200;
 constexpr int IdlePollMilliseconds = 3'600'000;
@@ -95,10 +94,10 @@ private:
         Set(CURLOPT_HTTPHEADER, _headers);
         Set(CURLOPT_FOLLOWLOCATION, long{request.FollowRedirects});
         Set(CURLOPT_MAXREDIRS, MaxRedirects);
-        Set(CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
+        Set(CURLOPT_CONNECTTIMEOUT, long{std::max(1, request.ConnectSeconds)});
         Set(CURLOPT_TIMEOUT_MS, long{std::max(0, CeilToInt(request.TimeoutSeconds * 1000))});
-        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        Set(CURLOPT_LOW_SPEED_TIME, long{request.StallSeconds});
+        Set(CURLOPT_LOW_SPEED_LIMIT, long{std::max(1, request.LeastBytesPerSecond)});
+        Set(CURLOPT_LOW_SPEED_TIME, long{std::max(1, request.StallSeconds)});
         if (request.Method != HttpMethod::Get) {
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
             Set(CURLOPT_POSTFIELDS, request.Body.data());
@@ -120,6 +119,10 @@ private:
         if (count > transfer.Request.MaxBytes - body.size())
             return 0;
         body.append(bytes, count);
+        long status = 0;
+        curl_easy_getinfo(exchange._easy, CURLINFO_RESPONSE_CODE, &status);
+        if (status < 200 || status >= 300)
+            return count;
         curl_off_t expected = 0;
         curl_easy_getinfo(exchange._easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
         transfer.Expected = std::max<std::int64_t>(expected, 0);

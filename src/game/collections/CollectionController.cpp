@@ -463,7 +463,8 @@ Routine CollectionController::OpenPackOrMenu() {
         if (result) {
             YebKitTrack::TrackAlbumPackOpen(*result, source);
             const Ref<PackSceneView> scene = _coreContainer->GameManager->PackSceneView;
-            scene->Show(*result, !noItems);
+            // Counted after the spend, so that the last gold pack is followed by the free one.
+            scene->Show(*result, _goldPacksCount->ActualCount() > 0);
             OnMergesUpdated.Raise();
             co_await Until([scene] { return !scene || scene->Claimed; });
         }

@@ -74,6 +74,20 @@ TEST_F(HttpTest, EveryFailureIsAnAnswer) {
     EXPECT_EQ(Fetch({Server.Url("/missing")}).Status, 404);
 }
 
+TEST_F(HttpTest, ATrickleIsAStallAndAnErrorPageIsNoProgress) {
+    // About a hundred bytes a second: well under the least rate, but never silent.
+    Server.Serve("/trickle", {.Body = std::string(400, 'x'), .PauseMilliseconds = 400});
+    const HttpResponse stalled = Fetch({.Url = Server.Url("/trickle"), .StallSeconds = 2});
+    EXPECT_TRUE(stalled.TimedOut);
+    EXPECT_FALSE(stalled.Succeeded());
+
+    Server.Serve("/broken", {.Body = std::string(5000, 'e'), .Status = 500});
+    std::int64_t progress = 0;
+    const Http::Progress record(Process(), [&](std::int64_t got, std::int64_t) { progress = got; });
+    EXPECT_EQ(Fetch({Server.Url("/broken")}, record).Status, 500);
+    EXPECT_EQ(progress, 0);
+}
+
 Routine FetchInto(Owner owner, std::string url, std::string* body) {
     const auto answer = Http::Send(owner, {url});
     const HttpResponse response = co_await answer;

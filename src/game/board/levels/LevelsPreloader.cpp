@@ -1,5 +1,7 @@
 #include "game/board/levels/LevelsPreloader.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/base/Clock.h"
@@ -15,6 +17,10 @@ namespace {
 
 /// No configuration makes the play window longer than this.
 constexpr int LongestWindow = 1000;
+/// A bundle that fails is tried again after a pause that doubles from the first one up to the longest, so that a
+/// server that keeps failing is neither hammered nor waited on for long once it is back. Real seconds.
+constexpr double FirstRetryPause = 1.0 / 30;
+constexpr double LongestRetryPause = 8;
 
 std::string LoadSummary(std::string_view priority, std::size_t count, double startTime) {
     if (count == 0)
@@ -150,12 +156,16 @@ void LevelsPreloader::AddIfMissing(Bundles& bundles, LevelId level) const {
 
 Task<> LevelsPreloader::LoadHighPriority(Bundles bundles) {
     const double startTime = Service<Clock>().Monotonic();
+    double pause = 0;
     for (const Ref<BundleInfo>& bundle : bundles) {
         for (bool loaded = false; !loaded;) {
             co_await NextFrame();
+            if (pause > 0)
+                co_await RealSeconds(pause);
             loaded = co_await bundle->Load(&Progress);
             if (!loaded)
                 Progress.MarkFailedAttempt();
+            pause = loaded ? 0 : std::clamp(2 * pause, FirstRetryPause, LongestRetryPause);
         }
     }
     Logger::InfoBy(*this, LoadSummary("hi", bundles.size(), startTime));
