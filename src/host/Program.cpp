@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -52,9 +53,11 @@ void AddCommonOptions(CLI::App& app, Options& options) {
 } // namespace
 
 int Program::Main(int argc, char** argv) const {
+    // Standard error may be closed or on a full disk; the exit status says what the line would have said.
     const auto complain = [this](std::string text) {
         std::ranges::replace(text, '\n', ' ');
-        fmt::print(stderr, "{}: {}\n", Name, text);
+        const std::string line = fmt::format("{}: {}\n", Name, text);
+        std::fwrite(line.data(), 1, line.size(), stderr);
     };
     CLI::App app(Summary, Name);
     AddCommonOptions(app, Chosen);

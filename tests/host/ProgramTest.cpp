@@ -86,6 +86,11 @@ TEST(ProgramTest, EachStartUpErrorIsOneLineAndAFailingStatus) {
     }
 }
 
+TEST(ProgramTest, AComplaintThatCannotBeWrittenStillEndsWithItsStatus) {
+    Shell program("\"$bin\"/stickleback --nonsense 2>/dev/full </dev/null; echo $?");
+    EXPECT_EQ(program.ReadLine(), "2\n");
+}
+
 /// A bit of everything that the engine does. Dragging the list and then pressing "Open" shows the popup.
 class Sampler final : public Component {
 public:

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/storage/DataFolder.h"
@@ -120,6 +122,55 @@ TEST_F(StorageTest, AnUnreadableFileIsSetAsideAndThePreviousOneUsed) {
         EXPECT_TRUE(store.Flush());
         EXPECT_EQ(Folder.Read("preferences.json.unreadable-" + std::to_string(++number)), damage);
         EXPECT_THAT(Folder.Read(Preferences::PreviousFileName), HasSubstr("good"));
+    }
+}
+
+TEST_F(StorageTest, AFileLargerThanTheStoreReadsIsNeitherReadNorWritten) {
+    const std::string large(Preferences::LargestFile, 'x');
+    Save("good");
+    Save("latest");
+    Temp.Write("data/preferences.json", R"({"save": ")" + large + R"("})");
+
+    Preferences store(Folder);
+    EXPECT_EQ(store.GetString("save"), "good");
+    EXPECT_EQ(Folder.SizeOf("preferences.json.unreadable-1"), large.size() + 12);
+    store.SetString("save", large);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(store.FlushFailure(), "the save has grown too large");
+    EXPECT_EQ(Preferences(Folder).GetString("save"), "good");
+}
+
+TEST_F(StorageTest, WhatLiesInTheWayOfAFlushNeverCostsTheLastGoodCopy) {
+    namespace fs = std::filesystem;
+    const std::string file = Temp / "data/preferences.json";
+    const std::string previous = Temp / "data/preferences.previous.json";
+    const std::string temporary = file + ".tmp";
+    const std::pair<std::function<void()>, bool> cases[] = {
+        {[&] { fs::remove(file), fs::create_symlink("preferences.previous.json", file); }, false},
+        {[&] { fs::remove(previous), fs::create_symlink("preferences.json", previous); }, false},
+        {[&] { fs::create_directory(temporary); }, false},
+        {[&] { fs::create_symlink("preferences.json", temporary); }, true},
+    };
+    for (const auto& [arrange, flushes] : cases) {
+        SCOPED_TRACE(&arrange - &cases[0].first);
+        for (const std::string& name : {file, previous, temporary})
+            fs::remove_all(name);
+        Save("older");
+        Save("old");
+        arrange();
+        const std::string fileBefore = ReadWholeFile(file);
+        const std::string previousBefore = ReadWholeFile(previous);
+
+        Preferences store(Folder);
+        store.SetString("save", "new");
+        EXPECT_EQ(store.Flush(), flushes);
+        if (flushes) {
+            EXPECT_EQ(Preferences(Folder).GetString("save"), "new");
+            EXPECT_EQ(ReadWholeFile(previous), fileBefore);
+        } else {
+            EXPECT_EQ(ReadWholeFile(file), fileBefore);
+            EXPECT_EQ(ReadWholeFile(previous), previousBefore);
+        }
     }
 }
 
