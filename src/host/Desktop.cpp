@@ -76,9 +76,13 @@ private:
     void Frame() {
         const double now = _clock.Monotonic();
         _game->Frame(now - std::exchange(_lastFrame, now));
-        Guarded([this] { _renderer.Render(_game->Loop().LastDrawList(), _window.Viewport()); });
-        _window.Present();
+        // A frame like the last is neither drawn nor shown again, though it is still paced.
+        bool drawn = false;
+        Guarded([&] { drawn = _renderer.Render(_game->Loop().LastDrawList(), _window.Viewport()); });
+        if (drawn)
+            _window.Present();
         ++_frames;
+        _drawnFrames += drawn;
         KeepToFrameCap();
         if (_reporting)
             Report();
@@ -90,10 +94,10 @@ private:
         if (now - _lastReport.Wall < FrameReportSeconds)
             return;
         const double processor = ProcessSeconds();
-        Log::Info(fmt::format("Frames: {} in {:.3f} s, with {:.3f} s of processor time", _frames,
-                              now - _lastReport.Wall, processor - _lastReport.Processor));
+        Log::Info(fmt::format("Frames: {} in {:.3f} s, with {:.3f} s of processor time; {} drawn", _frames,
+                              now - _lastReport.Wall, processor - _lastReport.Processor, _drawnFrames));
         _lastReport = {now, processor};
-        _frames = 0;
+        _frames = _drawnFrames = 0;
     }
 
     // Frames are due on a fixed beat. One that is late does not wait, so this never fights the display's own beat.
@@ -128,6 +132,9 @@ private:
     }
 
     void HandleWindow(int change) {
+        if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_SHOWN)
+            _renderer.Forget();
         switch (change) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: _game->SetInBackground(true); break;
@@ -175,6 +182,7 @@ private:
         double Processor = 0;
     } _lastReport;
     int _frames = 0;
+    int _drawnFrames = 0;
 };
 
 } // namespace

@@ -32,8 +32,11 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Draws into the window, which is black outside the viewport. Waits for any image that is not decoded yet.
-    void Render(const DrawList& list, Viewport viewport);
+    /// Draws into the window, which is black outside the viewport. Waits for any image that is not decoded yet. When
+    /// the window already shows this very frame it draws nothing and gives false, and the host need not present it.
+    bool Render(const DrawList& list, Viewport viewport);
+    /// The window no longer shows what was drawn last, as when it has been uncovered or resized.
+    void Forget();
     /// Draws off the screen at any size, and gives the opaque result: `Capture(list, size).WritePng(file)`.
     Bitmap Capture(const DrawList& list, Vec2i size);
 
