@@ -148,6 +148,25 @@ protected:
         save.FarmProperties.TutorialProperties.GetWaterTutorialState = 0;
     }
 
+    /// What the sprites and texts that show under a node cover on the screen.
+    static Rect ScreenArea(const SceneNode& node) {
+        Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        const auto cover = [&](Vec3 corner) {
+            const Vec2 point = OnScreen(Vec2(corner));
+            area = {glm::min(area.Min, point), glm::max(area.Max, point)};
+        };
+        for (const Ref<SpriteRenderer>& sprite : node.FindAllInChildren<SpriteRenderer>())
+            if (sprite->Node().IsActiveInHierarchy() && sprite->GetSprite())
+                cover(Vec3(sprite->Bounds().Min, 0)), cover(Vec3(sprite->Bounds().Max, 0));
+        for (const Ref<WorldText>& text : node.FindAllInChildren<WorldText>()) {
+            if (!text->Node().IsActiveInHierarchy() || text->Text().empty())
+                continue;
+            const Rect box = text->Layout().BoundsIn(Rect::Around({}, text->Box.value_or(Vec2())));
+            cover(text->Node().ToWorld(box.Min)), cover(text->Node().ToWorld(box.Max));
+        }
+        return area;
+    }
+
     /// A tomato plant at the field's first open cell, grown and holding eight.
     static void PlantGrownTomatoes(CoreProperties& save);
 
@@ -475,29 +494,17 @@ TEST_F(FarmTest, ThePanelsOfAFieldOfGrownPlantsKeepApart) {
 
     // What a panel covers on the screen, and its timer.
     struct Covered {
-        Rect Area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        Rect Area;
         Ref<WorldText> Time;
     };
     std::vector<Covered> panels;
     for (SceneNode& panel : Farm().FarmUIHolder->UIFieldsHolder->Children()) {
         if (!panel.IsActiveInHierarchy())
             continue;
-        Covered& covered = panels.emplace_back();
-        const auto cover = [&](Vec3 corner) {
-            const Vec2 point = OnScreen(Vec2(corner));
-            covered.Area = {glm::min(covered.Area.Min, point), glm::max(covered.Area.Max, point)};
-        };
-        for (const Ref<SpriteRenderer>& sprite : panel.FindAllInChildren<SpriteRenderer>())
-            if (sprite->Node().IsActiveInHierarchy() && sprite->GetSprite())
-                cover(Vec3(sprite->Bounds().Min, 0)), cover(Vec3(sprite->Bounds().Max, 0));
-        for (const Ref<WorldText>& text : panel.FindAllInChildren<WorldText>()) {
-            if (!text->Node().IsActiveInHierarchy() || text->Text().empty())
-                continue;
-            const Rect box = text->Layout().BoundsIn(Rect::Around({}, text->Box.value_or(Vec2())));
-            cover(text->Node().ToWorld(box.Min)), cover(text->Node().ToWorld(box.Max));
-            if (text->Node().Name() == "Time")
+        Covered& covered = panels.emplace_back(Covered{ScreenArea(panel)});
+        for (const Ref<WorldText>& text : panel.FindAllInChildren<WorldText>())
+            if (text->Node().IsActiveInHierarchy() && text->Node().Name() == "Time")
                 covered.Time = text;
-        }
     }
     ASSERT_GE(panels.size(), 20u);
     std::set<std::string> times;
@@ -516,6 +523,44 @@ TEST_F(FarmTest, ThePanelsOfAFieldOfGrownPlantsKeepApart) {
             EXPECT_FALSE(panels[i].Area.Grown(Air).Overlaps(panels[j].Area.Grown(Air)))
                 << panels[i].Area.Center().x << "," << panels[i].Area.Center().y << " and " << panels[j].Area.Center().x
                 << "," << panels[j].Area.Center().y;
+}
+
+TEST_F(FarmTest, APlantsPanelLiesOnItsPlantClearOfTheNeighboursPriceTags) {
+    // The open cells planted, full, growing and thirsty, among the cells that are still for sale.
+    Begin([](CoreProperties& save) {
+        constexpr PlantState States[] = {PlantState::CompletedGrowth, PlantState::Growth, PlantState::Watering};
+        int index = 0;
+        for (const GridPosition at : {A, B, C, D}) {
+            PlantAt(save, at,
+                    {.Index = index,
+                     .ItemID = {FarmResourceType::PlantTomato, 2 + index % 2},
+                     .ResourceCount = 4,
+                     .State = States[index % 3],
+                     .WaterCount = 2});
+            ++index;
+        }
+    });
+    Enter();
+    Player.Wait(1);
+    std::vector<Rect> tags;
+    for (const Ref<CultureField>& cell : Field().CultureFields)
+        if (cell->BuyPanel->IsActiveInHierarchy())
+            tags.push_back(ScreenArea(*cell->BuyPanel->FindChild("Tag")));
+    ASSERT_FALSE(tags.empty());
+    const std::vector<Ref<PlantItem>> plants = Plants();
+    ASSERT_EQ(plants.size(), 4u);
+    for (SceneNode& node : Farm().FarmUIHolder->UIFieldsHolder->Children()) {
+        const auto plant = std::ranges::find_if(plants, [&](const Ref<PlantItem>& each) {
+            return glm::distance(each->CurrentField()->Center(), Vec2(node.Position())) < 0.01f;
+        });
+        ASSERT_NE(plant, plants.end());
+        const Rect panel = ScreenArea(node);
+        const Rect art = ScreenArea((*plant)->Node());
+        EXPECT_TRUE(art.Contains(panel.Center())) << "Over its plant: " << panel.Center().x << "," << panel.Center().y;
+        for (const Rect& tag : tags)
+            EXPECT_FALSE(panel.Overlaps(tag)) << panel.Center().x << "," << panel.Center().y << " over the tag at "
+                                              << tag.Center().x << "," << tag.Center().y;
+    }
 }
 
 TEST_F(FarmTest, ADamagedFieldLoadsSafely) {
