@@ -25,6 +25,7 @@ gtest_discover_tests(stickleback-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT
     TEST_FILTER "${longScenarios}" PROPERTIES TIMEOUT 3600 LABELS long)
 add_test(NAME InstalledGame COMMAND tests/host/InstalledGame.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+add_test(NAME FreshDebianMirror COMMAND tests/host/FreshDebianMirror.sh WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 
 file(GLOB_RECURSE benchSources CONFIGURE_DEPENDS tools/bench/*.cpp)
 if(benchSources)

@@ -5,6 +5,7 @@
 #include "engine/base/Screen.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "game/board/cards/LevelCardView.h"
 #include "game/board/hud/GamePanel.h"
 #include "game/board/items/ClickablePickable.h"
 #include "game/board/items/ItemManager.h"
@@ -193,9 +194,39 @@ TEST_F(BoardTest, ASpawnNeverComesAtAStepThatCouldNotMerge) {
     EXPECT_EQ(Board().GetAllStickers().at(0)->Id().StickerSpriteIndex, 2);
 }
 
+TEST_F(BoardTest, ACardsTapAndAStickersArrivalAtItsCardAreFeltAsTenderTaps) {
+    drive::RelaunchWithSave(Driver, [](CoreProperties& save) { save.VibrationsEnabled = true; });
+    constexpr std::pair<float, float> Tender{0.08f, 0.25f};
+    constexpr std::pair<float, float> Light{0.2f, 0.8f};
+    const auto felt = [&] {
+        std::vector<std::pair<float, float>> kinds;
+        for (const engine::Vibration& pulse : std::exchange(Driver.Vibrations(), {}))
+            kinds.emplace_back(pulse.Amplitude, pulse.Frequency);
+        return kinds;
+    };
+    const LevelCardView& card = *Game().UIHolder->GamePanel->CartLevelPanels.front();
+    Driver.Wait(3);
+    felt();
+    Driver.Tap(Driver.See().Button(card.Node().Name())->Centre);
+    EXPECT_THAT(felt(), testing::ElementsAre(Tender)) << "The tap";
+
+    const int last = Level().GetCurrentStickerSteps(0) - 1;
+    const auto pair = Lay({Of(0, last), Of(0, last)});
+    felt();
+    Drop(pair[0], pair[1]->Position());
+    Driver.Wait(3);
+    EXPECT_THAT(felt(), testing::ElementsAre(Tender, Light, Tender)) << "Picked up, completed, arrived";
+}
+
 TEST_F(BoardTest, ADamagedSaveLosesOnlyTheEntriesThatMeanNothing) {
     const StickerId unknownLevel{StickerType::Regular, {LevelId::Ocean, 7}};
+    // Levels that this launch does not build: one outside the play window, and that of an event switched off with no
+    // run left unfinished.
+    const StickerId unbuiltLevel{StickerType::Regular, {LevelId::Wedding, 0}};
+    const StickerId endedRun{StickerType::Regular, {LevelId::Wedding, 0}, 0, 0, EventName::DeliveryMapEvent};
     const std::vector<StickerId> meaningless = {Of(-1),
+                                                unbuiltLevel,
+                                                endedRun,
                                                 Of(12),
                                                 Of(0, -1),
                                                 Of(0, 3),
@@ -215,6 +246,9 @@ TEST_F(BoardTest, ADamagedSaveLosesOnlyTheEntriesThatMeanNothing) {
     Driver.Wait(3);
     ASSERT_EQ(Driver.See().Items.size(), 1u);
     EXPECT_EQ(Board().GetAllStickers().at(0)->Id(), sound);
+    Driver.Away(1);
+    ASSERT_EQ(Save().GameField.StickersInField.size(), 1u) << "What is not made leaves the save";
+    EXPECT_EQ(Save().GameField.StickersInField[0].StickerId, sound);
 }
 
 TEST_F(BoardTest, ASavePointSweepsAwayWhatFellOffSoThatTheCardGivesItAgain) {

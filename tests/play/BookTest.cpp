@@ -4,6 +4,7 @@
 #include "drive/Staging.h"
 #include "drive/moves/Moves.h"
 #include "engine/base/Global.h"
+#include "engine/base/Screen.h"
 #include "engine/content/ContentLibrary.h"
 #include "game/board/levels/LevelSceneParametres.h"
 #include "game/common/kit/Theme.h"
@@ -225,6 +226,34 @@ TEST_F(Book, TheRatingNoticeKeepsClearOfThePictureAndItsHint) {
     const float foot = notice->Centre.y + notice->Size.y / 2 + Theme::Gap + Theme::Lip;
     EXPECT_LT(foot, hint->Centre.y - hint->Size.y / 2);
     EXPECT_LT(foot, picture->Centre.y - picture->Size.y / 2);
+}
+
+// Scrolling is off as packaged: the panel shows no more tiles than fit across the screen, and the next comes in as
+// one is placed.
+TEST_F(Book, TheTilesThatThePanelShowsFitOnTheScreen) {
+    for (const bool tall : {false, true}) {
+        Player.Options().Host.Size = tall ? engine::Vec2i{1080, 2400} : engine::Vec2i{1080, 1920};
+        Player.Options().Host.Notch = tall;
+        StartAfresh();
+        Open();
+        const auto expectFit = [&](int waiting) {
+            const std::vector<Ref<PlacedStickerUI>>& tiles = Opened().StickingPanelUI->PanelStickersUI();
+            std::ptrdiff_t shown = 0;
+            for (const Ref<PlacedStickerUI>& tile : tiles) {
+                if (!tile->Node().IsActiveInHierarchy())
+                    continue;
+                ++shown;
+                const Rect box = RectOf(*tile).ScreenRect();
+                EXPECT_TRUE(box.Min.x >= 0 && box.Max.x <= Screen::Width) << box.Min.x << " to " << box.Max.x;
+            }
+            EXPECT_EQ(shown, std::min<std::ptrdiff_t>(waiting, StickingPanelUI::TilesInView)) << tall;
+        };
+        Player.Wait(2);
+        expectFit(12);
+        Stick(1);
+        Player.Wait(1);
+        expectFit(11);
+    }
 }
 
 TEST_F(Book, BatchesShowAFewSlotsAndNeverHideTheOneWithinReach) {

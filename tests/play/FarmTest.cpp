@@ -31,7 +31,11 @@
 #include "game/farm/orders/FarmOrderController.h"
 #include "game/farm/plants/PlantItem.h"
 #include "game/farm/popups/PlantInfoPopup.h"
+#include "game/farm/screen/BackToGameButton.h"
+#include "game/farm/screen/BuyPlantsPanel.h"
 #include "game/farm/screen/FarmUIHolder.h"
+#include "game/farm/tools/IconDragBehaviour.h"
+#include "game/farm/tools/MetaDragHandler.h"
 #include "game/farm/tutorial/FarmTutorial.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -134,6 +138,33 @@ protected:
     static void PlantAt(CoreProperties& save, GridPosition at, PlantProperties plant) {
         save.FarmField.PlantItemsProperties.push_back(std::make_shared<PlantProperties>(plant));
         CellRecord(save, at) = {at, CultureFieldState::Planted, plant.Index};
+    }
+
+    /// An empty field at the first farm level, before the water has first run out, for the next case of a table.
+    static void Afresh(CoreProperties& save) {
+        save.FarmField = {};
+        save.ItemResourceCounts[FarmLevel] = 1;
+        save.FarmProperties.IsNeedWaterPopupShowed = false;
+        save.FarmProperties.TutorialProperties.GetWaterTutorialState = 0;
+    }
+
+    /// What the sprites and texts that show under a node cover on the screen.
+    static Rect ScreenArea(const SceneNode& node) {
+        Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        const auto cover = [&](Vec3 corner) {
+            const Vec2 point = OnScreen(Vec2(corner));
+            area = {glm::min(area.Min, point), glm::max(area.Max, point)};
+        };
+        for (const Ref<SpriteRenderer>& sprite : node.FindAllInChildren<SpriteRenderer>())
+            if (sprite->Node().IsActiveInHierarchy() && sprite->GetSprite())
+                cover(Vec3(sprite->Bounds().Min, 0)), cover(Vec3(sprite->Bounds().Max, 0));
+        for (const Ref<WorldText>& text : node.FindAllInChildren<WorldText>()) {
+            if (!text->Node().IsActiveInHierarchy() || text->Text().empty())
+                continue;
+            const Rect box = text->Layout().BoundsIn(Rect::Around({}, text->Box.value_or(Vec2())));
+            cover(text->Node().ToWorld(box.Min)), cover(text->Node().ToWorld(box.Max));
+        }
+        return area;
     }
 
     /// A tomato plant at the field's first open cell, grown and holding eight.
@@ -463,29 +494,17 @@ TEST_F(FarmTest, ThePanelsOfAFieldOfGrownPlantsKeepApart) {
 
     // What a panel covers on the screen, and its timer.
     struct Covered {
-        Rect Area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        Rect Area;
         Ref<WorldText> Time;
     };
     std::vector<Covered> panels;
     for (SceneNode& panel : Farm().FarmUIHolder->UIFieldsHolder->Children()) {
         if (!panel.IsActiveInHierarchy())
             continue;
-        Covered& covered = panels.emplace_back();
-        const auto cover = [&](Vec3 corner) {
-            const Vec2 point = OnScreen(Vec2(corner));
-            covered.Area = {glm::min(covered.Area.Min, point), glm::max(covered.Area.Max, point)};
-        };
-        for (const Ref<SpriteRenderer>& sprite : panel.FindAllInChildren<SpriteRenderer>())
-            if (sprite->Node().IsActiveInHierarchy() && sprite->GetSprite())
-                cover(Vec3(sprite->Bounds().Min, 0)), cover(Vec3(sprite->Bounds().Max, 0));
-        for (const Ref<WorldText>& text : panel.FindAllInChildren<WorldText>()) {
-            if (!text->Node().IsActiveInHierarchy() || text->Text().empty())
-                continue;
-            const Rect box = text->Layout().BoundsIn(Rect::Around({}, text->Box.value_or(Vec2())));
-            cover(text->Node().ToWorld(box.Min)), cover(text->Node().ToWorld(box.Max));
-            if (text->Node().Name() == "Time")
+        Covered& covered = panels.emplace_back(Covered{ScreenArea(panel)});
+        for (const Ref<WorldText>& text : panel.FindAllInChildren<WorldText>())
+            if (text->Node().IsActiveInHierarchy() && text->Node().Name() == "Time")
                 covered.Time = text;
-        }
     }
     ASSERT_GE(panels.size(), 20u);
     std::set<std::string> times;
@@ -504,6 +523,44 @@ TEST_F(FarmTest, ThePanelsOfAFieldOfGrownPlantsKeepApart) {
             EXPECT_FALSE(panels[i].Area.Grown(Air).Overlaps(panels[j].Area.Grown(Air)))
                 << panels[i].Area.Center().x << "," << panels[i].Area.Center().y << " and " << panels[j].Area.Center().x
                 << "," << panels[j].Area.Center().y;
+}
+
+TEST_F(FarmTest, APlantsPanelLiesOnItsPlantClearOfTheNeighboursPriceTags) {
+    // The open cells planted, full, growing and thirsty, among the cells that are still for sale.
+    Begin([](CoreProperties& save) {
+        constexpr PlantState States[] = {PlantState::CompletedGrowth, PlantState::Growth, PlantState::Watering};
+        int index = 0;
+        for (const GridPosition at : {A, B, C, D}) {
+            PlantAt(save, at,
+                    {.Index = index,
+                     .ItemID = {FarmResourceType::PlantTomato, 2 + index % 2},
+                     .ResourceCount = 4,
+                     .State = States[index % 3],
+                     .WaterCount = 2});
+            ++index;
+        }
+    });
+    Enter();
+    Player.Wait(1);
+    std::vector<Rect> tags;
+    for (const Ref<CultureField>& cell : Field().CultureFields)
+        if (cell->BuyPanel->IsActiveInHierarchy())
+            tags.push_back(ScreenArea(*cell->BuyPanel->FindChild("Tag")));
+    ASSERT_FALSE(tags.empty());
+    const std::vector<Ref<PlantItem>> plants = Plants();
+    ASSERT_EQ(plants.size(), 4u);
+    for (SceneNode& node : Farm().FarmUIHolder->UIFieldsHolder->Children()) {
+        const auto plant = std::ranges::find_if(plants, [&](const Ref<PlantItem>& each) {
+            return glm::distance(each->CurrentField()->Center(), Vec2(node.Position())) < 0.01f;
+        });
+        ASSERT_NE(plant, plants.end());
+        const Rect panel = ScreenArea(node);
+        const Rect art = ScreenArea((*plant)->Node());
+        EXPECT_TRUE(art.Contains(panel.Center())) << "Over its plant: " << panel.Center().x << "," << panel.Center().y;
+        for (const Rect& tag : tags)
+            EXPECT_FALSE(panel.Overlaps(tag)) << panel.Center().x << "," << panel.Center().y << " over the tag at "
+                                              << tag.Center().x << "," << tag.Center().y;
+    }
 }
 
 TEST_F(FarmTest, ADamagedFieldLoadsSafely) {
@@ -797,6 +854,65 @@ TEST_F(FarmTest, HintsComeOneAtATimeAndMuteWhileTheWaterPopupPoints) {
     hints.UnMute();
     EXPECT_NE(hints.CurrentHint(), RepeatFarmTutorialState::Muted);
     EXPECT_EQ(FarmTutorial::GetPriority(RepeatFarmTutorialState::CompleteOrder), 1);
+}
+
+TEST_F(FarmTest, TheWaterPopupGivesTheHintsBackHoweverItCloses) {
+    for (const char* way : {"Close", "Buy", "Video", "Play"}) {
+        Begin([](CoreProperties& save) {
+            Afresh(save);
+            save.ItemResourceCounts[Hard] = 100;
+            PlantAt(save, A, {.Index = 0, .ItemID = {FarmResourceType::PlantTomato, 2}, .State = PlantState::Watering});
+        });
+        Enter();
+        Held(Water).AddTotalAmount(3 - Count(Water), {});
+        Sweep("Can");
+        ASSERT_TRUE(Player.See().HasWindow("WaterMessagePopup")) << way;
+        EXPECT_EQ(Farm().FarmTutorial->CurrentHint(), RepeatFarmTutorialState::Muted) << way;
+        Player.Press(way);
+        ASSERT_TRUE(Player.WaitUntil([&] { return !Player.See().HasWindow("WaterMessagePopup"); }, 40)) << way;
+        if (!Farm().IsActive())
+            Enter();
+        EXPECT_NE(Farm().FarmTutorial->CurrentHint(), RepeatFarmTutorialState::Muted) << way;
+    }
+}
+
+TEST_F(FarmTest, HintsThatStopAtTheSecondFarmLevelTakeTheirHandsAway) {
+    const auto handShown = [] {
+        const FarmController& farm = Farm();
+        const Ref<TutorialFinger> hands[] = {farm.MetaDragHandler->Hook->TutorialFinger,
+                                             farm.MetaDragHandler->WateringCan->TutorialFinger,
+                                             farm.FarmTutorial->TutorialFinger, farm.BuyPlantsPanel->Finger,
+                                             farm.FarmUIHolder->BackToGameButton->Finger};
+        return std::ranges::any_of(
+            hands, [](const Ref<TutorialFinger>& hand) { return hand && hand->Node().IsActiveInHierarchy(); });
+    };
+    struct Case {
+        RepeatFarmTutorialState hint;
+        std::vector<PlantProperties> plants;
+    };
+    const Case cases[] = {
+        {RepeatFarmTutorialState::Hook,
+         {{.Index = 0, .ItemID = Tomato0, .ResourceCount = 1, .State = PlantState::CompletedGrowth}}},
+        {RepeatFarmTutorialState::Merge,
+         {{.Index = 0, .ItemID = Tomato0, .State = PlantState::Growth},
+          {.Index = 1, .ItemID = Tomato0, .State = PlantState::Growth}}},
+    };
+    for (const Case& each : cases) {
+        Begin([&](CoreProperties& save) {
+            Afresh(save);
+            save.ItemResourceCounts[Soft] = 0;
+            for (std::size_t i = 0; i < each.plants.size(); ++i)
+                PlantAt(save, i == 0 ? A : B, each.plants[i]);
+        });
+        Enter();
+        ASSERT_TRUE(Player.WaitUntil([&] { return Farm().FarmTutorial->CurrentHint() == each.hint; }, 10))
+            << static_cast<int>(each.hint);
+        ASSERT_TRUE(Player.WaitUntil(handShown, 3));
+        Held(FarmLevel).AddTotalAmount(1, {});
+        Player.Wait(0.5);
+        EXPECT_EQ(Farm().FarmTutorial->CurrentHint(), RepeatFarmTutorialState::None);
+        EXPECT_FALSE(handShown()) << static_cast<int>(each.hint);
+    }
 }
 
 // A new farmer, from the welcome on: the bot takes the tutorial, grows what the orders ask for and hands them in.

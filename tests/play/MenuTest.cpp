@@ -80,6 +80,28 @@ TEST(MenuTest, AShownDeliveryLevelOpensItsBookAndLeadsBackToTheMenu) {
     EXPECT_EQ(driver.Errors(), 0);
 }
 
+TEST(MenuTest, ABookOpenedFromTheMenuKeepsHiddenWhatTheBookHides) {
+    drive::Driver driver;
+    driver.Ready();
+    driver.Wait(3);
+    ASSERT_TRUE(driver.See().Shows("Levels to unlock 3"));
+    driver.Press("Home");
+    driver.Wait(1);
+    const drive::View menu = driver.See();
+    const auto level = std::ranges::find_if(menu.Buttons, [](const drive::SeenButton& button) {
+        return button.Name.starts_with("Level ") && button.Enabled;
+    });
+    ASSERT_NE(level, menu.Buttons.end());
+    driver.Press(level->Name);
+    driver.Wait(4);
+    const drive::View book = driver.See();
+    ASSERT_EQ(book.Screen, "Sticking");
+    EXPECT_FALSE(book.Shows("Levels to unlock 3") || book.Button("Delivery event")) << "The board's delivery button";
+    for (const Ref<SceneNode>& panel : drive::Core().GameManager->UIHolder->OtherPanels)
+        EXPECT_FALSE(panel->IsActiveSelf()) << panel->Name();
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
 // A level played in chapters is played alone: the one before it is played first, and none after it meanwhile.
 TEST(MenuTest, AChapterLevelWaitsForTheLevelBeforeItAndLocksThoseAfterIt) {
     drive::Driver driver{{.Host = {.Remote = "none"}}};

@@ -1,8 +1,12 @@
+#include <filesystem>
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "drive/Bot.h"
 #include "drive/Staging.h"
 #include "engine/json/Json.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "game/board/bubbles/BubbleManager.h"
 #include "game/board/items/ItemManager.h"
@@ -95,6 +99,75 @@ TEST_F(SavePointTest, ARelaunchLateInTheGameChangesOnlyTimesAndWhatALoadSets) {
     game.ItemManager->SpawnRVItem({game::ItemResourceType::Hard, 5, 60});
     Player.Wait(1);
     ExpectARelaunchToChangeOnlyWhatItShould();
+}
+
+int CompletedLevels(const Json& save) {
+    return static_cast<int>(std::ranges::count_if(save["levelProperties"].AsArray(), [](const Json& level) {
+        const Json* completed = level.Find("completedLevel");
+        return completed && *completed == Json(true);
+    }));
+}
+
+/// Gives the save text in a preferences file one member that cannot be read, and returns that text.
+std::string Damage(const std::string& file, std::string_view energy) {
+    Json preferences = Json::Parse(ReadWholeFile(file));
+    Json save = Json::Parse(preferences[game::CoreBufferedStorage::ContentKey].AsString());
+    save.Set("energyCount", energy);
+    std::string damaged = save.Dump();
+    preferences.Set(game::CoreBufferedStorage::ContentKey, damaged);
+    std::ofstream(file) << preferences.Dump();
+    return damaged;
+}
+
+TEST_F(SavePointTest, ASaveDamagedInsideItsTextGoesOnFromTheOneBeforeIt) {
+    drive::RelaunchWithLevelsCompleted(Player, 5);
+    drive::PlayLevels(Player, 1);
+    const int completed = CompletedLevels(Player.Save());
+    ASSERT_EQ(completed, 6);
+    const std::string file = Player.Host().Folder().PathOf(Preferences::FileName);
+    const std::string previousFile = Player.Host().Folder().PathOf(Preferences::PreviousFileName);
+    Player.Quit();
+
+    const std::string damaged = Damage(file, "x");
+    for (int launch = 0; launch < 2; ++launch) {
+        Player.Relaunch();
+        Player.Ready();
+        EXPECT_EQ(CompletedLevels(Player.Save()), completed) << launch;
+        Player.Quit();
+    }
+
+    // With the copy before it damaged too, play starts afresh, and both texts are kept.
+    const std::string both[] = {Damage(file, "y"), Damage(previousFile, "z")};
+    Player.Relaunch();
+    Player.Ready();
+    EXPECT_EQ(CompletedLevels(Player.Save()), 0);
+    Player.Quit();
+    const DataFolder folder(std::filesystem::path(file).parent_path());
+    const Preferences preferences(folder);
+    const std::string unreadable(game::CoreBufferedStorage::UnreadableKey);
+    // Compared quietly, since a save is long.
+    EXPECT_TRUE(preferences.GetString(unreadable) == damaged);
+    EXPECT_TRUE(preferences.GetString(unreadable + ".2") == both[0]);
+    EXPECT_TRUE(preferences.GetString(unreadable + ".3") == both[1]) << "the copy before it";
+}
+
+TEST_F(SavePointTest, AFailingSavePointIsToldOnScreenOnceForEachReason) {
+    Player.Ready();
+    const std::string inTheWay = Player.Host().Folder().PathOf(Preferences::FileName) + ".tmp";
+    std::filesystem::create_directory(inTheWay);
+    for (const bool told : {true, false}) {
+        Player.Pause();
+        Player.Resume();
+        Player.RunFrames(10);
+        EXPECT_EQ(Player.See().Shows("Not saved: Is a directory"), told);
+        Player.Wait(5);
+    }
+
+    std::filesystem::remove(inTheWay);
+    Player.Pause();
+    Player.Resume();
+    Player.RunFrames(10);
+    EXPECT_FALSE(Player.See().Shows("Not saved"));
 }
 
 } // namespace

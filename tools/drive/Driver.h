@@ -119,6 +119,8 @@ public:
     engine::Random& OwnChance() { return _ownChance; }
     /// The addresses that the game had the phone open, in order.
     const std::vector<std::string>& OpenedAddresses() const { return _device.Opened; }
+    /// What the phone's motor has played, in order; a test may clear it.
+    std::vector<engine::Vibration>& Vibrations() { return _device.Felt; }
 
 private:
     struct Phone : engine::Device {
@@ -128,8 +130,11 @@ private:
             return true;
         }
 
+        void Vibrate(engine::Vibration pulse) override { Felt.push_back(pulse); }
+
         engine::Reachability Network = engine::Reachability::LocalNetwork;
         std::vector<std::string> Opened;
+        std::vector<engine::Vibration> Felt;
     };
 
     void Feed(const std::function<void()>& input);

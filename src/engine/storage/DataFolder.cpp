@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -16,7 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(std::string_view action, std::string_view path, int error = errno) {
-    throw StorageError(fmt::format("Cannot {} {}: {}", action, path, std::generic_category().message(error)));
+    const std::string reason = std::generic_category().message(error);
+    throw StorageError(fmt::format("Cannot {} {}: {}", action, path, reason), reason);
 }
 
 class OpenFile {
@@ -29,7 +31,10 @@ public:
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() { ::close(_file); }
 
-    std::string ReadAll() const {
+    std::string ReadAll(std::uint64_t largest) const {
+        if (struct stat status = {};
+            ::fstat(_file, &status) == 0 && static_cast<std::uint64_t>(status.st_size) > largest)
+            TooLarge(largest);
         std::string bytes;
         char block[1 << 16];
         while (const long count = ::read(_file, block, sizeof block)) {
@@ -37,6 +42,9 @@ public:
                 bytes.append(block, count);
             else if (errno != EINTR)
                 Fail("read", _path);
+            // A file that grows while it is read is held to the same bound.
+            if (bytes.size() > largest)
+                TooLarge(largest);
         }
         return bytes;
     }
@@ -57,6 +65,11 @@ public:
     }
 
 private:
+    [[noreturn]] void TooLarge(std::uint64_t largest) const {
+        const std::string reason = fmt::format("it is larger than {} bytes", largest);
+        throw StorageError(fmt::format("Cannot read {}: {}", _path, reason), reason);
+    }
+
     Disk& _disk;
     std::string _path;
     int _file;
@@ -93,8 +106,8 @@ std::string Confine(const std::string& root, std::string_view name) {
 
 } // namespace
 
-std::string ReadWholeFile(const std::string& path) {
-    return OpenFile(Disk::Real(), path, O_RDONLY).ReadAll();
+std::string ReadWholeFile(const std::string& path, std::uint64_t largest) {
+    return OpenFile(Disk::Real(), path, O_RDONLY).ReadAll(largest);
 }
 
 DataFolder::DataFolder(const std::string& root, Disk& disk) : _disk(disk), _root(CreatePrivateFolder(root)) {
@@ -115,7 +128,7 @@ DataFolder::~DataFolder() {
 std::string DataFolder::PathOf(std::string_view name) const {
     std::string path = Confine(_root, name);
     if (path.empty())
-        throw StorageError(fmt::format("{:?} is not inside the data folder", name));
+        throw StorageError(fmt::format("{:?} is not inside the data folder", name), "it leads out of the data folder");
     return path;
 }
 
@@ -130,8 +143,8 @@ std::uint64_t DataFolder::SizeOf(std::string_view name) const {
     return error ? 0 : size;
 }
 
-std::string DataFolder::Read(std::string_view name) const {
-    return ReadWholeFile(PathOf(name));
+std::string DataFolder::Read(std::string_view name, std::uint64_t largest) const {
+    return ReadWholeFile(PathOf(name), largest);
 }
 
 std::vector<std::string> DataFolder::List(std::string_view folder) const {
@@ -151,7 +164,8 @@ void DataFolder::Write(std::string_view name, std::string_view bytes, std::strin
     const std::string kept = keepOldAs.empty() ? std::string() : PathOf(keepOldAs);
     // Through a link the kept name could lead to the file itself, which keeping the old bytes would then delete.
     if (kept == path || kept == temporary)
-        throw StorageError(fmt::format("Cannot keep {} apart from {}: both names lead to {}", keepOldAs, name, kept));
+        throw StorageError(fmt::format("Cannot keep {} apart from {}: both names lead to {}", keepOldAs, name, kept),
+                           "its two copies are one file");
     const std::string folder = CreateFolderOf(path);
     try {
         if (_disk.Unlink(temporary.c_str()) != 0 && errno != ENOENT)

@@ -13,11 +13,18 @@ namespace engine {
 /// A file operation that failed or was refused. The message is one line that a player can act on.
 class StorageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit StorageError(const std::string& message, std::string reason = {})
+        : std::runtime_error(message), _reason(reason.empty() ? message : std::move(reason)) {}
+
+    /// The cause alone, without the file's path, short enough for a line on screen.
+    const std::string& Reason() const { return _reason; }
+
+private:
+    std::string _reason;
 };
 
-/// The whole of any file. Throws StorageError.
-std::string ReadWholeFile(const std::string& path);
+/// The whole of any file. Throws StorageError, also when it holds more than `largest` bytes.
+std::string ReadWholeFile(const std::string& path, std::uint64_t largest = UINT64_MAX);
 
 /// The application's private folder, and the only place where it writes: Service<DataFolder>().
 /// A name is a path relative to the folder, or a full path inside it. One that leads outside, by ".." or by a link,
@@ -36,7 +43,8 @@ public:
     bool Exists(std::string_view name) const;
     /// In bytes; 0 when there is no such file.
     std::uint64_t SizeOf(std::string_view name) const;
-    std::string Read(std::string_view name) const;
+    /// Throws StorageError when the file holds more than `largest` bytes, before reading them.
+    std::string Read(std::string_view name, std::uint64_t largest = UINT64_MAX) const;
     /// The sorted names of the files directly in a sub-folder, or in the data folder itself.
     std::vector<std::string> List(std::string_view folder = ".") const;
 

@@ -22,10 +22,19 @@ std::string SetAside(const DataFolder& folder, std::string_view fileName) {
 
 } // namespace
 
-Preferences::Preferences(const DataFolder& folder) : _folder(&folder) {
-    if (!Load(FileName) && Load(PreviousFileName)) {
-        Log::Warning(fmt::format("Using {} in place of {}", PreviousFileName, FileName));
-        _changed = true;
+Preferences::Preferences(const DataFolder& folder, std::uint64_t largestFile)
+    : _folder(&folder), _largestFile(largestFile) {
+    if (!Load(FileName)) {
+        if (Load(PreviousFileName)) {
+            Log::Warning(fmt::format("Using {} in place of {}", PreviousFileName, FileName));
+            _changed = true;
+        }
+    } else if (_folder->Exists(PreviousFileName)) {
+        // Taken now, since the first flush replaces it, and it may hold the one good copy of a value.
+        try {
+            _previous = Read(PreviousFileName);
+        } catch (const std::exception&) {
+        }
     }
 }
 
@@ -33,29 +42,30 @@ bool Preferences::Load(std::string_view fileName) {
     if (!_folder->Exists(fileName))
         return false;
     try {
-        Parse(_folder->Read(fileName));
+        _values = Read(fileName);
+        _changed = false;
         return true;
     } catch (const std::exception& failure) {
-        _values.clear();
         const std::string keptAs = SetAside(*_folder, fileName);
         Log::Error(fmt::format("{} is unreadable and was kept as {}: {:.200}", fileName, keptAs, failure.what()));
         return false;
     }
 }
 
-void Preferences::Parse(const std::string& text) {
-    const Json document = Json::Parse(text);
+Preferences::Values Preferences::Read(std::string_view fileName) const {
+    const Json document = Json::Parse(_folder->Read(fileName, _largestFile));
+    Values values;
     for (const auto& [key, value] : document.AsObject()) {
         if (value.IsString())
-            SetString(key, value.AsString());
+            values.insert_or_assign(key, value.AsString());
         else if (value.IsInteger())
-            SetInt(key, Saturate(value.AsInt64()));
+            values.insert_or_assign(key, Saturate(value.AsInt64()));
         else if (value.IsNumber())
-            SetFloat(key, value.AsFloat());
+            values.insert_or_assign(key, std::isfinite(value.AsFloat()) ? value.AsFloat() : 0.0f);
         else
             throw StorageError(key + " is neither a text nor a number");
     }
-    _changed = false;
+    return values;
 }
 
 std::string Preferences::Serialize() const {
@@ -74,6 +84,12 @@ const T* Preferences::Find(std::string_view key) const {
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     const auto* text = Find<std::string>(key);
     return text ? *text : std::string(fallback);
+}
+
+std::string Preferences::GetPreviousString(std::string_view key) const {
+    const auto entry = _previous.find(key);
+    const auto* text = entry != _previous.end() ? std::get_if<std::string>(&entry->second) : nullptr;
+    return text ? *text : std::string();
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
@@ -109,12 +125,21 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Flush() {
     try {
-        if (_folder && _changed)
-            _folder->Write(FileName, Serialize(), PreviousFileName);
+        if (_folder && _changed) {
+            const std::string text = Serialize();
+            // Written, it would be set aside as unreadable at the next launch.
+            if (text.size() > _largestFile)
+                throw StorageError(fmt::format("{} would be {} bytes, more than the {} it may be", FileName,
+                                               text.size(), _largestFile),
+                                   "the save has grown too large");
+            _folder->Write(FileName, text, PreviousFileName);
+        }
         _changed = false;
+        _flushFailure.clear();
         return true;
     } catch (const StorageError& failure) {
         Log::Error(fmt::format("The preferences were not saved. {}", failure.what()));
+        _flushFailure = failure.Reason();
         return false;
     }
 }

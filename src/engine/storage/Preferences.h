@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,15 +16,20 @@ class Preferences {
 public:
     static constexpr std::string_view FileName = "preferences.json";
     static constexpr std::string_view PreviousFileName = "preferences.previous.json";
+    /// A larger file is unreadable, and is refused before it is parsed; a late-game save is some 170 KB.
+    static constexpr std::uint64_t LargestFile = 8 << 20;
 
     /// A store in memory only.
     Preferences() = default;
     /// Reads the folder's store. An unreadable file is set aside and the previous good one is used.
     /// Throws StorageError when it cannot even be set aside.
-    explicit Preferences(const DataFolder& folder);
+    explicit Preferences(const DataFolder& folder, std::uint64_t largestFile = LargestFile);
     virtual ~Preferences() = default;
 
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    /// What the key held in the copy from before the last flush, as it was when the store was opened; empty when
+    /// that copy did not hold a text there, could not be read, or is the one in use because the file could not be.
+    std::string GetPreviousString(std::string_view key) const;
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     bool HasKey(std::string_view key) const { return _values.contains(key); }
@@ -36,22 +42,31 @@ public:
     void DeleteAll();
 
     /// Makes the changes durable. On failure it logs why and returns false; the disk then holds the old state or the
-    /// new one, and the next flush tries again.
+    /// new one, and the next flush tries again. A store that would be larger than its file may be is not written.
     virtual bool Flush();
+    /// Why the last flush failed, in a few words; empty when it succeeded.
+    const std::string& FlushFailure() const { return _flushFailure; }
+
+protected:
+    void SetFlushFailure(std::string reason) { _flushFailure = std::move(reason); }
 
 private:
     using Value = std::variant<std::string, int, float>;
+    using Values = std::map<std::string, Value, std::less<>>;
 
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
     bool Load(std::string_view fileName);
-    void Parse(const std::string& text);
+    Values Read(std::string_view fileName) const;
     std::string Serialize() const;
 
     const DataFolder* _folder = nullptr;
-    std::map<std::string, Value, std::less<>> _values;
+    std::uint64_t _largestFile = LargestFile;
+    Values _values;
+    Values _previous;
     bool _changed = false;
+    std::string _flushFailure;
 };
 
 } // namespace engine

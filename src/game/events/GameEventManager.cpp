@@ -1,5 +1,6 @@
 #include "game/events/GameEventManager.h"
 
+#include "game/board/items/StickerId.h"
 #include "game/board/levels/LevelSceneParametres.h"
 #include "game/board/levels/LevelsProvider.h"
 #include "game/core/config/Params.h"
@@ -141,6 +142,17 @@ Ref<BaseEventController> GameEventManager::GetEvent(EventName eventName) const {
         return controller->Initialized() && controller->EventName() == eventName;
     });
     return found == CurrentEvents.end() ? nullptr : *found;
+}
+
+bool GameEventManager::AwaitsItsEvent(const StickerId& sticker) const {
+    if (sticker.ParentEvent == EventName::None || !_core)
+        return false;
+    const std::vector<EventConfig>& events = _core->ConfigParams().EventsSetup.Events;
+    const auto config = std::ranges::find(events, sticker.ParentEvent, &EventConfig::EventName);
+    if (config != events.end() && Judge(*config) != Openness::Off)
+        return false;
+    const EventProperty* run = _core->Save().EventsProperties.FindActive(sticker.ParentEvent);
+    return run && run->Iteration == sticker.Loop();
 }
 
 Ref<BaseDeliveryMapEventController> GameEventManager::GetRunningDelivery() const {

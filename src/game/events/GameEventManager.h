@@ -31,6 +31,9 @@ public:
     Ref<BaseEventController> GetEvent(EventName eventName) const;
     /// The delivery event that is running, of either kind; none when neither is.
     Ref<BaseDeliveryMapEventController> GetRunningDelivery() const;
+    /// Whether a saved sticker, whose level this load does not build, belongs to the unfinished run of an event that
+    /// the configuration has switched off: such a sticker waits in the save for the event's return.
+    bool AwaitsItsEvent(const StickerId& sticker) const;
 
     /// Set by the scene.
     std::vector<Ref<BaseEventController>> CurrentEvents;

@@ -1,10 +1,10 @@
 #include "host/native/NativeViews.h"
 
-#include "engine/base/Global.h"
 #include "engine/base/Numeric.h"
 #include "engine/base/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "game/common/kit/Kit.h"
+#include "game/common/notices/DropNotice.h"
 
 namespace host {
 
@@ -13,15 +13,9 @@ using namespace game::kit;
 
 namespace {
 
-/// Above all that the game and the SDK layer show.
+/// Above all that the game and the SDK layer show, with the drop notice between the two.
 constexpr int InPlayOrder = 29999;
-constexpr int NoticeOrder = 30000;
 constexpr int CardOrder = 30001;
-constexpr float NoticeSeconds = 3.5f;
-
-struct ShownNotice {
-    Ref<SceneNode> Node;
-};
 
 SceneNode& NewOverlay(std::string name, int order) {
     SceneNode& node = Scenes::NewNode(std::move(name));
@@ -32,11 +26,6 @@ SceneNode& NewOverlay(std::string name, int order) {
 
 float TopInset() {
     return Screen::Height() - Screen::SafeArea().Max.y;
-}
-
-Routine Expire(Ref<SceneNode> notice) {
-    co_await RealSeconds(NoticeSeconds);
-    notice->Destroy();
 }
 
 } // namespace
@@ -82,21 +71,7 @@ Ref<SceneNode> ShowInPlayTile(Vec2 centre, Vec2 size) {
 }
 
 void ShowNotice(std::string title, std::string text) {
-    Ref<SceneNode>& shown = Global<ShownNotice>().Node;
-    if (shown)
-        shown->Destroy();
-    shown = NewOverlay("NativeNotice", NoticeOrder);
-    shown->Add<CanvasGroup>().BlocksTouches = false;
-    // It drops over the header, as a phone's own notices do, and so keeps clear of what a screen shows below it: the
-    // picture of a book that opens as the first level is merged, and the hint at the picture's top.
-    Ui(*shown).Add(Paper()
-                       .Width(Theme::DialogWidth)
-                       .Pad({Theme::DialogPadding, Theme::Gap, Theme::DialogPadding, Theme::Gap + Theme::Lip})
-                       .Gap(Theme::SmallGap)
-                       .Pin(Anchor::Top, {0, -TopInset() - Theme::SmallGap})
-                       .Add<Entrance>()
-                       .With(Body(title, Theme::ButtonText), Caption(text)));
-    Start(shown, Expire(shown));
+    ShowDropNotice(std::move(title), std::move(text));
 }
 
 } // namespace host

@@ -5,6 +5,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/json/JsonMapping.h"
 #include "engine/net/Url.h"
+#include "game/core/config/RemoteParamsResolver.h"
 
 namespace host {
 
@@ -72,6 +73,12 @@ Json RemoteSource::Prepare(std::string_view text) {
 RemoteSource::Document RemoteSource::Keep(const std::string& text) const {
     const Json document = Prepare(text);
     Document kept{_folder.PathOf(CopyName()), FromJson<game::RemoteConfig>(document)};
+    // The game would lay the packaged sections in their place, and so lose what the last good document gave.
+    try {
+        game::RemoteParamsResolver::CheckRemoteParams(kept.Config.game_settings.remote_params);
+    } catch (const JsonError& error) {
+        throw JsonError(fmt::format("Invalid remote_params: {}", error.what()));
+    }
     if (const std::string bytes = document.Dump(); !_folder.Exists(kept.Path) || _folder.Read(kept.Path) != bytes)
         _folder.Write(kept.Path, bytes);
     return kept;

@@ -125,6 +125,21 @@ TEST_F(StorageTest, AnUnreadableFileIsSetAsideAndThePreviousOneUsed) {
     }
 }
 
+TEST_F(StorageTest, AFileLargerThanTheStoreReadsIsNeitherReadNorWritten) {
+    const std::string large(Preferences::LargestFile, 'x');
+    Save("good");
+    Save("latest");
+    Temp.Write("data/preferences.json", R"({"save": ")" + large + R"("})");
+
+    Preferences store(Folder);
+    EXPECT_EQ(store.GetString("save"), "good");
+    EXPECT_EQ(Folder.SizeOf("preferences.json.unreadable-1"), large.size() + 12);
+    store.SetString("save", large);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(store.FlushFailure(), "the save has grown too large");
+    EXPECT_EQ(Preferences(Folder).GetString("save"), "good");
+}
+
 TEST_F(StorageTest, WhatLiesInTheWayOfAFlushNeverCostsTheLastGoodCopy) {
     namespace fs = std::filesystem;
     const std::string file = Temp / "data/preferences.json";

@@ -87,6 +87,20 @@ TEST_F(SdkStartUpTest, FromAnAddressItFallsBackToItsLastGoodCopy) {
     }
 }
 
+TEST_F(SdkStartUpTest, ADocumentWhoseParametersDoNotReadLeavesTheLastGoodOneInPlace) {
+    Launch(R"({"game_settings": {"remote_params": {"stoneSetup": {"enableStones": true}}}})");
+    const std::string good = YebKit::gameConfig().remote_params;
+    for (const char* broken : {
+             R"({"game_settings": {"remote_params": "{\"stoneSetup\": {}} more", "max_stickers_in_field": 9}})",
+             R"({"game_settings": {"remote_params": {"stoneSetup": {"enableStones": "yes"}}}})",
+             R"({"game_settings": {"remote_params": "{\"stoneSetup\": {}, \"stoneSetup\": {}}"}})",
+         }) {
+        Launch(broken);
+        EXPECT_EQ(YebKit::gameConfig().remote_params, good) << broken;
+        EXPECT_EQ(StickerLimit(), 40) << broken;
+    }
+}
+
 TEST_F(SdkStartUpTest, TheLayerRefusesBadFilesAndReadsNullsAsDefaults) {
     Launch(SevenStickers);
     const std::pair<std::string, const char*> refused[] = {

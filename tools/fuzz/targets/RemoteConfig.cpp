@@ -1,12 +1,13 @@
 // The remote configuration as the native stand-in delivers it, with its topics as objects or as texts. The stand-in
-// takes a document or keeps the last good one; the SDK layer reads what it took; and the game lays each layer over the
-// packaged configuration or refuses that layer, and never fails.
+// takes a document, unless the game would refuse its remote_params, or keeps the last good one; the SDK layer reads
+// what it took; and the game lays each layer over the packaged configuration or refuses that layer, and never fails.
 
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapping.h"
 #include "fuzz/Fuzzing.h"
 #include "game/core/config/LocalParamsService.h"
 #include "game/core/config/Params.h"
+#include "game/core/config/RemoteParamsResolver.h"
 #include "game/core/save/CoreProperties.h"
 #include "game/sdk/config/RemoteConfigManager.h"
 #include "host/native/RemoteSource.h"
@@ -17,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string delivered;
     try {
         const engine::Json document = host::RemoteSource::Prepare(fuzz::TextOf(data, size));
-        engine::FromJson<game::RemoteConfig>(document);
+        const auto config = engine::FromJson<game::RemoteConfig>(document);
+        game::RemoteParamsResolver::CheckRemoteParams(config.game_settings.remote_params);
         delivered = document.Dump();
     } catch (const engine::JsonError&) {
         return 0;
@@ -30,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     game::LocalParamsService params;
     params.Initialize(settings.Layers(packaged));
+    fuzz::ExpectWithinLimits(*params.Get());
     const game::CoreProperties newPlayer(*params.Get());
     return 0;
 }

@@ -155,7 +155,7 @@ void LevelCardView::StickerArrivalCompleted() {
     else
         UpdateCountStickers();
     _animation->Play("PanelBounceEffect");
-    Haptic::ImpactLight();
+    Haptic::LightTenderImpact();
 }
 
 void LevelCardView::ShowAnimatedCard() {
@@ -353,7 +353,7 @@ void LevelCardView::DefaultStateClick(bool fromReload) {
         return Refuse("Max count stickers in field");
 
     items.SpawnStickerAndRecalc(level->Id(), true, true, _eventOrigin, _defaultStep, _purchaseResourceType);
-    Haptic::ImpactLight();
+    Haptic::LightTenderImpact();
     if (level->IsReloadStickerLevel && !fromReload)
         StartReloadCart();
 }

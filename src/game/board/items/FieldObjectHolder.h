@@ -41,8 +41,8 @@ public:
     /// Makes the maximum the configured one, with room on top for so many objects that should not count.
     void ResetMaxStickersInField(std::size_t uncounted);
 
-    /// A saved sticker of a level that is not built at this launch, as an event's that the configuration has switched
-    /// off: it stays in the save, untouched, until a launch builds its level again or the level's run ends.
+    /// A saved sticker of the unfinished run of an event that the configuration has switched off, whose level is not
+    /// built at this launch: it stays in the save, untouched, until a launch builds its level again or the run ends.
     void KeepForItsLevel(const StickerProperties& sticker);
     void RemoveEventObjects(EventName eventName, LevelCyclicId id);
     void RemovePuzzleStickers(PuzzleId puzzleId, int index);

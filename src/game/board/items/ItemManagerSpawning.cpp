@@ -73,8 +73,10 @@ void ItemManager::RestoreBoard() {
         levels.CurrentLevel())
         Start(*this, GiveFirstStickers(levels.CurrentLevel()->Id()));
 
+    // Any other sticker that cannot be made leaves the save at the next save point.
     const auto awaitsItsLevel = [&](const StickerId& id) {
-        return id.StickerType == StickerType::Regular && !levels.FindParameters(id.Id);
+        return id.StickerType == StickerType::Regular && !levels.FindParameters(id.Id) &&
+               _gameManager->GameEventManager->AwaitsItsEvent(id);
     };
     for (const StickerProperties& sticker : field.StickersInField)
         if (!StartSpawnSticker(sticker.StickerId, sticker.Position, false) && awaitsItsLevel(sticker.StickerId))

@@ -13,6 +13,11 @@ void OverlayWindow::InitOverlayWindow() {
     ForceClose();
 }
 
+void OverlayWindow::OnCreate() {
+    if (_popUpState == PopUpState::Closed)
+        Node().SetActive(false);
+}
+
 void OverlayWindow::Open(Action onOpen) {
     if (OpenedOrOpening(_popUpState))
         return;

@@ -32,6 +32,9 @@ public:
     /// Hides it with no signal.
     virtual void ForceClose();
 
+    /// A window is shown only by opening it, so that one whose Init never comes cannot cover the game.
+    void OnCreate() override;
+
     void ForceEditorOpen() { Open(); }
     void ForceEditorClose() { Close(); }
 

@@ -90,6 +90,11 @@ Json RemoteParamsResolver::Resolve(const ParamsLayers& layers, const Warning& wa
     return document;
 }
 
+void RemoteParamsResolver::CheckRemoteParams(std::string_view text) {
+    if (!IsBlank(text))
+        FromJson<RemoteParamsWrapper>(KnownSections(text), JsonDynamicSettings::Remote());
+}
+
 Json RemoteParamsResolver::ParseObject(std::string_view text) {
     return Json::ParseStrictObject(text);
 }

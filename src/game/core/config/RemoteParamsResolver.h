@@ -28,6 +28,9 @@ const std::vector<Topic>& Topics();
 /// Throws JsonError only for the packaged text.
 Json Resolve(const ParamsLayers& layers, const Warning& warning = {});
 
+/// Throws the JsonError for which Resolve would refuse this text as the `remote_params` layer.
+void CheckRemoteParams(std::string_view text);
+
 /// One object with no repeated member and nothing after it. Throws JsonError.
 Json ParseObject(std::string_view text);
 

@@ -85,6 +85,16 @@ void WaterMessagePopup::Open(Action onOpen) {
     OverlayWindow::Open(onOpen);
 }
 
+void WaterMessagePopup::Close(Action onClose) {
+    ShowFinger(false);
+    GetMorePopup::Close(std::move(onClose));
+}
+
+void WaterMessagePopup::ForceClose() {
+    ShowFinger(false);
+    GetMorePopup::ForceClose();
+}
+
 GetMorePrice WaterMessagePopup::Offer() const {
     GetMorePrice offer = Setup().GetMoreWaterPrice;
     if (Progressive(*_core))

@@ -44,6 +44,9 @@ public:
 
     void Init(CoreContainer& core);
     void Open(Action onOpen = {}) override;
+    /// However it closes, its hand goes with it and the farm's own hints come back.
+    void Close(Action onClose = {}) override;
+    void ForceClose() override;
 
 private:
     friend void LayOut(WaterMessagePopup& popup, Ui ui);

@@ -1,5 +1,7 @@
 #include "game/core/roots/CoreContainer.h"
 
+#include <set>
+
 #include "engine/base/Global.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Device.h"
@@ -7,10 +9,12 @@
 #include "game/board/effects/ParticlesHolder.h"
 #include "game/board/input/ClickGameHandler.h"
 #include "game/board/input/DragGameHandler.h"
+#include "game/common/notices/DropNotice.h"
 #include "game/core/config/Params.h"
 #include "game/core/logging/Logger.h"
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/GameManager.h"
+#include "game/core/save/CoreBufferedStorage.h"
 #include "game/core/save/CoreProperties.h"
 #include "game/core/startup/TransitiveContextLinks.h"
 #include "game/core/timers/LocalActivityService.h"
@@ -24,6 +28,16 @@ namespace {
 
 constexpr const char* TimeInGameKey = "TimeInGame";
 constexpr int FrameRate = 60;
+
+/// The reasons that a save point has failed for in this run, each told to the player once.
+struct SaveFailuresTold {
+    std::set<std::string, std::less<>> Reasons;
+};
+
+void TellOfFailedSave(const std::string& reason) {
+    if (Global<SaveFailuresTold>().Reasons.insert(reason).second)
+        ShowDropNotice(fmt::format("Not saved: {}", reason));
+}
 
 struct GameSceneLoads {
     Ref<CoreContainer> Current;
@@ -119,7 +133,8 @@ void CoreContainer::SaveApplication() {
         return;
     OnBeforeSaveApplication.Raise();
     OnSaveApplication.Raise();
-    GetCoreBufferedStorage().Persist();
+    if (CoreBufferedStorage& storage = GetCoreBufferedStorage(); !storage.Persist())
+        TellOfFailedSave(storage.PersistFailure());
 }
 
 void CoreContainer::StoreTimeInGame() const {

@@ -1,5 +1,6 @@
 #include "game/core/save/CoreBufferedStorage.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/base/Global.h"
@@ -38,14 +39,39 @@ CoreProperties ConvertFromJson(std::string_view content) {
     }
 }
 
-// A launch that ends before its first save point meets the same text again, which needs no second copy.
-void SetAside(const std::string& content) {
-    Preferences& preferences = Service<Preferences>();
+void KeepUnreadable(Preferences& preferences, const std::string& text) {
     std::string key(CoreBufferedStorage::UnreadableKey);
-    for (int copy = 2; preferences.HasKey(key) && preferences.GetString(key) != content; ++copy)
+    for (int copy = 2; preferences.HasKey(key) && preferences.GetString(key) != text; ++copy)
         key = fmt::format("{}.{}", CoreBufferedStorage::UnreadableKey, copy);
-    preferences.SetString(key, content);
+    preferences.SetString(key, text);
+}
+
+// A launch that ends before its first save point meets the same texts again, which need no second copy. This flush
+// replaces the copy before the last save point, so the text that play goes on from is stored at once, and when that
+// copy does not read either it is kept too.
+void SetAside(const std::string& content, const std::string& previous, bool previousReads) {
+    Preferences& preferences = Service<Preferences>();
+    KeepUnreadable(preferences, content);
+    if (previousReads)
+        preferences.SetString(CoreBufferedStorage::ContentKey, previous);
+    else if (!previous.empty() && previous != content)
+        KeepUnreadable(preferences, previous);
     preferences.Flush();
+}
+
+// The copy from before the last save point, when the present one cannot be read.
+std::optional<CoreProperties> ReadPrevious(const std::string& content, std::string& previous) {
+    previous = Service<Preferences>().GetPreviousString(CoreBufferedStorage::ContentKey);
+    if (previous.empty() || previous == content)
+        return std::nullopt;
+    try {
+        CoreProperties document = ConvertFromJson(previous);
+        Logger::Warning("[CoreStorage]: Play goes on from the save before the last save point.");
+        return document;
+    } catch (const std::exception& error) {
+        LogFailure("inflate the previous", error);
+        return std::nullopt;
+    }
 }
 
 void ThrowIfCancelled(const std::stop_token& cancellation) {
@@ -75,8 +101,10 @@ void CoreBufferedStorage::Inflate() {
         Logger::Info("[CoreStorage]: storage inflate success");
     } catch (const std::exception& error) {
         LogFailure("inflate", error);
-        SetAside(content);
-        document = CoreProperties(*_parameters);
+        std::string previous;
+        std::optional<CoreProperties> recovered = ReadPrevious(content, previous);
+        SetAside(content, previous, recovered.has_value());
+        document = recovered ? std::move(*recovered) : CoreProperties(*_parameters);
     }
 }
 
@@ -89,9 +117,13 @@ CoreProperties& CoreBufferedStorage::Storage() const {
 bool CoreBufferedStorage::Persist() {
     Logger::Info("[CoreStorage]: starting storage persist");
     try {
-        return ImportStatic(ExportRuntime());
+        const bool persisted = ImportStatic(ExportRuntime());
+        const std::string& reason = Service<Preferences>().FlushFailure();
+        _persistFailure = persisted ? "" : reason.empty() ? "the preferences could not be written" : reason;
+        return persisted;
     } catch (const std::exception& error) {
         LogFailure("persist", error);
+        _persistFailure = error.what();
         return false;
     }
 }

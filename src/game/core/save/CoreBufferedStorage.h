@@ -26,7 +26,8 @@ public:
     /// Reads the document. The parameters give a new player's values and must outlive the storage.
     void Init(const Params& parameters);
     /// Reads it again, which ends every reference to a record below the root. A stored text that cannot be read is
-    /// set aside, and play starts from a fresh document.
+    /// set aside, and play goes on from the copy before the last save point when that reads, else from a fresh
+    /// document.
     void Inflate();
 
     /// The live document; throws std::logic_error before Init.
@@ -34,6 +35,8 @@ public:
 
     /// Stamps the exit time, writes and flushes. A failure is logged and gives false; the next save point tries again.
     bool Persist();
+    /// Why the last Persist failed, in a few words; empty when it succeeded.
+    const std::string& PersistFailure() const { return _persistFailure; }
     /// Stamps the exit time and gives the live document's text.
     std::string ExportRuntime();
 
@@ -50,6 +53,7 @@ public:
 private:
     const Params* _parameters = nullptr;
     std::unique_ptr<CoreProperties> _internalStorage;
+    std::string _persistFailure;
 };
 
 } // namespace game

@@ -48,8 +48,9 @@ void BookScreen::Open() {
     Core.InterstitialsController->ShowStickerBook();
     const bool questShown = Context.QuestsLauncher->IsLaunched() && _stateType == BookStateType::StickingStickers;
     _book->KeepPictureBelow(questShown ? BelowQuestRoom() : 0);
-    _book->OpenStickerBook(_stateType, _levelSceneParametres);
+    // The menu's closing shows the board's buttons again, so it comes first, and the book hides them.
     Hud().MenuPanel->Close();
+    _book->OpenStickerBook(_stateType, _levelSceneParametres);
     Hud().GamePanel->Node().SetActive(false);
     if (!IsEventBook() && _stateType == BookStateType::ShowCompletePicture)
         Hud().SetActiveOtherButtons(false);

@@ -450,13 +450,30 @@ void FarmTutorial::HideAllHintVisuals() {
         back->FingerSetActive(false);
 }
 
+// Without visuals, only the hand of the hint that is showing goes: the others may be the start tutorial's.
 void FarmTutorial::StopHint(bool withVisuals) {
     _hintRoutine.Stop();
     _hintRoutine = {};
     if (withVisuals)
-        HideAllHintVisuals();
-    else if ((_current == BuyCell || _current == CompleteOrder) && TutorialFinger)
-        TutorialFinger->Node().SetActive(false);
+        return HideAllHintVisuals();
+    MetaDragHandler& tools = *_farm->MetaDragHandler;
+    switch (_current) {
+    case Hook: tools.Hook->TutorialFinger->Node().SetActive(false); break;
+    case WateringCan: tools.WateringCan->TutorialFinger->Node().SetActive(false); break;
+    case Merge:
+    case BuyCell:
+    case CompleteOrder:
+        if (TutorialFinger)
+            TutorialFinger->Node().SetActive(false);
+        break;
+    case BuyPlant: _farm->BuyPlantsPanel->ShowTutorialFinger(false); break;
+    case ExitScene:
+        if (const Ref<BackToGameButton> back = _farm->FarmUIHolder->BackToGameButton)
+            back->FingerSetActive(false);
+        break;
+    case None:
+    case Muted: break;
+    }
 }
 
 void FarmTutorial::RunHint(RepeatFarmTutorialState hint) {

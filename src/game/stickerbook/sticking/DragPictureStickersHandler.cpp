@@ -179,7 +179,7 @@ void DragPictureStickersHandler::ReturnGhostSticker(const Carried& carried) cons
     }
     const auto home = [carried] {
         carried.Copy->Destroy();
-        if (carried.Tile && carried.Tile->IsShown())
+        if (carried.Tile && carried.Tile->IsWaiting())
             carried.Tile->ButtonUp();
     };
     Tween::LocalMove(carried.Copy, Eye().Node().ToLocal(AtSpawnDepth(ScreenPointOf(carried.Tile))), 0.6f)
@@ -189,7 +189,7 @@ void DragPictureStickersHandler::ReturnGhostSticker(const Carried& carried) cons
 }
 
 void DragPictureStickersHandler::DebugMergeSticker(PlacedStickerUI& tile) {
-    if (!tile.IsShown())
+    if (!tile.IsWaiting())
         return;
     if (IsDragging())
         LetGo().Copy->Destroy();

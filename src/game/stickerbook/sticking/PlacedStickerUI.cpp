@@ -44,6 +44,7 @@ void PlacedStickerUI::ButtonUp() {
 
 void PlacedStickerUI::ButtonDeactivation() {
     _isSelected = true;
+    _placed = true;
     Node().SetActive(false);
 }
 

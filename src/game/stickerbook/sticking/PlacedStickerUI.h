@@ -24,7 +24,8 @@ public:
 
     /// Being dragged, or placed.
     bool IsSelected() const { return _isSelected; }
-    bool IsShown() const { return Node().IsActiveSelf(); }
+    /// Not yet placed, whether the panel shows it now or holds it back for want of room.
+    bool IsWaiting() const { return !_placed; }
     StickerPicture& CurrentStickerPicture() const { return *_currentStickerPicture; }
 
     void OnPointerDown(PointerEvent& pointer) override;
@@ -45,6 +46,7 @@ private:
     Ref<StickerBookContainerBase> _stickerBookContainer;
     std::optional<int> _pointerId;
     bool _isSelected = false;
+    bool _placed = false;
 };
 
 } // namespace game

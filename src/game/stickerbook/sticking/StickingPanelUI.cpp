@@ -47,6 +47,7 @@ void StickingPanelUI::SetupStickers(const Slots& stickerPictures, const std::vec
         tile.Node().SetLocalScale(0);
         _placedStickersUI.push_back(tile);
     }
+    ShowWhatFits();
     _stickerHolder->Get<SmoothHorizontalLayout>().SnapNow();
     _stickersScrollbar->SetNormalizedPosition(0, 0);
     UpdateCountPlacedStickers();
@@ -88,6 +89,8 @@ void StickingPanelUI::OpenButtonPlay() const {
 Routine StickingPanelUI::RevealTiles() {
     co_await Seconds(0.15f);
     for (std::size_t i = 0; i < _placedStickersUI.size(); ++i) {
+        if (!_placedStickersUI[i]->Node().IsActiveSelf())
+            continue;
         if (i < AnimatedTiles)
             _placedStickersUI[i]->ShowAnimated();
         else
@@ -100,8 +103,27 @@ void StickingPanelUI::UpdateCountPlacedStickers() const {
     _placedStickerText->SetText(fmt::format("PLACED {0}/{1}", Book().CountPlacedStickers(), _maxStickers));
 }
 
-void StickingPanelUI::StickerPlaced() const {
+void StickingPanelUI::StickerPlaced() {
     _stickingHintController->DisableTutorForHintButton();
+    ShowWhatFits();
+}
+
+void StickingPanelUI::ShowWhatFits() {
+    if (_stickersScrollbar->Horizontal)
+        return;
+    std::size_t shown = 0;
+    for (const Ref<PlacedStickerUI>& tile : _placedStickersUI) {
+        if (!tile->IsWaiting())
+            continue;
+        const bool fits = shown++ < TilesInView;
+        if (fits && !tile->Node().IsActiveSelf()) {
+            // One that comes in as room frees up.
+            tile->Node().SetActive(true);
+            tile->ShowAnimated();
+        } else if (!fits) {
+            tile->Node().SetActive(false);
+        }
+    }
 }
 void StickingPanelUI::Exit() const {
     _stickingHintController->Exit();
@@ -109,7 +131,7 @@ void StickingPanelUI::Exit() const {
 
 Ref<PlacedStickerUI> StickingPanelUI::FirstWaiting() const {
     const auto tile =
-        std::ranges::find_if(_placedStickersUI, [](const Ref<PlacedStickerUI>& each) { return each->IsShown(); });
+        std::ranges::find_if(_placedStickersUI, [](const Ref<PlacedStickerUI>& each) { return each->IsWaiting(); });
     return tile == _placedStickersUI.end() ? nullptr : *tile;
 }
 

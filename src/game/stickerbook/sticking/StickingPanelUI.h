@@ -15,6 +15,9 @@ public:
     using Slots = std::vector<Ref<StickerPicture>>;
     /// Logical pixels above the foot of the safe area that the open panel and its boosters reach.
     static const float Reach;
+    /// How many tiles the row holds across the screen. Without scrolling it shows no more, and the others wait for
+    /// room.
+    static const std::size_t TilesInView;
 
     void Init(CoreContainer& core, StickerBookContainerBase& book);
 
@@ -27,10 +30,10 @@ public:
     void CloseStickersPanel();
     void OpenButtonPlay() const;
     void UpdateCountPlacedStickers() const;
-    void StickerPlaced() const;
+    void StickerPlaced();
     void Exit() const;
 
-    /// In panel order. Those that have been placed are hidden.
+    /// In panel order. Those that have been placed are hidden, and so are those held back for want of room.
     const std::vector<Ref<PlacedStickerUI>>& PanelStickersUI() const { return _placedStickersUI; }
     /// Empty when all are placed.
     Ref<PlacedStickerUI> FirstWaiting() const;
@@ -41,6 +44,8 @@ private:
 
     void OpenStickersPanel(bool isGold);
     Routine RevealTiles();
+    /// With scrolling off, shows the first tiles that wait, as many as the screen holds, and holds back the rest.
+    void ShowWhatFits();
 
     Ref<SceneNode> _stickersPanel;
     Ref<ClipPlayer> _stickersPanelAnimation;

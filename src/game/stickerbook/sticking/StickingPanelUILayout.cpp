@@ -1,3 +1,4 @@
+#include "engine/base/Screen.h"
 #include "engine/motion/ClipPlayer.h"
 #include "game/common/hud/SafeArea.h"
 #include "game/common/kit/Kit.h"
@@ -14,7 +15,8 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 TileSize{216, 236};
+constexpr Vec2 TileSize{192, 236};
+constexpr float TileSpacing = 14;
 constexpr float TrayHeight = 370;
 // The tray reaches this far below the safe area, and slides this far to be out of sight with all that is on it.
 constexpr float Skirt = 400;
@@ -27,7 +29,7 @@ Element Tiles(Ref<SceneNode>& holder, Ref<ScrollView>& scroll) {
                       .Set<SizeFitter>([](SizeFitter& fitter) { fitter.FitWidth = true; })
                       .Set<SmoothHorizontalLayout>([](SmoothHorizontalLayout& layout) {
                           layout.AlignToCenter = false;
-                          layout.Spacing = 18;
+                          layout.Spacing = TileSpacing;
                           layout.Offset.x = Theme::ScreenMargin;
                       });
     Element bar = Picture("ui/pill")
@@ -42,6 +44,9 @@ Element Tiles(Ref<SceneNode>& holder, Ref<ScrollView>& scroll) {
 }
 
 } // namespace
+
+const std::size_t StickingPanelUI::TilesInView =
+    static_cast<std::size_t>((Screen::Width - 2 * Theme::ScreenMargin + TileSpacing) / (TileSize.x + TileSpacing));
 
 // The boosters stand on the tray's top edge, and rise above it.
 const float StickingPanelUI::Reach = TrayHeight + BookBoosterButtonView::Rise + BookBoosterButtonView::Side / 2;
