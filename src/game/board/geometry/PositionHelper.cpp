@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/board/BoardLayers.h"
+#include "game/board/geometry/BordersController.h"
 #include "game/board/items/FieldObjectHolder.h"
 #include "game/board/items/ItemManager.h"
 #include "game/core/roots/CoreContainer.h"
@@ -45,8 +46,22 @@ void PositionHelper::Init(CoreContainer& core) {
 }
 
 Vec3 PositionHelper::GetRandomSpawnPosition() const {
-    return {Chance().Range(-_halfScreenWorldWidth, _halfScreenWorldWidth),
-            SpawnHeight + Chance().Range(0.0f, BandHeight), 0};
+    const Vec2 span = EntrySpan();
+    return {Chance().Range(span.x, span.y), SpawnHeight + Chance().Range(0.0f, BandHeight), 0};
+}
+
+// Things enter between the columns of side buttons, which stand up past the spawn band, and keep clear of them by as
+// much as of the walls.
+Vec2 PositionHelper::EntrySpan() const {
+    Vec2 span{-_halfScreenWorldWidth, _halfScreenWorldWidth};
+    if (_gameManager && _gameManager->BordersController) {
+        const float clearance = _halfScreenWorldWidth * (BandDivisor - 2) / 2;
+        const Vec2 open = _gameManager->BordersController->OpenSpan();
+        span = {std::max(span.x, open.x + clearance), std::min(span.y, open.y - clearance)};
+        if (span.x > span.y)
+            span = Vec2((open.x + open.y) / 2);
+    }
+    return span;
 }
 
 Vec3 PositionHelper::GetNonOverlappingSpawnPosition() {
@@ -73,6 +88,8 @@ float PositionHelper::GetHightestStickerPosition(const FieldObject& other) const
 
 void PositionHelper::MoveItem(FieldObject& other, Vec3 fromPosition) {
     Vec3 dropPoint = other.Position();
+    const Vec2 span = EntrySpan();
+    dropPoint.x = std::clamp(dropPoint.x, span.x, span.y);
     dropPoint.y = std::min(GetHightestStickerPosition(other) + Chance().Range(LeastClearance, GreatestClearance),
                            HighestDropPoint);
     other.Node().SetPosition(dropPoint);
