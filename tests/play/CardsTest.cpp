@@ -195,7 +195,13 @@ TEST_F(CardsTest, HalfwayThroughTheSecondLevelAMergeBringsTwoEnergyStickersToMer
         Driver.Wait(0.1);
     }
     Driver.Wait(0.5);
-    EXPECT_GT(fromNearest(), 150) << "Halfway between the two at 2.6 s";
+    // Halfway, wherever the two have come to lie.
+    std::vector<Vec2> energy;
+    for (const drive::SeenItem& item : Driver.See().Items)
+        if (item.Type == "EnergySticker")
+            energy.push_back(item.Centre);
+    ASSERT_EQ(energy.size(), 2u);
+    EXPECT_GT(fromNearest(), glm::distance(energy[0], energy[1]) / 3) << "Halfway between the two at 2.6 s";
     Driver.Wait(1.5);
     MergeTwo("EnergySticker");
     EXPECT_EQ(Save().EnergyTutorialStage, 2);

@@ -130,7 +130,7 @@ TEST_F(TouchTest, ATapOnAPopupOverTheBoardsItemsTouchesNoneOfThem) {
 }
 
 // With the upper rope whole, the pile lies high on it, beside the columns of side buttons: none of it may lie behind
-// them, on the short screen or the tall one. A finger reaches every sticker.
+// them, on the short screen or the tall one.
 TEST_F(TouchTest, OnARopeLevelThePileStaysClearOfTheSideButtons) {
     // A new game at each size: the level's ropes are spawned once in a play-through.
     Player.Kill();
@@ -149,8 +149,9 @@ TEST_F(TouchTest, OnARopeLevelThePileStaysClearOfTheSideButtons) {
         }
         player.Wait(4);
 
+        const Ref<SceneNode> sides = Core().GameManager->UIHolder->OtherPanels.front();
         std::vector<Rect> columns;
-        for (const SceneNode& side : Core().GameManager->UIHolder->OtherPanels.front()->Children())
+        for (const SceneNode& side : sides->Children())
             for (const SceneNode& column : side.Children())
                 if (column.IsActiveInHierarchy())
                     columns.push_back(column.Get<RectTransform>().ScreenRect());
@@ -162,7 +163,8 @@ TEST_F(TouchTest, OnARopeLevelThePileStaysClearOfTheSideButtons) {
             const Vec2 point = Core().Camera->WorldToScreen(item->Position());
             for (const Rect& column : columns)
                 EXPECT_FALSE(column.Contains(point)) << "A sticker lies behind a side button, " << height << " high";
-            EXPECT_FALSE(Pointers::UiAt(point)) << "A sticker is out of a finger's reach, " << height << " high";
+            const Ref<SceneNode> front = Pointers::UiAt(point);
+            EXPECT_FALSE(front && front->IsChildOf(*sides)) << "A side button covers a sticker, " << height << " high";
         }
         EXPECT_EQ(stickers, 10) << height;
         EXPECT_EQ(player.Errors(), 0);

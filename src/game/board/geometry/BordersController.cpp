@@ -16,9 +16,9 @@ namespace {
 
 /// Screen pixels: a column shorter than this holds no button.
 constexpr float MinColumnHeight = 20;
-/// World units: far above where anything enters.
-constexpr float ColumnTop = 400;
-/// Past the screen's edge, as the walls are.
+/// The rise of a column's roof over its width, toward the screen's edge.
+constexpr float RoofSlope = 1.2f;
+/// World units past the screen's edge, as the walls are.
 constexpr float ColumnOverhang = 3;
 /// As slippery as the walls, so that nothing hangs on a column's side.
 constexpr float ColumnFriction = 0.05f;
@@ -33,13 +33,15 @@ void BordersController::Init(CoreContainer& core) {
 
 void BordersController::KeepClearOf(RectTransform& column, bool onLeft) {
     SceneNode& wall = _walls->AddChild(onLeft ? "LeftColumnWall" : "RightColumnWall");
-    auto& collider = wall.Add<BoxCollider>();
+    auto& collider = wall.Add<PolygonCollider>();
     collider.SetFriction(ColumnFriction);
     collider.SetEnabled(false);
     _columns.push_back({column, onLeft, collider, {}});
 }
 
-// A column that is hidden, as the book and the farm hide them, keeps its wall, so that the pile waits as it lay.
+// A column stands from its foot to its top with a roof that falls toward the middle of the screen, steeply enough that
+// whatever lands on it slides off into the open. A column that is hidden, as the book and the farm hide them, keeps its
+// wall, so that the pile waits as it lay.
 void BordersController::LateUpdate() {
     if (!_camera)
         return;
@@ -50,27 +52,36 @@ void BordersController::LateUpdate() {
         const Rect rect = column.Rect->ScreenRect();
         Rect covered;
         if (rect.Height() >= MinColumnHeight) {
-            const Vec2 foot = _camera->ScreenToWorld({column.OnLeft ? screen.Min.x : rect.Min.x, rect.Min.y});
-            const Vec2 edge = _camera->ScreenToWorld({column.OnLeft ? rect.Max.x : screen.Max.x, rect.Min.y});
-            covered = {{std::min(foot.x, edge.x) - ColumnOverhang * (column.OnLeft ? 1.0f : 0.0f), foot.y},
-                       {std::max(foot.x, edge.x) + ColumnOverhang * (column.OnLeft ? 0.0f : 1.0f), ColumnTop}};
+            const Vec2 foot = _camera->ScreenToWorld({column.OnLeft ? rect.Max.x : rect.Min.x, rect.Min.y});
+            const Vec2 top = _camera->ScreenToWorld({column.OnLeft ? screen.Min.x : screen.Max.x, rect.Max.y});
+            const float outer = top.x + (column.OnLeft ? -ColumnOverhang : ColumnOverhang);
+            covered = {{std::min(foot.x, outer), foot.y}, {std::max(foot.x, outer), top.y}};
         }
         // Placing it again would wake all that lies against it.
         if (std::exchange(column.Covered, covered) == covered)
             continue;
         column.Wall->SetEnabled(!covered.IsEmpty());
-        if (!covered.IsEmpty())
-            column.Wall->Node().SetPosition(covered.Center()).SetLocalScale(covered.Size());
+        if (covered.IsEmpty())
+            continue;
+        const float inner = column.OnLeft ? covered.Max.x : covered.Min.x;
+        const float outer = column.OnLeft ? covered.Min.x : covered.Max.x;
+        const Vec2 outline[] = {{inner, covered.Min.y},
+                                {outer, covered.Min.y},
+                                {outer, covered.Max.y + covered.Width() * RoofSlope},
+                                {inner, covered.Max.y}};
+        column.Wall->SetPoints(outline);
     }
 }
 
-Vec2 BordersController::OpenSpan() const {
-    Vec2 span{_leftBorder->Position().x + _sideBorderOffset, _rightBorder->Position().x - _sideBorderOffset};
-    for (const Column& column : _columns)
-        if (!column.Covered.IsEmpty())
-            column.OnLeft ? span.x = std::max(span.x, column.Covered.Max.x)
-                          : span.y = std::min(span.y, column.Covered.Min.x);
-    return span;
+Vec3 BordersController::ClearOfColumns(Vec3 point, float clearance) const {
+    for (const Column& column : _columns) {
+        const Rect& wall = column.Covered;
+        if (wall.IsEmpty() || point.y < wall.Min.y - clearance || point.x < wall.Min.x - clearance ||
+            point.x > wall.Max.x + clearance)
+            continue;
+        point.x = column.OnLeft ? wall.Max.x + clearance : wall.Min.x - clearance;
+    }
+    return point;
 }
 
 void BordersController::SetBorders() {

@@ -26,6 +26,8 @@ constexpr float LeastClearance = 1;
 constexpr float GreatestClearance = 4;
 constexpr float HighestDropPoint = 12;
 constexpr Vec2 ReleaseVelocity{0, 1};
+/// From a column of side buttons to the middle of what drops beside it.
+constexpr float DropClearance = 0.8f;
 
 /// World units a second.
 constexpr float MoveSpeed = 7;
@@ -46,22 +48,8 @@ void PositionHelper::Init(CoreContainer& core) {
 }
 
 Vec3 PositionHelper::GetRandomSpawnPosition() const {
-    const Vec2 span = EntrySpan();
-    return {Chance().Range(span.x, span.y), SpawnHeight + Chance().Range(0.0f, BandHeight), 0};
-}
-
-// Things enter between the columns of side buttons, which stand up past the spawn band, and keep clear of them by as
-// much as of the walls.
-Vec2 PositionHelper::EntrySpan() const {
-    Vec2 span{-_halfScreenWorldWidth, _halfScreenWorldWidth};
-    if (_gameManager && _gameManager->BordersController) {
-        const float clearance = _halfScreenWorldWidth * (BandDivisor - 2) / 2;
-        const Vec2 open = _gameManager->BordersController->OpenSpan();
-        span = {std::max(span.x, open.x + clearance), std::min(span.y, open.y - clearance)};
-        if (span.x > span.y)
-            span = Vec2((open.x + open.y) / 2);
-    }
-    return span;
+    return {Chance().Range(-_halfScreenWorldWidth, _halfScreenWorldWidth),
+            SpawnHeight + Chance().Range(0.0f, BandHeight), 0};
 }
 
 Vec3 PositionHelper::GetNonOverlappingSpawnPosition() {
@@ -88,10 +76,11 @@ float PositionHelper::GetHightestStickerPosition(const FieldObject& other) const
 
 void PositionHelper::MoveItem(FieldObject& other, Vec3 fromPosition) {
     Vec3 dropPoint = other.Position();
-    const Vec2 span = EntrySpan();
-    dropPoint.x = std::clamp(dropPoint.x, span.x, span.y);
     dropPoint.y = std::min(GetHightestStickerPosition(other) + Chance().Range(LeastClearance, GreatestClearance),
                            HighestDropPoint);
+    // What drops in must not end its flight inside a column of side buttons.
+    if (_gameManager && _gameManager->BordersController)
+        dropPoint = _gameManager->BordersController->ClearOfColumns(dropPoint, DropClearance);
     other.Node().SetPosition(dropPoint);
     Start(other, Fly(other, fromPosition, dropPoint));
 }

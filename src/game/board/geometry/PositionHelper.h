@@ -29,8 +29,6 @@ public:
     float SpawnHeight = 11;
 
 private:
-    /// The world x from which to the one at which things enter.
-    Vec2 EntrySpan() const;
     Routine Fly(Ref<FieldObject> item, Vec3 from, Vec3 to);
 
     Curve _speedCurve = {{0, 0}, {1, 1, Ease::OutSine}};
