@@ -1,10 +1,13 @@
 #include "game/common/windows/OverlayWindow.h"
 
 #include "engine/ui/Control.h"
+#include "game/common/kit/Element.h"
 
 namespace game {
 
 void OverlayWindow::InitOverlayWindow() {
+    // What a window shows is in front of all that it covers, so no touch on it reaches what lies behind.
+    kit::CatchTouches(Node());
     for (const Ref<Button>& button : CloseButtons)
         button->OnClick.Subscribe(*this, [this] { Close(); });
     ForceClose();

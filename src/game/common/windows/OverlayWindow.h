@@ -47,7 +47,8 @@ public:
     std::vector<Ref<Button>> CloseButtons;
 
 protected:
-    /// Every window's Init calls this: it binds the close buttons and starts the window hidden.
+    /// Every window's Init calls this: it binds the close buttons, makes all that the window shows take the touches
+    /// that land on it, and starts the window hidden.
     void InitOverlayWindow();
 
 private:
