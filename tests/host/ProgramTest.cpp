@@ -87,8 +87,17 @@ TEST(ProgramTest, EachStartUpErrorIsOneLineAndAFailingStatus) {
 }
 
 TEST(ProgramTest, AComplaintThatCannotBeWrittenStillEndsWithItsStatus) {
-    Shell program("\"$bin\"/stickleback --nonsense 2>/dev/full </dev/null; echo $?");
-    EXPECT_EQ(program.ReadLine(), "2\n");
+    const support::TempFolder temp;
+    std::filesystem::create_directory(temp / "preferences.json.tmp");
+    const std::pair<std::string, const char*> cases[] = {
+        {"\"$bin\"/stickleback --nonsense </dev/null", "2\n"},
+        // The quit save fails, since its temporary cannot be made.
+        {"echo ready | \"$bin\"/stickleback-drive --data " + temp.Path() + " >/dev/null", "1\n"},
+    };
+    for (const auto& [command, status] : cases) {
+        Shell program(command + " 2>/dev/full; echo $?");
+        EXPECT_EQ(program.ReadLine(), status) << command;
+    }
 }
 
 /// A bit of everything that the engine does. Dragging the list and then pressing "Open" shows the popup.
