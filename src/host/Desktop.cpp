@@ -1,6 +1,9 @@
 #include "host/Desktop.h"
 
+#include <ctime>
 #include <random>
+
+#include <fmt/format.h>
 #include <thread>
 
 #include <SDL.h>
@@ -22,6 +25,14 @@ namespace {
 constexpr int MouseTouchId = 0;
 /// How soon a sleeping game notices a signal.
 constexpr int BackgroundPollMilliseconds = 250;
+/// How often a verbose game reports what its frames cost.
+constexpr double FrameReportSeconds = 5;
+
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
 
 std::string UsualDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
@@ -34,14 +45,16 @@ std::string UsualDataFolder() {
 class Desktop {
 public:
     explicit Desktop(const Options& options)
-        : _game(std::in_place, options, _clock, _device), _window(Window::Kind::OnScreen, options.Size) {}
+        : _game(std::in_place, options, _clock, _device), _window(Window::Kind::OnScreen, options.Size),
+          _reporting(options.Verbose) {}
     /// The game may use the window to its last moment, though it is opened first so that its errors come first.
     ~Desktop() { _game.reset(); }
 
     void Play(std::optional<Application> other) {
         std::random_device entropy;
         _game->Launch(_window.Size(), std::uint64_t{entropy()} << 32 | entropy(), std::move(other));
-        _lastFrame = _nextFrame = _clock.Monotonic();
+        _lastFrame = _nextFrame = _lastReport.Wall = _clock.Monotonic();
+        _lastReport.Processor = ProcessSeconds();
         while (!_device.QuitRequested && !QuitSignalled()) {
             if (_game->IsInBackground())
                 Sleep();
@@ -63,9 +76,28 @@ private:
     void Frame() {
         const double now = _clock.Monotonic();
         _game->Frame(now - std::exchange(_lastFrame, now));
-        Guarded([this] { _renderer.Render(_game->Loop().LastDrawList(), _window.Viewport()); });
-        _window.Present();
+        // A frame like the last is neither drawn nor shown again, though it is still paced.
+        bool drawn = false;
+        Guarded([&] { drawn = _renderer.Render(_game->Loop().LastDrawList(), _window.Viewport()); });
+        if (drawn)
+            _window.Present();
+        ++_frames;
+        _drawnFrames += drawn;
         KeepToFrameCap();
+        if (_reporting)
+            Report();
+    }
+
+    /// The frames of the last few seconds and the processor time of the whole process, the renderer's threads too.
+    void Report() {
+        const double now = _clock.Monotonic();
+        if (now - _lastReport.Wall < FrameReportSeconds)
+            return;
+        const double processor = ProcessSeconds();
+        Log::Info(fmt::format("Frames: {} in {:.3f} s, with {:.3f} s of processor time; {} drawn", _frames,
+                              now - _lastReport.Wall, processor - _lastReport.Processor, _drawnFrames));
+        _lastReport = {now, processor};
+        _frames = _drawnFrames = 0;
     }
 
     // Frames are due on a fixed beat. One that is late does not wait, so this never fights the display's own beat.
@@ -100,6 +132,9 @@ private:
     }
 
     void HandleWindow(int change) {
+        if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_SHOWN)
+            _renderer.Forget();
         switch (change) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: _game->SetInBackground(true); break;
@@ -141,6 +176,13 @@ private:
     Vec2 _mouse;
     double _lastFrame = 0;
     double _nextFrame = 0;
+    bool _reporting;
+    struct {
+        double Wall = 0;
+        double Processor = 0;
+    } _lastReport;
+    int _frames = 0;
+    int _drawnFrames = 0;
 };
 
 } // namespace

@@ -129,6 +129,20 @@ TEST_F(PuzzleTest, MergesDropPiecesWhoseCompletionRevealsThePictureThatPaysOnce)
     EXPECT_GT(Progress().MergesToNewPuzzle, 0);
 }
 
+TEST_F(PuzzleTest, ACountOfMergesBelowOneKeepsThePackagedOfferInsteadOfFloodingTheBoard) {
+    for (const int merges : {0, -1}) {
+        Configure([merges](Json& offer) { offer.Set("mergesToSpawnNextPuzzle", merges); });
+        Begin({Picture(PuzzleId::Canyon, 0, 0)});
+        int merged = 0;
+        Game().ItemManager->OnStickerMergedEvent.Subscribe(*Game().ItemManager, [&](Sticker&) { ++merged; });
+        const std::size_t before = PiecesOnBoard();
+        drive::PlayUntil(Driver, [&](const drive::View&) { return merged >= 12; });
+        // The packaged offer drops a piece every seven merges; one every merge would have dropped twelve.
+        EXPECT_LE(PiecesOnBoard(), before + 2) << merges;
+        EXPECT_GT(Progress().MergesToNewPuzzle, 0) << merges;
+    }
+}
+
 TEST_F(PuzzleTest, AFinishedPictureOpensItsPanelFromItsRowAndPaysOnceWhenCollected) {
     Begin({Picture(PuzzleId::Canyon, Pieces, Pieces - 3)},
           [](CoreProperties& save) { save.ItemResourceCounts[Items] = 3; });
@@ -265,16 +279,18 @@ TEST_F(PuzzleTest, ExpiryWhileItsPanelIsOpenWipesTheEventAndTheWindowCleanly) {
 
 TEST_F(PuzzleTest, AConfigurationWithoutPicturesIsLoggedAndLeavesTheEventOff) {
     struct Case {
-        Json Levels;
+        const char* Member;
+        Json Value;
         const char* Logged;
     };
     const Case cases[] = {
-        {Json::Array{}, "has no puzzle levels"},
-        {Json::Array{Json::Object{{"puzzleId", Json("None")}}}, "The puzzle None has no config"},
+        {"puzzleLevels", Json::Array{}, "has no puzzle levels"},
+        {"puzzleLevels", Json::Array{Json::Object{{"puzzleId", Json("None")}}}, "The puzzle None has no config"},
+        {"mergesToSpawnNextPuzzle", Json(), "has no merges to drop a piece after"},
     };
-    for (const auto& [levels, logged] : cases) {
+    for (const auto& [member, value, logged] : cases) {
         support::LogCapture log;
-        Configure([&](Json& offer) { offer.Set("puzzleLevels", levels); });
+        Configure([&](Json& offer) { offer.Set(member, value); });
         drive::RelaunchWithLevelsCompleted(Driver, 5);
         Driver.Wait(1);
         EXPECT_GE(log.Count(logged), 1) << logged;

@@ -214,6 +214,24 @@ TEST_F(Shop, TheNoAdsButtonComesWithTheFirstLevelAndItsPackPaysGemsAndEnergy) {
     EXPECT_TRUE(view.Button("No ads")) << "The pack can be bought again, and ads still show";
 }
 
+TEST_F(Shop, AStoreWithoutAUsableNoAdsProductLeavesItsPanelAndButtonOff) {
+    const std::pair<const char*, std::function<void(Json&)>> stores[] = {
+        {"an empty store", [](Json& store) { store = Json::Parse("{}"); }},
+        {"no products", [](Json& store) { store.Set("products", Json::Parse("[]")); }},
+        {"no tags", [](Json& store) { ProductOf(store, "noads").Set("tags", Json::Parse("[]")); }},
+        {"a mistyped member", [](Json& store) { ProductOf(store, "noads").Set("contents", Json("x")); }},
+        {"no contents", [](Json& store) { ProductOf(store, "noads").Set("contents", Json::Parse("[]")); }},
+    };
+    for (const auto& [name, change] : stores) {
+        WithStore(change);
+        Start(1);
+        const drive::View view = Player.See();
+        EXPECT_FALSE(view.Shows("No-ads pack")) << name;
+        EXPECT_FALSE(view.Button("No ads")) << name;
+        EXPECT_TRUE(view.Button("Shop")) << name << ": nothing covers the game";
+    }
+}
+
 TEST_F(Shop, OffersStartByLevelAndPrerequisiteCountDownAndRunOutWhileTheGameIsClosed) {
     Start(1);
     drive::View view = Player.See();

@@ -7,9 +7,14 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
+#include "engine/json/JsonMapping.h"
 #include "engine/platform/Device.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "game/core/config/ConfigBounds.h"
+#include "game/core/config/EventsSetup.h"
+#include "game/core/config/JsonDynamicSettings.h"
+#include "game/core/config/Params.h"
 
 namespace fuzz {
 
@@ -36,6 +41,29 @@ std::string SourceFile(std::string_view path) {
 void Fail(std::string_view what) {
     std::fprintf(stderr, "\n%.*s\n", static_cast<int>(what.size()), what.data());
     std::abort();
+}
+
+namespace {
+
+void ExpectShortLists(const engine::Json& value, const std::string& path) {
+    if (value.IsArray()) {
+        if (value.AsArray().size() > game::ConfigBounds::Levels)
+            Fail("The configuration took a list of " + std::to_string(value.AsArray().size()) + " at " + path);
+        for (const engine::Json& element : value.AsArray())
+            ExpectShortLists(element, path + "[]");
+    } else if (value.IsObject()) {
+        for (const auto& [name, member] : value.AsObject())
+            ExpectShortLists(member, path + "." + name);
+    }
+}
+
+} // namespace
+
+void ExpectWithinLimits(const game::RemoteParamsWrapper& params) {
+    ExpectShortLists(engine::ToJson(params, game::JsonDynamicSettings::Remote()), "");
+    for (const game::EventConfig& event : params.EventsSetup.Events)
+        if (event.Enable && event.EventName != game::EventName::SceneMapEvent && event.MergesPerStickerDrop < 1)
+            Fail("An event that is on drops its sticker at every merge");
 }
 
 } // namespace fuzz

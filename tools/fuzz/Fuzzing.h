@@ -7,6 +7,10 @@
 
 #include "engine/storage/Disk.h"
 
+namespace game {
+struct RemoteParamsWrapper;
+}
+
 /// What the fuzz targets share. Each target is one file of targets/ with an LLVMFuzzerTestOneInput that hands the
 /// bytes to the game as it would meet them, and ends the run through Fail where the game would go wrong. A C++
 /// exception that escapes a target is a finding too: it stands for one that would escape the game's own handler.
@@ -24,6 +28,10 @@ std::string SourceFile(std::string_view path);
 
 /// Reports a fault that is not a crash, with the input that libFuzzer then keeps.
 [[noreturn]] void Fail(std::string_view what);
+
+/// Fails when a configuration that the game took holds a list beyond the longest bound of a configuration, or an
+/// event that would drop its sticker at every merge.
+void ExpectWithinLimits(const game::RemoteParamsWrapper& params);
 
 /// Makes files the way the real disk does, minus the syncs, which only cost time here.
 class UnsyncedDisk final : public engine::Disk {

@@ -10,6 +10,7 @@
 #include "engine/content/Archive.h"
 #include "engine/json/Json.h"
 #include "engine/storage/DataFolder.h"
+#include "game/core/config/ConfigBounds.h"
 
 using engine::Json;
 namespace fs = std::filesystem;
@@ -46,6 +47,25 @@ void RemoteSeeds(const fs::path& config, const fs::path& out) {
     }
 }
 
+// The packaged shop and events as a remote layer, with a list at its bound and counts at their least, so that a
+// mutation of one element or one digit crosses them.
+void BoundsSeed(const fs::path& config, const fs::path& out) {
+    Json packaged = Json::Parse(engine::ReadWholeFile(config / "default.json"));
+    Json& puzzle = *packaged.Find("store")->Find("offers")->Find("puzzleOffer");
+    Json::Array& pictures = puzzle.Find("puzzleLevels")->AsArray();
+    pictures.resize(game::ConfigBounds::Entries, pictures.at(0));
+    puzzle.Set("mergesToSpawnNextPuzzle", 1);
+    for (Json& event : packaged.Find("eventsSetup")->Find("events")->AsArray())
+        if (event.Find("mergesPerSticker"))
+            event.Set("mergesPerSticker", 1);
+    Json layer = Json::Parse("{}");
+    layer.Set("store", packaged["store"]);
+    layer.Set("eventsSetup", packaged["eventsSetup"]);
+    Json document = Json::Parse(R"({"game_settings": {}})");
+    document.Find("game_settings")->Set("remote_params", layer.Dump());
+    Write(out / "remote-config" / "at-the-bounds.json", document.Dump());
+}
+
 // Every packaged bundle with a level in it, with its large images swapped for its smallest.
 void BundleSeeds(const fs::path& share, const fs::path& out) {
     const Json catalogue = Json::Parse(engine::ReadWholeFile(share / "catalogue.json"));
@@ -80,6 +100,7 @@ int main(int count, char** arguments) {
     try {
         SaveSeeds(arguments[2], out);
         RemoteSeeds(share / "config", out);
+        BoundsSeed(share / "config", out);
         BundleSeeds(share, out);
         Write(out / "packaged-config" / "default.json", engine::ReadWholeFile(share / "config" / "default.json"));
         Write(out / "sdk-documents" / "prices.json", engine::ReadWholeFile(share / "config" / "prices.json"));

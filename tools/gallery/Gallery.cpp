@@ -5,6 +5,7 @@
 #include "engine/base/Screen.h"
 #include "engine/content/MissingAssets.h"
 #include "engine/ui/Inspection.h"
+#include "engine/ui/Pointers.h"
 
 namespace gallery {
 namespace {
@@ -13,6 +14,8 @@ using namespace engine;
 
 // Logical pixels, for a control that is breathing or has been through a camera.
 constexpr float Tolerance = 6;
+/// Apart, in logical pixels, the points at which a window is tapped: finer than any gap that a finger could find.
+constexpr float TapSpacing = 60;
 
 std::vector<std::string> LayoutFaults() {
     std::vector<std::string> faults;
@@ -33,6 +36,22 @@ std::vector<std::string> LayoutFaults() {
     }
     for (const std::string& asset : MissingAssets())
         faults.push_back("missing " + asset);
+    return faults;
+}
+
+// A tap on a window, or a screen of UI, wherever it shows and is not its own control, must reach nothing beneath it.
+// Every window catches the touches on its face from its Init on, so the faces shown are the open windows.
+std::vector<std::string> TouchFaults() {
+    std::vector<std::string> faults;
+    for (const SceneNode* face : TouchCatchers()) {
+        const std::vector<Vec2> past = TouchesPast(*face, TapSpacing);
+        if (past.empty())
+            continue;
+        const Ref<SceneNode> reached = Pointers::UiAt(past.front());
+        const Vec2 at = drive::FlipY(past.front());
+        faults.push_back(fmt::format("{} lets {} taps by, as at ({:.0f}, {:.0f}) to {}", face->Path(), past.size(),
+                                     at.x, at.y, reached ? reached->Path() : "the world"));
+    }
     return faults;
 }
 
@@ -65,6 +84,8 @@ void Gallery::Shoot(const std::string& name, double settleSeconds) {
     }
 
     std::vector<std::string> faults = LayoutFaults();
+    for (std::string& fault : TouchFaults())
+        faults.push_back(std::move(fault));
     if (_driver->Errors() > 0)
         faults.push_back("an exception went uncaught");
     for (const std::string& fault : faults)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 namespace engine {
 
 JsonFields::JsonFields(const Json& source) : _source(&source.AsObject()) {}
@@ -18,6 +20,22 @@ const Json* JsonFields::Find(std::string_view name) const {
             std::ranges::find_if(*_source, [&](const auto& other) { return EqualsIgnoringCase(other.first, name); });
     }
     return member == _source->end() || member->second.IsNull() ? nullptr : &member->second;
+}
+
+void JsonFields::CheckLength(std::string_view name, std::size_t most) const {
+    const Json* member = Find(name);
+    const std::size_t length = !member              ? 0
+                               : member->IsArray()  ? member->AsArray().size()
+                               : member->IsObject() ? member->AsObject().size()
+                                                    : 0;
+    if (length > most) {
+        throw JsonError("More than " + std::to_string(most) + " elements.").InMember(name);
+    }
+}
+
+void JsonFields::ThrowBelow(std::string_view name, double least, std::optional<std::size_t> index) {
+    const JsonError error(fmt::format("Less than {}.", least));
+    throw(index ? error.InElement(*index) : error).InMember(name);
 }
 
 void JsonFields::Expect(std::string_view name) const {

@@ -94,6 +94,33 @@ public:
         (*this)(name, value);
     }
 
+    /// A list or map from outside that holds at most `most` elements. A longer one fails the read before any of its
+    /// elements is read, so that its size costs nothing.
+    template <class T>
+    void AtMost(std::string_view name, T& value, std::size_t most) {
+        if (IsReading()) {
+            CheckLength(name, most);
+        }
+        (*this)(name, value);
+    }
+
+    /// A count, period or size from outside that means nothing below `least`, or a list of them. A smaller one fails
+    /// the read; an absent one keeps its initialiser, which the record's own checks answer for.
+    template <class T, class Least>
+    void AtLeast(std::string_view name, T& value, Least least) {
+        (*this)(name, value);
+        if (!Has(name)) {
+            return;
+        }
+        if constexpr (requires { value.begin(); }) {
+            for (std::size_t index = 0; const auto& element : value) {
+                CheckLeast(name, element, least, index++);
+            }
+        } else {
+            CheckLeast(name, value, least);
+        }
+    }
+
     /// A member that is read but never written, such as one of an older format; none while writing.
     template <class T>
     std::optional<T> ReadOnly(std::string_view name) const {
@@ -149,8 +176,17 @@ private:
         }
     }
 
+    template <class T, class Least>
+    void CheckLeast(std::string_view name, const T& value, Least least, std::optional<std::size_t> index = {}) const {
+        if (IsReading() && value < static_cast<T>(least)) {
+            ThrowBelow(name, static_cast<double>(least), index);
+        }
+    }
+
     const Json* Find(std::string_view name) const;
     void Expect(std::string_view name) const;
+    void CheckLength(std::string_view name, std::size_t most) const;
+    [[noreturn]] static void ThrowBelow(std::string_view name, double least, std::optional<std::size_t> index);
     void Put(std::string_view name, Json value, bool isZeroWhenEmpty);
 
     const Json::Object* _source = nullptr;

@@ -486,9 +486,8 @@ bool DrawList::HaveSameShape(const Mask& a, const Mask& b) const {
 }
 
 int DrawList::DrawCalls() const {
-    std::vector<DrawRun> runs;
-    PlanRuns(*this, runs);
-    return !_masks.empty() + int(runs.size());
+    RunPlanner planner;
+    return !_masks.empty() + int(planner.Plan(*this).size());
 }
 
 Rect DrawList::BoundsOf(const Shape& shape) const {

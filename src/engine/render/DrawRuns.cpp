@@ -1,66 +1,121 @@
 #include "engine/render/DrawRuns.h"
 
+#include <algorithm>
+
 #include "engine/render/DrawList.h"
 
 namespace engine {
 
 namespace {
 
-constexpr std::size_t MostPlainRuns = 4;
-/// A plain stretch that paints less of the screen than this is not worth a call.
-constexpr float LeastScreenShare = 0.05f;
-
-struct Stretch {
-    std::size_t First = 0;
-    std::size_t End = 0;
-    float Area = 0;
-};
+constexpr std::size_t MostRuns = 9;
+constexpr std::uint32_t None = ~0u;
 
 bool IsPlain(const DrawList::Shape& shape, const Look& look) {
     return shape.Picture.Data().Image && look == Look{.Additive = look.Additive, .MainColor = look.MainColor};
 }
 
+std::uint8_t PartsOf(const DrawList::Shape& shape, const DrawList::State& state) {
+    using namespace ShaderParts;
+    const Look& look = state.Looks;
+    const bool masked = state.Mask != DrawList::NoMask;
+    if (IsPlain(shape, look))
+        return Image | (masked ? Masked : 0);
+    // A streak of light is on the sprite only on its way across.
+    const bool graded = look.Invert || look.Saturation != 1 || look.Flash != 0 || (look.Shine > 0 && look.Shine < 1);
+    const SpriteData& sprite = shape.Picture.Data();
+    const bool image = sprite.Image && !(look.Fill && sprite.Field);
+    return Field | (look.Finish != engine::Finish::Plain ? ShaderParts::Finish : 0) | (graded ? Grade : 0) |
+           (masked ? Masked : 0) | (image ? Image : 0);
+}
+
+/// Roughly what each part adds to what a pixel costs, against a plain one.
+constexpr float PartCosts[] = {1, 1.5f, 0.5f, 0.6f, 0.6f};
+
+float CostOf(const DrawRun& run, float area) {
+    float cost = 0.4f;
+    for (int part = 0; part < 5; ++part)
+        cost += (run.Parts >> part & 1) * PartCosts[part];
+    return area * cost;
+}
+
+DrawRun Joined(const DrawRun& left, const DrawRun& right) {
+    return {left.FirstShape, right.EndShape, std::uint8_t(left.Parts | right.Parts)};
+}
+
 } // namespace
 
-void PlanRuns(const DrawList& list, std::vector<DrawRun>& runs) {
+const std::vector<DrawRun>& RunPlanner::Plan(const DrawList& list) {
     const auto shapes = list.Shapes();
-    const float leastArea = LeastScreenShare * list.ScreenSize().x * list.ScreenSize().y;
-    std::array<Stretch, MostPlainRuns> largest;
-    Stretch current;
-    const auto endStretch = [&](std::size_t end) {
-        Stretch& smallest = *std::ranges::min_element(largest, {}, &Stretch::Area);
-        if (current.Area > std::max(smallest.Area, leastArea))
-            smallest = {current.First, end, current.Area};
-        current = {.First = end + 1};
-    };
+    _segments.clear();
     for (std::size_t index = 0; index < shapes.size(); ++index) {
         const DrawList::State& state = list.StateOf(shapes[index]);
         if (state.ShapesMask)
             continue;
-        if (IsPlain(shapes[index], state.Looks)) {
-            const Rect seen = list.BoundsOf(shapes[index]).Intersection(state.Clip);
-            current.Area += seen.Width() * seen.Height();
+        const std::uint8_t parts = PartsOf(shapes[index], state);
+        const Rect seen = list.BoundsOf(shapes[index]).Intersection(state.Clip);
+        const float area = seen.Width() * seen.Height();
+        if (!_segments.empty() && _segments.back().Run.Parts == parts) {
+            _segments.back().Run.EndShape = index + 1;
+            _segments.back().Area += area;
         } else {
-            endStretch(index);
+            const std::size_t first = _segments.empty() ? 0 : _segments.back().Run.EndShape;
+            _segments.push_back({{first, index + 1, parts}, area, 0, true});
         }
     }
-    endStretch(shapes.size());
+    if (!_segments.empty())
+        _segments.back().Run.EndShape = shapes.size();
 
-    runs.clear();
-    const auto addUpTo = [&](std::size_t end, bool plain) {
-        const std::size_t first = runs.empty() ? 0 : runs.back().EndShape;
-        if (std::any_of(shapes.begin() + first, shapes.begin() + end,
-                        [&](const DrawList::Shape& shape) { return !list.StateOf(shape).ShapesMask; }))
-            runs.push_back({first, end, plain});
-    };
-    std::ranges::sort(largest, {}, &Stretch::First);
-    for (const Stretch& stretch : largest) {
-        if (stretch.Area > 0) {
-            addUpTo(stretch.First, false);
-            addUpTo(stretch.End, true);
-        }
+    const auto count = std::uint32_t(_segments.size());
+    _previous.resize(count);
+    _next.resize(count);
+    _joins.clear();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        _previous[i] = i > 0 ? i - 1 : None;
+        _next[i] = i + 1 < count ? i + 1 : None;
     }
-    addUpTo(shapes.size(), false);
+    if (count > MostRuns)
+        for (std::uint32_t i = 0; i + 1 < count; ++i)
+            Consider(i, i + 1);
+    for (std::size_t left = count; left > MostRuns && !_joins.empty();) {
+        std::ranges::pop_heap(_joins, Costlier);
+        const Join join = _joins.back();
+        _joins.pop_back();
+        Segment& a = _segments[join.Left];
+        Segment& b = _segments[join.Right];
+        if (!a.Alive || !b.Alive || a.Version != join.LeftVersion || b.Version != join.RightVersion)
+            continue;
+        a.Run = Joined(a.Run, b.Run);
+        a.Area += b.Area;
+        ++a.Version;
+        b.Alive = false;
+        _next[join.Left] = _next[join.Right];
+        if (_next[join.Left] != None)
+            _previous[_next[join.Left]] = join.Left;
+        --left;
+        if (_previous[join.Left] != None)
+            Consider(_previous[join.Left], join.Left);
+        if (_next[join.Left] != None)
+            Consider(join.Left, _next[join.Left]);
+    }
+
+    _runs.clear();
+    for (const Segment& segment : _segments)
+        if (segment.Alive)
+            _runs.push_back(segment.Run);
+    return _runs;
+}
+
+bool RunPlanner::Costlier(const Join& a, const Join& b) {
+    return a.Cost > b.Cost;
+}
+
+void RunPlanner::Consider(std::uint32_t left, std::uint32_t right) {
+    const Segment& a = _segments[left];
+    const Segment& b = _segments[right];
+    const float added = CostOf(Joined(a.Run, b.Run), a.Area + b.Area) - CostOf(a.Run, a.Area) - CostOf(b.Run, b.Area);
+    _joins.push_back({added, left, right, a.Version, b.Version});
+    std::ranges::push_heap(_joins, Costlier);
 }
 
 } // namespace engine

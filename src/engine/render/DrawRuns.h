@@ -1,22 +1,73 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
 
 class DrawList;
 
+/// The parts of the shader that a call runs: a software rasteriser pays for all of them at every pixel, whatever each
+/// pixel's look leaves unused. With the image alone, it is the image times its colours.
+namespace ShaderParts {
+enum : std::uint8_t {
+    /// The distance field: fills, outlines and soft edges.
+    Field = 1,
+    /// The finishes of line art and stuck stickers, which read the field a second time.
+    Finish = 2,
+    /// Inversion, saturation, the flash and the shine.
+    Grade = 4,
+    /// Reading the masks.
+    Masked = 8,
+    /// Reading the image, which a fill from the field does without.
+    Image = 16,
+    All = 31,
+};
+} // namespace ShaderParts
+
 /// Shapes that are drawn in one call, leaving aside those that belong to masks.
 struct DrawRun {
     std::size_t FirstShape;
     std::size_t EndShape;
-    /// None of them needs more of the shader than its image and its colours.
-    bool IsPlain;
+    /// All that any of them needs, of ShaderParts.
+    std::uint8_t Parts;
+
+    bool operator==(const DrawRun&) const = default;
 };
 
-/// Cuts a frame into at most nine runs. One would do, but a software rasteriser pays for every look at every pixel, so
-/// the few plain stretches that cover the most (backgrounds, dimmers, panels) are worth calls of their own.
-void PlanRuns(const DrawList& list, std::vector<DrawRun>& runs);
+/// Cuts a frame into at most nine runs, each drawn with no more of the shader than its shapes need. Where there would
+/// be more, neighbours are joined where that adds the least work: the pixels that they cover times what their shader
+/// costs at each. It keeps its memory from frame to frame.
+class RunPlanner {
+public:
+    const std::vector<DrawRun>& Plan(const DrawList& list);
+
+private:
+    struct Segment {
+        DrawRun Run;
+        float Area;
+        std::uint32_t Version;
+        bool Alive;
+    };
+    /// Joining two neighbours, and what it would add.
+    struct Join {
+        float Cost;
+        std::uint32_t Left;
+        std::uint32_t Right;
+        std::uint32_t LeftVersion;
+        std::uint32_t RightVersion;
+    };
+
+    /// The order of a heap whose top is the cheapest join.
+    static bool Costlier(const Join& a, const Join& b);
+    void Consider(std::uint32_t left, std::uint32_t right);
+
+    std::vector<Segment> _segments;
+    std::vector<std::uint32_t> _previous;
+    std::vector<std::uint32_t> _next;
+    std::vector<Join> _joins;
+    std::vector<DrawRun> _runs;
+};
 
 } // namespace engine

@@ -44,11 +44,16 @@ Shading Shaded(Shading shading, const RectTransform::Parts& parts) {
     return Shaded(shading, IfEnabled(parts.Group), parts.Touchable.Get());
 }
 
-void HitTree(Vec2 point, const SceneNode& node, const RectTransform* rect, std::vector<Ref<SceneNode>>& hits) {
+void HitTree(Vec2 point, const SceneNode& node, const RectTransform* rect, const SceneNode* caughtBy,
+             std::vector<Canvas::Hit>& hits) {
     if (rect) {
         const RectTransform::Parts& parts = rect->GetParts();
-        if (const auto* group = IfEnabled(parts.Group); group && !group->BlocksTouches)
-            return;
+        if (const auto* group = IfEnabled(parts.Group)) {
+            if (!group->BlocksTouches)
+                return;
+            if (!caughtBy && group->CatchesTouches)
+                caughtBy = &node;
+        }
         const auto covers = [&](Rect area) {
             const auto local = rect->ScreenToLocal(point);
             return local && area.Contains(*local);
@@ -57,11 +62,14 @@ void HitTree(Vec2 point, const SceneNode& node, const RectTransform* rect, std::
         const Control* control = IfEnabled(parts.Touchable);
         if ((control && control->TakesTouches && covers(control->TouchArea())) ||
             (graphic && graphic->BlocksTouches && covers(rect->LocalRect())))
-            hits.push_back(rect->Node());
+            hits.push_back({rect->Node()});
+        else if (graphic && StopsTouches(*graphic, caughtBy) && covers(rect->LocalRect()))
+            hits.push_back({rect->Node(), caughtBy});
         if (IfEnabled(parts.Mask) && !covers(rect->LocalRect()))
             return;
     }
-    ForEachChild(node, [&](const SceneNode& child, const RectTransform* its) { HitTree(point, child, its, hits); });
+    ForEachChild(node,
+                 [&](const SceneNode& child, const RectTransform* its) { HitTree(point, child, its, caughtBy, hits); });
 }
 
 } // namespace
@@ -203,8 +211,21 @@ std::unique_ptr<Component> Canvas::Clone() const {
     return copy;
 }
 
-void Canvas::HitTest(Vec2 screenPoint, std::vector<Ref<SceneNode>>& hits) const {
-    HitTree(screenPoint, Node(), &RectOf(*this), hits);
+void Canvas::HitTest(Vec2 screenPoint, std::vector<Hit>& hits) const {
+    HitTree(screenPoint, Node(), &RectOf(*this), CatcherAbove(), hits);
+}
+
+const SceneNode* Canvas::CatcherAbove() const {
+    const SceneNode* outermost = nullptr;
+    if (_mode == Mode::Nested)
+        for (const RectTransform* above = RectOf(*this).ParentRect(); above; above = above->ParentRect())
+            if (const auto* group = IfEnabled(above->GetParts().Group); group && group->CatchesTouches)
+                outermost = &above->Node();
+    return outermost;
+}
+
+bool StopsTouches(const Graphic& graphic, bool caught) {
+    return graphic.BlocksTouches || (caught && graphic.Shows());
 }
 
 const Camera* CameraOf(const SceneNode& node) {

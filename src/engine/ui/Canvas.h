@@ -20,6 +20,9 @@ public:
     bool Interactable = true;
     /// When false, touches pass through all below.
     bool BlocksTouches = true;
+    /// When true, whatever is drawn below takes the touches that land on it, as a window's face does: nothing behind
+    /// it is reached through its backdrop, its pictures or its texts, only past what draws nothing.
+    bool CatchesTouches = false;
 
     void OnCreate() override { RectOf(*this); }
     std::unique_ptr<Component> Clone() const override { return std::make_unique<CanvasGroup>(*this); }
@@ -57,8 +60,19 @@ public:
     float ScaleFactor() const { return Root()._scaleFactor; }
     void SetScaleFactor(float factor);
 
+    struct Hit {
+        Ref<SceneNode> Node;
+        /// For a graphic that stops the touch only because a group that catches touches holds it, that group's node:
+        /// such a graphic gives the touch to a control of the same group that lies beneath it.
+        const SceneNode* CaughtBy = nullptr;
+    };
+
     /// Adds the nodes that would stop a touch at this point, back to front.
-    void HitTest(Vec2 screenPoint, std::vector<Ref<SceneNode>>& hits) const;
+    void HitTest(Vec2 screenPoint, std::vector<Hit>& hits) const;
+    /// Whether a group above it, beyond its own tree, catches touches.
+    bool InheritsCatching() const { return CatcherAbove() != nullptr; }
+    /// The node of the outermost such group.
+    const SceneNode* CatcherAbove() const;
     /// What it takes over from the groups above it.
     Shading InheritedShading() const;
 
@@ -102,6 +116,10 @@ private:
     /// Stage::Reshapes when they were found; 0 for never.
     std::uint64_t _stepsFoundAt = 0;
 };
+
+/// Whether a graphic stops the touches that land on its rectangle: it is solid, or it shows under a group that catches
+/// them.
+bool StopsTouches(const Graphic& graphic, bool caught);
 
 /// The camera that draws a node of a canvas, or the main one for any other node; null on an overlay.
 const Camera* CameraOf(const SceneNode& node);

@@ -21,6 +21,8 @@ public:
 
     /// Whether touches stop here instead of reaching what lies behind.
     bool BlocksTouches = false;
+    /// Whether it draws anything as it is set now, which a group that catches touches asks.
+    virtual bool Shows() const { return GetColor().A > 0; }
 
     virtual void Draw(DrawList& list, const Mat4& localToWorld, Rect area, Shading shading) = 0;
     /// The length that it would like on an axis; below 0 when it does not mind.

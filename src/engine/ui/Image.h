@@ -34,6 +34,7 @@ public:
     /// Unless it is zero, a sprite with a field casts a soft shadow this far off.
     Vec2 ShadowOffset;
 
+    bool Shows() const override { return _sprite && Graphic::Shows(); }
     void Draw(DrawList& list, const Mat4& localToWorld, Rect area, Shading shading) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Image>(*this); }
 

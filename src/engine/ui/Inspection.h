@@ -38,4 +38,11 @@ struct UiSnapshot {
 
 UiSnapshot VisibleUi();
 
+/// The points of a grid over the screen, `spacing` apart, where `face` shows but a touch that lands there would pass it
+/// by, to UI drawn behind it or to the world. A touch taken by the face, or by anything drawn in front of it, is not
+/// one of them, and nor is one on what lets touches through on purpose. For tools; it walks the UI once.
+std::vector<Vec2> TouchesPast(const SceneNode& face, float spacing);
+/// The shown nodes whose groups catch touches, as windows' and UI screens' do, less those inside another.
+std::vector<const SceneNode*> TouchCatchers();
+
 } // namespace engine

@@ -21,6 +21,7 @@ public:
     /// The text as it is set in the rectangle now.
     const TextLayout& Typeset();
 
+    bool Shows() const override { return !_text.empty() && Graphic::Shows(); }
     void Draw(DrawList& list, const Mat4& localToWorld, Rect area, Shading shading) override;
     float Measure(int axis) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Label>(*this); }

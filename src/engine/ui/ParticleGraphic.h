@@ -15,6 +15,8 @@ public:
         Effect.Advance(Effect.Settings.UnscaledTime ? Time::UnscaledDelta() : Time::Delta(), Node().WorldMatrix());
     }
     void OnDisable() override { Effect.Clear(); }
+    /// Specks fly beyond its rectangle and leave most of it bare, so it is no surface to touch.
+    bool Shows() const override { return false; }
     void Draw(DrawList& list, const Mat4& localToWorld, Rect, Shading shading) override {
         Effect.Draw(list, localToWorld, GetColor().WithAlpha(GetColor().A * shading.Alpha));
     }

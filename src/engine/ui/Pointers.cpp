@@ -15,12 +15,16 @@ struct Gesture {
     PointerEvent Event;
     Ref<SceneNode> Entered;
     bool OverUi = false;
+    /// It came down on UI.
+    bool Taken = false;
     bool Finished = false;
 };
 
 struct Gestures {
     std::vector<Gesture> All;
-    std::vector<Ref<SceneNode>> Hits;
+    std::vector<Canvas::Hit> Hits;
+    /// This frame's touches that the UI has not taken.
+    std::vector<Touch> ForWorld;
 };
 
 template <class Handler>
@@ -44,7 +48,7 @@ void Send(Ref<SceneNode> node, void (Handler::*method)(PointerEvent&), PointerEv
             Guarded([&] { (handler->*method)(event); });
 }
 
-const std::vector<Ref<SceneNode>>& HitUi(Vec2 point) {
+const std::vector<Canvas::Hit>& HitUi(Vec2 point) {
     auto& hits = Global<Gestures>().Hits;
     hits.clear();
     for (const DrawOrder::Entry& entry : DrawOrder::Get().Sorted())
@@ -125,9 +129,10 @@ void Follow(Gesture& gesture, const Touch& touch) {
 
     event.Hovered = ui ? ui : WorldAt(touch.Position);
     Hover(gesture, event.Hovered);
-    if (touch.Phase == TouchPhase::Began)
+    if (touch.Phase == TouchPhase::Began) {
+        gesture.Taken = gesture.OverUi;
         Press(event);
-    else if (touch.Phase == TouchPhase::Moved)
+    } else if (touch.Phase == TouchPhase::Moved)
         Drag(event);
     if (touch.IsOver() || event.Canceled)
         Release(gesture);
@@ -153,14 +158,27 @@ void PointerEvent::HandDragTo(AnyNode node) {
     Send(Dragged, &DragHandler::OnDrag, *this);
 }
 
+// The front hit has the touch, unless it has it only as part of a window's face: then a control of that face which lies
+// beneath it, such as the button under a label, has it instead.
 Ref<SceneNode> Pointers::UiAt(Vec2 screenPoint) {
     const auto& hits = HitUi(screenPoint);
-    return hits.empty() ? Ref<SceneNode>() : hits.back();
+    if (hits.empty())
+        return nullptr;
+    if (const SceneNode* face = hits.back().CaughtBy)
+        for (const Canvas::Hit& hit : hits | std::views::reverse)
+            if (!hit.CaughtBy && hit.Node->IsChildOf(*face))
+                return hit.Node;
+    return hits.back().Node;
 }
 
 bool Pointers::IsOverUi(int touchId) {
     const Gesture* gesture = FindGesture(touchId);
     return gesture && gesture->OverUi;
+}
+
+bool Pointers::IsTakenByUi(int touchId) {
+    const Gesture* gesture = FindGesture(touchId);
+    return gesture && gesture->Taken;
 }
 
 void Pointers::Dispatch() {
@@ -174,6 +192,38 @@ void Pointers::Dispatch() {
         Gesture* gesture = FindGesture(touch.Id);
         Follow(gesture ? *gesture : all.emplace_back(Gesture{{.Id = touch.Id}}), touch);
     }
+    auto& forWorld = Global<Gestures>().ForWorld;
+    forWorld.clear();
+    for (const Touch& touch : touches)
+        if (!Pointers::IsTakenByUi(touch.Id))
+            forWorld.push_back(touch);
+}
+
+std::span<const Touch> WorldInput::Touches() {
+    return Global<Gestures>().ForWorld;
+}
+
+namespace {
+
+// The primary pointer, while there is one, is the first touch: it came down when there was none.
+bool PrimaryIsTheWorlds() {
+    const auto touches = Input::Touches();
+    return !touches.empty() && !Pointers::IsTakenByUi(touches.front().Id);
+}
+
+} // namespace
+
+bool WorldInput::PointerPressed() {
+    return Input::PointerPressed() && PrimaryIsTheWorlds();
+}
+bool WorldInput::PointerHeld() {
+    return Input::PointerHeld() && PrimaryIsTheWorlds();
+}
+bool WorldInput::PointerReleased() {
+    return Input::PointerReleased() && PrimaryIsTheWorlds();
+}
+bool WorldInput::PointerCanceled() {
+    return Input::PointerCanceled() && PrimaryIsTheWorlds();
 }
 
 } // namespace engine

@@ -66,8 +66,8 @@ constexpr float TileHeight = 1;
 // The open cells and the ring that can be bought fill the screen's width at first; zooming out shows the whole farm.
 constexpr float FieldOfView = 30;
 constexpr float PlantScale = 0.5f;
-// A plant's panel lies on the plant, low enough to stay clear of the price tag of the cell behind, which stands a cell's
-// height above; the tags of the cells beside it lie wider than the panel.
+// A plant's panel lies on the plant, low enough to stay clear of the price tag of the cell behind, which stands a
+// cell's height above; the tags of the cells beside it lie wider than the panel.
 constexpr float PanelLift = 0.45f;
 // Logical pixels from the top of the safe area to below the counters.
 constexpr float BelowHeader = 160;

@@ -106,6 +106,81 @@ TEST_F(RendererTest, MasksAddUpWithinTheirRange) {
         EXPECT_THAT(PixelAt(x, 500), LooksLike(color)) << x;
 }
 
+// Quads are cut down to where their image is not clear, to their clip, and to what no opaque cover hides, which must
+// change no pixel. A mesh is drawn whole, so the same frame drawn as meshes tells what it should look like.
+TEST_F(RendererTest, QuadsCutDownDrawWhatWholeOnesDo) {
+    const Sprite ring = Sprite::FromPixels(Painted({40, 40}, [](int x, int y) {
+        const float radius = glm::length(Vec2(x, y) - 19.5f);
+        return radius > 8 && radius < 14 ? Red.WithAlpha(0.8f) : Blue.WithAlpha(0);
+    }));
+    const Sprite cover = Sprite::FromPixels(Solid(Grey));
+    const auto frame = [&](bool asMeshes) {
+        const auto add = [&](const Mat4& at, const Sprite& sprite, Rect place) {
+            if (!asMeshes)
+                return List.AddSprite(at, sprite, place);
+            const std::array corners = {
+                MeshVertex{Vec3(place.Min, 0), {0, 0}}, MeshVertex{{place.Max.x, place.Min.y, 0}, {1, 0}},
+                MeshVertex{Vec3(place.Max, 0), {1, 1}}, MeshVertex{{place.Min.x, place.Max.y, 0}, {0, 1}}};
+            List.AddMesh(at, sprite, corners, std::array<std::uint16_t, 6>{0, 1, 2, 0, 2, 3});
+        };
+        List.Clear();
+        add(Mat4(1), ring, {{0, 0}, {400, 400}});
+        add(glm::rotate(Mat4(1), 0.5f, Vec3(0, 0, 1)), ring, {{600, -100}, {900, 200}});
+        List.PushClip({{100, 500}, {250, 700}});
+        add(Mat4(1), ring, {{0, 450}, {400, 850}});
+        List.PopClip();
+        // A plane that a camera with perspective sees at a distance, and one that it sees aslant.
+        Mat4 perspective(1);
+        perspective[3][3] = 2;
+        List.SetView(perspective);
+        add(Mat4(1), ring, {{100, 1000}, {700, 2600}});
+        perspective[1][3] = 0.0004f;
+        List.SetView(perspective);
+        add(Mat4(1), ring, {{100, 1000}, {700, 2600}});
+        List.SetView(Mat4(1));
+        // Hidden wholly, and in part.
+        add(Mat4(1), ring, {{500, 350}, {600, 550}});
+        add(Mat4(1), cover, {{0, 300}, {1080, 600}});
+        return Gpu->Capture(List, List.ScreenSize());
+    };
+    const Bitmap whole = frame(true);
+    const Bitmap cut = frame(false);
+
+    int differing = 0;
+    for (std::size_t i = 0; i < whole.Pixels.size(); ++i)
+        differing += std::abs(whole.Pixels[i] - cut.Pixels[i]) > 1;
+    EXPECT_EQ(differing, 0);
+    Shot = cut;
+    EXPECT_THAT(PixelAt(200, 90), LooksLike(Red * 0.8f));
+    EXPECT_THAT(PixelAt(550, 450), LooksLike(Grey));
+}
+
+TEST_F(RendererTest, AFrameLikeTheOneShownIsNotDrawnAgain) {
+    const Sprite video = Sprite::FromPixels(Solid(Red));
+    const Viewport window{{}, {540, 960}};
+    const auto frame = [&](Color tint) {
+        List.Clear();
+        Add(video, {{0, 0}, {400, 400}}, {.Tint = tint});
+    };
+    frame(Blue);
+    EXPECT_TRUE(Gpu->Render(List, window));
+    for (const auto& [change, drawn] : std::initializer_list<std::pair<std::function<void()>, bool>>{
+             {[] {}, false},
+             {[&] { frame(Grey); }, true},
+             {[&] { frame(Grey); }, false},
+             {[&] { video.UpdatePixels(Solid(Blue)); }, true},
+             {[&] { Gpu->Forget(); }, true},
+             {[&] {
+                  Gpu->Capture(List, {100, 100});
+              },
+              false},
+         }) {
+        change();
+        EXPECT_EQ(Gpu->Render(List, window), drawn);
+    }
+    EXPECT_TRUE(Gpu->Render(List, {{}, {270, 480}}));
+}
+
 TEST_F(RendererTest, DecodesOnlyWhatIsNewAndOutlivesWhatIsBroken) {
     const Sprite video = Sprite::FromPixels(Solid(Red));
     const auto fail = []() -> Bitmap { throw std::runtime_error("torn page"); };

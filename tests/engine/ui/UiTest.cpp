@@ -7,6 +7,7 @@
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Pointers.h"
 #include "engine/ui/ScrollView.h"
 #include "support/EngineTest.h"
 
@@ -246,6 +247,48 @@ TEST_F(Interface, AFieldTakesTypingOnlyWhileFocused) {
     Tap({10, 10});
     EXPECT_EQ(field.Text(), "12");
     EXPECT_FALSE(InputField::AnyFocused());
+}
+
+// A window's face takes the touches on whatever it shows, and a touch that came down on the UI never becomes the
+// world's, wherever it goes. A blank picture, and a hand that points at what lies behind, let them by.
+TEST_F(Interface, AWindowTakesTheTouchesOnWhatItShowsAndTheWorldNeverSeesThem) {
+    struct World : Component {
+        void Update() override {
+            Presses += WorldInput::PointerPressed();
+            Releases += WorldInput::PointerReleased();
+            Seen += !WorldInput::Touches().empty();
+        }
+        int Presses = 0;
+        int Releases = 0;
+        int Seen = 0;
+    };
+    const Sprite art({.Name = "art", .PixelSize = Vec2(100)});
+    SceneNode& window = Box(Root, {}).Stretch().Node();
+    Box(window, {300, 300}, "Picture").SetAnchoredPosition({-300, 0}).Node().Add<Image>(art);
+    Box(window, {300, 300}, "Text").SetAnchoredPosition({300, 0}).Node().Add<Label>("Words", TextStyle{});
+    Box(window, {300, 300}, "Blank").Node().Add<Image>();
+    SceneNode& hand = Box(window, {300, 300}, "Hand").SetAnchoredPosition({0, 500}).Node();
+    hand.Add<Image>(art);
+    hand.Add<CanvasGroup>().BlocksTouches = false;
+    World& world = Scenes::NewNode("World").Add<World>();
+    const Vec2 picture = Middle - Vec2(300, 0);
+    const Vec2 text = Middle + Vec2(300, 0);
+
+    EXPECT_FALSE(TouchesPast(window, 50).empty()) << "Until it catches them, touches pass through what it shows";
+    window.Add<CanvasGroup>().CatchesTouches = true;
+    EXPECT_TRUE(TouchesPast(window, 50).empty());
+    for (const Vec2& point : {picture, text}) {
+        EXPECT_EQ(Pointers::UiAt(point)->Parent(), &window);
+        Tap(point);
+    }
+    Swipe(picture, {40, 40});
+    EXPECT_EQ(world.Seen, 0);
+    EXPECT_EQ(world.Presses + world.Releases, 0);
+
+    for (const Vec2& point : {Middle, Middle + Vec2(0, 500), Vec2(40, 40)})
+        Tap(point);
+    EXPECT_EQ(world.Presses, 3);
+    EXPECT_EQ(world.Releases, 3);
 }
 
 } // namespace

@@ -209,6 +209,50 @@ TEST_F(PromoTest, AHostileServerWritesNothingOutsideOpensNothingAndLeavesTheGame
     }
 }
 
+TEST_F(PromoTest, TheDataFolderKeepsAFewVideosAndNothingThatIsNotOne) {
+    const auto kept = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Temp / "data"))
+            if (entry.path().filename().string().starts_with("crosspromo_"))
+                names.push_back(entry.path().filename().string());
+        std::ranges::sort(names);
+        return names;
+    };
+    // A page of text, and two videos that the room holds before the third.
+    Server.Serve("/page.mp4", {.Body = "<html>" + std::string(4000, 'p')});
+    const std::string large = Clip.substr(0, 8) + std::string(20 << 20, 'v');
+    for (const char* id : {"big1", "big2", "big3"})
+        Server.Serve(fmt::format("/{}.mp4", id), {.Body = large});
+    Answer(Line("page") + "," + Line("big1") + "," + Line("big2") + "," + Line("big3"));
+    LaunchPromo();
+    EXPECT_THAT(kept(), ElementsAre("crosspromo_big1.mp4", "crosspromo_big2.mp4"));
+    EXPECT_THAT(Extras("cross_downloaded"), ElementsAre(R"({"big1":"Game big1","big2":"Game big2"})"));
+
+    // Many small ones: a few are kept, and a few more are asked for.
+    StartAfresh();
+    std::vector<std::string> lines;
+    for (int index = 0; index < 40; ++index) {
+        const std::string id = fmt::format("v{:02}", index);
+        Server.Serve("/" + id + ".mp4", {.Body = index % 2 == 0 ? std::string(100, 'x') : Clip});
+        lines.push_back(Line(id));
+    }
+    const std::size_t before = Server.Requests().size();
+    Answer(fmt::format("{}", fmt::join(lines, ",")));
+    LaunchPromo();
+    EXPECT_THAT(kept(),
+                ElementsAre("crosspromo_v01.mp4", "crosspromo_v03.mp4", "crosspromo_v05.mp4", "crosspromo_v07.mp4"));
+    EXPECT_LE(Server.Requests().size() - before, 9u);
+    EXPECT_TRUE(CrossPromoService::IsAvailable());
+
+    // An answer that lists more than a box could ever show is not read.
+    StartAfresh();
+    lines.resize(CrossPromoResponse::MaxLines + 1, Line("v01"));
+    Answer(fmt::format("{}", fmt::join(lines, ",")));
+    LaunchPromo();
+    EXPECT_THAT(kept(), IsEmpty());
+    EXPECT_THAT(Reports(), testing::Contains(testing::StartsWith("Error parsing response.")));
+}
+
 TEST_F(PromoTest, ACreativeThatCannotBeSavedIsNeitherReportedNorReady) {
     std::filesystem::create_directories(Temp / "data/crosspromo_a.mp4/in the way");
     Server.Serve("/a.mp4", {.Body = Clip});
@@ -238,7 +282,8 @@ TEST_F(PromoTest, AnAnswerThatCannotBeReadLeavesNoCrossPromotion) {
 }
 
 TEST_F(PromoTest, AVideoThatWillNotPlayHidesTheBoxAndAStrangeResultAddressIsNotOpened) {
-    Server.Serve("/a.mp4", {.Body = std::string(5000, '\x17')});
+    // It starts as a video does, and goes on as none does.
+    Server.Serve("/a.mp4", {.Body = Clip.substr(0, 8) + std::string(5000, '\x17')});
     Answer(Line("a", R"(, "result_url": "file:///etc/passwd")"));
     LaunchPromo();
     CrossPromo& box = PlaceBox();

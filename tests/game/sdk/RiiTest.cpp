@@ -21,11 +21,14 @@ constexpr const char* Unpaced = R"("ads_places": [{"place": "free", "group": "g"
 
 TEST(RiiConfigTest, ReadsWhatThereIsAndTakesDefaultsForTheRest) {
     struct Case {
-        const char* Text;
+        std::string Text;
         int Pause;
         std::size_t Rows;
         std::size_t Blocks;
     };
+    std::string tooMany = R"({"pause_game_when_popup_full": 0, "popup": {"rows": [{"id": "A[0]"})";
+    for (int row = 0; row < 64; ++row)
+        tooMany += R"(, {"id": "A[0]"})";
     for (const Case& read : {
              Case{"", 1, 0, 0},
              Case{"null", 1, 0, 0},
@@ -35,6 +38,7 @@ TEST(RiiConfigTest, ReadsWhatThereIsAndTakesDefaultsForTheRest) {
              Case{R"({"pause_game_when_popup_full": 0, "popup": {"rows": [null, {"id": "A[0]", "blocks": [null,
                   {"id": "B[0]", "text": {"patterns": [null, {"type": "skip"}]}}]}]}})",
                   0, 1, 1},
+             Case{tooMany + "]}}", 1, 0, 0},
          }) {
         const RCRiiUiConfigDTO config = RCRiiUiConfigDTO::Parse(read.Text);
         EXPECT_EQ(config.pause_game_when_popup_full, read.Pause) << read.Text;

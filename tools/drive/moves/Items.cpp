@@ -56,6 +56,10 @@ Move UseItems() {
         for (const SeenButton& button : view.Buttons)
             if (IsBoosterInStock(button, view))
                 targets.push_back(button.Centre);
+        // A video item runs out, so while there is one it is the one to use.
+        if (const auto video = std::ranges::find(view.Items, "RewardVideoItem", &SeenItem::Type);
+            video != view.Items.end())
+            targets = {video->Centre};
         if (targets.empty() || ++turn % TurnsBetweenUses != 0)
             return false;
         driver.Tap(targets[turn / TurnsBetweenUses % targets.size()]);

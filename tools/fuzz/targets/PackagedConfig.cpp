@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const engine::JsonError&) {
         return 0;
     }
+    fuzz::ExpectWithinLimits(*params.Get());
     const game::CoreProperties newPlayer(*params.Get());
     return 0;
 }

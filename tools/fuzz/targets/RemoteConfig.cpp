@@ -32,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     game::LocalParamsService params;
     params.Initialize(settings.Layers(packaged));
+    fuzz::ExpectWithinLimits(*params.Get());
     const game::CoreProperties newPlayer(*params.Get());
     return 0;
 }

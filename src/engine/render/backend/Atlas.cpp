@@ -26,6 +26,68 @@ Bitmap WithRim(const Bitmap& image, Vec2i size, Vec2i offset) {
     return rimmed;
 }
 
+/// What Placement::Content, Cells and OpaqueRows say of an image of four channels, whose size in texels of this level
+/// is `extent`.
+struct Coverage {
+    Rect Content{{}, Vec2(1)};
+    std::uint64_t Cells = ~std::uint64_t(0);
+    Rect OpaqueRows;
+};
+
+Coverage CoverageOf(const Bitmap& image, Vec2 extent) {
+    if (image.Channels != 4)
+        return {};
+    Coverage coverage{.Cells = 0};
+    constexpr int Cells = Atlas::CellsAcross;
+    // The cells from texel `from` up to texel `to` of `length`, clamped.
+    const auto cellsOf = [](float from, float to, float length) {
+        return std::pair(std::clamp(int(std::floor(from / length * Cells)), 0, Cells - 1),
+                         std::clamp(int(std::ceil(to / length * Cells)) - 1, 0, Cells - 1));
+    };
+    Vec2i least = image.Size, most(-1);
+    // The longest stretch of opaque rows, and the one that is going on.
+    int bandStart = 0, bandEnd = 0, start = 0;
+    for (int y = 0; y < image.Size.y; ++y) {
+        bool opaque = true;
+        int rowLeast = image.Size.x, rowMost = -1;
+        for (int x = 0; x < image.Size.x; ++x) {
+            const std::uint8_t alpha = image.At(x, y)[3];
+            opaque = opaque && alpha == 255;
+            if (alpha > 0) {
+                least = glm::min(least, Vec2i(x, y));
+                most = glm::max(most, Vec2i(x, y));
+                rowLeast = std::min(rowLeast, x);
+                rowMost = std::max(rowMost, x);
+            }
+        }
+        if (rowMost >= 0) {
+            // As far as the filter reaches from the row's span: a texel to either side, and the rows beside it.
+            const auto [left, right] = cellsOf(float(rowLeast - 1), float(rowMost + 2), extent.x);
+            const auto [bottom, top] = cellsOf(extent.y - float(y + 2), extent.y - float(y - 1), extent.y);
+            for (int row = bottom; row <= top; ++row)
+                for (int cell = left; cell <= right; ++cell)
+                    coverage.Cells |= std::uint64_t(1) << (row * Cells + cell);
+        }
+        if (!opaque)
+            start = y + 1;
+        else if (y + 1 - start > bandEnd - bandStart)
+            std::tie(bandStart, bandEnd) = std::pair(start, y + 1);
+    }
+    if (most.x < 0)
+        return {{}, 0, {}};
+    // Rows run down, and uv up. A bilinear sample reaches half a texel past a texel's centre; one more spares rounding.
+    const auto uv = [&](Vec2 from, Vec2 to) {
+        return Rect{{from.x / extent.x, 1 - to.y / extent.y}, {to.x / extent.x, 1 - from.y / extent.y}}.Intersection(
+            {{}, Vec2(1)});
+    };
+    coverage.Content = uv(Vec2(least) - 1.0f, Vec2(most) + 2.0f);
+    // The image's last column and row may be rounded up from the sprite's own edge, so the filter may reach them.
+    const bool across = bandEnd - bandStart > 2;
+    if (across)
+        coverage.OpaqueRows = uv({0, bandStart + (bandStart > 0)}, {extent.x, bandEnd - (bandEnd < image.Size.y)});
+    return coverage;
+}
+
 } // namespace
 
 Atlas::Atlas(AtlasStorage& storage, int mostLayers, int channels, Decoder& decoder)
@@ -141,7 +203,13 @@ bool Atlas::Load(const Wish& wish, const Pyramid& pyramid) {
 
     // Not the level's own size, which is rounded up: the picture must not shift from one level to the next.
     const Vec2 extent = Vec2(fullSize) / float(1 << level);
-    const Placement place{Vec2(corner + offset) / float(CellGrid::Side), extent / float(CellGrid::Side), claimed->z};
+    const Coverage coverage = CoverageOf(image, extent);
+    const Placement place{Vec2(corner + offset) / float(CellGrid::Side),
+                          extent / float(CellGrid::Side),
+                          claimed->z,
+                          coverage.Content,
+                          coverage.Cells,
+                          coverage.OpaqueRows};
     Resident& resident = _residents[wish.Source->Id()];
     resident.Version = wish.Source->Version();
     resident.LongerSide = longerSide;

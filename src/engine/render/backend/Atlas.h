@@ -26,11 +26,22 @@ public:
 /// once there are no more to add it is drawn softer.
 class Atlas {
 public:
+    /// Cells of a sprite's uv across and up, for Placement::Cells.
+    static constexpr int CellsAcross = 8;
+
     /// Where a texture lies, in fractions of a layer, y down.
     struct Placement {
         Vec2 Corner;
         Vec2 Extent;
         int Layer = 0;
+        /// Where the image is not clear, in the sprite's uv, with room for the filter to reach: outside it nothing can
+        /// be seen of the image at this level.
+        Rect Content{{}, Vec2(1)};
+        /// The same in finer grain: a bit for each cell of the uv, along rows from the bottom left, for the cells that
+        /// the image is not clear in.
+        std::uint64_t Cells = ~std::uint64_t(0);
+        /// The rows across the whole image that are opaque, in its uv, less a texel that the filter reaches over.
+        Rect OpaqueRows;
 
         /// The array coordinates of a point of the sprite.
         Vec3 At(Vec2 uv) const { return {Corner + Extent * Vec2(uv.x, 1 - uv.y), Layer}; }

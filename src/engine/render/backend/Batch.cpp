@@ -19,6 +19,9 @@ constexpr float FieldDetail = 2;
 /// An edge fades over this many pixels, but over no less of the field than this, or its 8-bit steps would show.
 constexpr float EdgePixels = 1.5f;
 constexpr float NarrowestRamp = 3.0f / 255;
+/// An opaque backdrop that covers less of the screen than this is not worth looking under.
+constexpr float LeastCoverShare = 0.05f;
+constexpr std::size_t MostCovers = 8;
 /// The edge of the Uncoloured finish.
 constexpr Color Pencil = Color::Hex(0x8d86a6);
 
@@ -71,6 +74,7 @@ void Batch::Build(const DrawList& list, float pixelScale, Atlas& images, Atlas& 
     }
     images.Resolve();
     fields.Resolve();
+    FindCovers(list, images);
     AssignChannels(list.Masks());
 
     Vertices.clear();
@@ -78,14 +82,13 @@ void Batch::Build(const DrawList& list, float pixelScale, Atlas& images, Atlas& 
     const auto addRun = [&](const DrawRun& run, bool masks) {
         const std::size_t begin = Indices.size();
         for (std::size_t index = run.FirstShape; index < run.EndShape; ++index)
-            if (list.StateOf(list.Shapes()[index]).ShapesMask == masks)
+            if (list.StateOf(list.Shapes()[index]).ShapesMask == masks && !_hidden[index])
                 Add(list, index, images, fields);
-        return Call{begin, Indices.size(), run.IsPlain};
+        return Call{begin, Indices.size(), run.Parts};
     };
-    MaskCall = addRun({0, list.Shapes().size(), false}, true);
-    PlanRuns(list, _runs);
+    MaskCall = addRun({0, list.Shapes().size(), ShaderParts::All & ~ShaderParts::Masked}, true);
     Calls.clear();
-    for (const DrawRun& run : _runs)
+    for (const DrawRun& run : _planner.Plan(list))
         Calls.push_back(addRun(run, false));
 }
 
@@ -109,6 +112,160 @@ Batch::Footprint Batch::Measure(const DrawList& list, const DrawList::Shape& sha
                     Normalized(sprite * glm::inverse(screen) * LightOnScreen) * longerSide / size};
     }
     return {longerSide};
+}
+
+// Covers come from the quads of opaque images, or of their opaque rows, under the plainest look, from the back.
+void Batch::FindCovers(const DrawList& list, const Atlas& images) {
+    const float leastArea = LeastCoverShare * list.ScreenSize().x * list.ScreenSize().y;
+    const auto shapes = list.Shapes();
+    _hidden.assign(shapes.size(), false);
+    _covers.clear();
+    for (std::size_t index = shapes.size(); index-- > 0;) {
+        const DrawList::Shape& shape = shapes[index];
+        const DrawList::State& state = list.StateOf(shape);
+        if (state.ShapesMask)
+            continue;
+        const Rect seen = list.BoundsOf(shape).Intersection(state.Clip);
+        _hidden[index] = std::ranges::any_of(_covers, [&](const Cover& cover) { return Within(seen, cover.Screen); });
+        const Look& look = state.Looks;
+        const Footprint& footprint = _footprints[index];
+        if (_hidden[index] || _covers.size() == MostCovers || seen.Width() * seen.Height() < leastArea ||
+            state.Mask != DrawList::NoMask || shape.IndexCount != 0 || look != Look{.MainColor = look.MainColor} ||
+            look.MainColor.A < 1 || !footprint.ImageTicket)
+            continue;
+        const Rect opaque = images.PlacementOf(*footprint.ImageTicket).OpaqueRows;
+        const auto vertices = list.VerticesOf(shape);
+        for (std::size_t corner = 0; corner + 4 <= vertices.size() && _covers.size() < MostCovers; corner += 4) {
+            const QuadMap quad(vertices.subspan(corner, 4));
+            if (!quad.Upright || (vertices[corner].Tint >> 24) != 0xff || vertices[corner].Position.z != 1)
+                continue;
+            const Rect covered = quad.ScreenOf(quad.Uv.Intersection(opaque)).Intersection(state.Clip);
+            if (!covered.IsEmpty())
+                _pieces.push_back(covered);
+        }
+        // The pieces of a nine-slice join into the rectangles that they make together.
+        for (bool joined = true; std::exchange(joined, false);)
+            for (std::size_t a = 0; a < _pieces.size(); ++a)
+                for (std::size_t b = a + 1; b < _pieces.size(); ++b)
+                    if (const std::optional<Rect> both = Joined(_pieces[a], _pieces[b])) {
+                        _pieces[a] = *both;
+                        _pieces.erase(_pieces.begin() + std::ptrdiff_t(b));
+                        joined = true;
+                    }
+        for (const Rect& piece : _pieces)
+            if (piece.Width() * piece.Height() >= leastArea && _covers.size() < MostCovers)
+                _covers.push_back({piece, index});
+        _pieces.clear();
+    }
+}
+
+std::optional<Rect> Batch::Joined(const Rect& a, const Rect& b) {
+    constexpr float Gap = 1e-3f;
+    const auto near = [](float x, float y) { return std::abs(x - y) <= Gap; };
+    const bool rows =
+        near(a.Min.y, b.Min.y) && near(a.Max.y, b.Max.y) && (near(a.Max.x, b.Min.x) || near(b.Max.x, a.Min.x));
+    const bool columns =
+        near(a.Min.x, b.Min.x) && near(a.Max.x, b.Max.x) && (near(a.Max.y, b.Min.y) || near(b.Max.y, a.Min.y));
+    if (!rows && !columns)
+        return std::nullopt;
+    // Only the shared sides may be a hair apart, and the smaller rectangle is the safe one there.
+    return Rect{glm::max(glm::min(a.Min, b.Min),
+                         rows ? Vec2(-1e9f, std::max(a.Min.y, b.Min.y)) : Vec2(std::max(a.Min.x, b.Min.x), -1e9f)),
+                glm::min(glm::max(a.Max, b.Max),
+                         rows ? Vec2(1e9f, std::min(a.Max.y, b.Max.y)) : Vec2(std::min(a.Max.x, b.Max.x), 1e9f))};
+}
+
+bool Batch::Within(const Rect& inner, const Rect& outer) {
+    return inner.Min.x >= outer.Min.x && inner.Min.y >= outer.Min.y && inner.Max.x <= outer.Max.x &&
+           inner.Max.y <= outer.Max.y;
+}
+
+Batch::QuadMap::QuadMap(std::span<const DrawList::Vertex> quad) : Corners(quad) {
+    Uv = {quad[0].Uv, quad[0].Uv};
+    for (const DrawList::Vertex& vertex : quad)
+        Uv = {glm::min(Uv.Min, vertex.Uv), glm::max(Uv.Max, vertex.Uv)};
+    const auto atCorner = [&](Vec2 point) {
+        return (point.x == Uv.Min.x || point.x == Uv.Max.x) && (point.y == Uv.Min.y || point.y == Uv.Max.y);
+    };
+    const Vec3 diagonals = quad[0].Position + quad[2].Position - quad[1].Position - quad[3].Position;
+    _screen = {Vec2(quad[1].Position - quad[0].Position), Vec2(quad[3].Position - quad[0].Position)};
+    _uv = {quad[1].Uv - quad[0].Uv, quad[3].Uv - quad[0].Uv};
+    Affine = !Uv.IsEmpty() && glm::length(diagonals) < 1e-3f && quad[0].Uv + quad[2].Uv == quad[1].Uv + quad[3].Uv &&
+             std::abs(glm::determinant(_screen)) > 1e-6f && std::abs(glm::determinant(_uv)) > 1e-12f &&
+             std::ranges::all_of(quad, [&](const DrawList::Vertex& vertex) {
+                 return atCorner(vertex.Uv) && vertex.Tint == quad[0].Tint && vertex.Position.z == quad[0].Position.z;
+             });
+    const auto sameX = [&](int a, int b) { return quad[a].Position.x == quad[b].Position.x; };
+    const auto sameY = [&](int a, int b) { return quad[a].Position.y == quad[b].Position.y; };
+    Upright = Affine && ((sameX(0, 1) && sameY(1, 2) && sameX(2, 3) && sameY(3, 0)) ||
+                         (sameY(0, 1) && sameX(1, 2) && sameY(2, 3) && sameX(3, 0)));
+}
+
+Vec3 Batch::QuadMap::PositionOf(Vec2 uv) const {
+    const Vec2 step = glm::inverse(_uv) * (uv - Corners[0].Uv);
+    return Corners[0].Position + (Corners[1].Position - Corners[0].Position) * step.x +
+           (Corners[3].Position - Corners[0].Position) * step.y;
+}
+
+Rect Batch::QuadMap::ScreenOf(Rect uv) const {
+    if (uv.IsEmpty())
+        return {};
+    const Vec2 a(PositionOf(uv.Min)), b(PositionOf(uv.Max));
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+Rect Batch::QuadMap::UvOf(Rect screen) const {
+    const auto uvAt = [&](Vec2 point) {
+        return Corners[0].Uv + _uv * (glm::inverse(_screen) * (point - Vec2(Corners[0].Position)));
+    };
+    const Vec2 a = uvAt(screen.Min), b = uvAt(screen.Max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+bool Batch::QuadMap::Trim(Rect keep, std::span<DrawList::Vertex, 4> trimmed) const {
+    std::ranges::copy(Corners, trimmed.begin());
+    const Rect kept = Uv.Intersection(keep);
+    if (kept == Uv || !Affine)
+        return true;
+    if (kept.IsEmpty())
+        return false;
+    for (DrawList::Vertex& vertex : trimmed) {
+        vertex.Uv = {vertex.Uv.x == Uv.Min.x ? kept.Min.x : kept.Max.x,
+                     vertex.Uv.y == Uv.Min.y ? kept.Min.y : kept.Max.y};
+        vertex.Position = PositionOf(vertex.Uv);
+    }
+    return true;
+}
+
+Rect Batch::Uncovered(const QuadMap& quad, std::size_t index, const Rect& clip) const {
+    // A pixel to spare where the cover begins or the clip ends, against rounding: the shader clips exactly.
+    constexpr float Overlap = 1;
+    // Positions are on the screen only where the camera adds no depth.
+    if (!quad.Upright || quad.Corners[0].Position.z != 1)
+        return quad.Uv;
+    const Rect whole = quad.ScreenOf(quad.Uv);
+    Rect seen = whole.Intersection(clip.Grown(Vec2(Overlap)));
+    if (seen.IsEmpty())
+        return {};
+    for (const Cover& cover : _covers) {
+        if (cover.Shape <= index || !seen.Overlaps(cover.Screen))
+            continue;
+        const Rect& c = cover.Screen;
+        if (Within(seen, c))
+            return {};
+        if (c.Min.x <= seen.Min.x && c.Max.x >= seen.Max.x) {
+            if (c.Min.y <= seen.Min.y)
+                seen.Min.y = c.Max.y - Overlap;
+            else if (c.Max.y >= seen.Max.y)
+                seen.Max.y = c.Min.y + Overlap;
+        } else if (c.Min.y <= seen.Min.y && c.Max.y >= seen.Max.y) {
+            if (c.Min.x <= seen.Min.x)
+                seen.Min.x = c.Max.x - Overlap;
+            else if (c.Max.x >= seen.Max.x)
+                seen.Max.x = c.Min.x + Overlap;
+        }
+    }
+    return seen == whole ? quad.Uv : quad.UvOf(seen);
 }
 
 // Masks that do not overlap share a channel. A fifth in one place shares the last, and shows a little too much.
@@ -144,15 +301,63 @@ void Batch::Add(const DrawList& list, std::size_t index, const Atlas& images, co
         shaded.Sources.w = outside;
     }
 
-    const auto first = std::uint32_t(Vertices.size());
-    for (const DrawList::Vertex& vertex : list.VerticesOf(shape)) {
+    const auto add = [&](const DrawList::Vertex& vertex) {
         const Vec4 tint = glm::unpackUnorm4x8(vertex.Tint);
         shaded.Position = vertex.Position;
         shaded.Image = {image.At(vertex.Uv), vertex.Uv.x};
         shaded.Field = {field.At(vertex.Uv), vertex.Uv.y};
         shaded.Tint = Vec4(Vec3(tint), 1) * tint.w;
         Vertices.push_back(shaded);
+    };
+    const auto vertices = list.VerticesOf(shape);
+    // Quads need not reach where an opaque cover hides them, nor, when the look adds nothing of its own, where the
+    // image is clear.
+    if (shape.IndexCount == 0 && !state.ShapesMask) {
+        const bool clearShowsNothing =
+            shaded.Sources.y == 1 && shaded.OutlineColor == Vec4(0) && state.Looks.Finish != Finish::Raised;
+        std::array<DrawList::Vertex, 4> trimmed;
+        const auto addPiece = [&](const QuadMap& quad, Rect keep) {
+            if (!quad.Trim(keep, trimmed))
+                return;
+            const auto first = std::uint32_t(Vertices.size());
+            std::ranges::for_each(trimmed, add);
+            for (const std::uint16_t corner : QuadIndices)
+                Indices.push_back(first + corner);
+        };
+        for (std::size_t corner = 0; corner + 4 <= vertices.size(); corner += 4) {
+            const QuadMap quad(vertices.subspan(corner, 4));
+            const Rect keep = Uncovered(quad, index, state.Clip);
+            const Rect kept = clearShowsNothing ? keep.Intersection(image.Content) : keep;
+            // Pieces of a quad that is turned would meet where their corners are rounded apart.
+            if (!quad.Upright || !clearShowsNothing) {
+                addPiece(quad, kept);
+                continue;
+            }
+            // Rows of cells alike are one piece, and each run of cells that are not clear along them another.
+            for (int row = 0; row < Atlas::CellsAcross;) {
+                const auto bits = std::uint8_t(image.Cells >> (row * Atlas::CellsAcross));
+                int end = row + 1;
+                while (end < Atlas::CellsAcross && std::uint8_t(image.Cells >> (end * Atlas::CellsAcross)) == bits)
+                    ++end;
+                for (int cell = 0; cell < Atlas::CellsAcross;) {
+                    if (!(bits >> cell & 1)) {
+                        ++cell;
+                        continue;
+                    }
+                    const int first = cell;
+                    while (cell < Atlas::CellsAcross && (bits >> cell & 1))
+                        ++cell;
+                    const Rect cells{Vec2(first, row) / float(Atlas::CellsAcross),
+                                     Vec2(cell, end) / float(Atlas::CellsAcross)};
+                    addPiece(quad, kept.Intersection(cells));
+                }
+                row = end;
+            }
+        }
+        return;
     }
+    const auto first = std::uint32_t(Vertices.size());
+    std::ranges::for_each(vertices, add);
     for (const std::uint16_t corner : list.IndicesOf(shape))
         Indices.push_back(first + corner);
     for (int quad = 0; shape.IndexCount == 0 && quad < shape.VertexCount; quad += 4)

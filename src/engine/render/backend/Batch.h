@@ -40,7 +40,10 @@ public:
     struct Call {
         std::size_t Begin = 0;
         std::size_t End = 0;
-        bool IsPlain = false;
+        /// Of ShaderParts.
+        std::uint8_t Parts = ShaderParts::All;
+
+        bool operator==(const Call&) const = default;
     };
 
     /// `pixelScale` is device pixels to a logical one. The atlases load what is needed.
@@ -63,12 +66,52 @@ private:
     };
 
     static Footprint Measure(const DrawList& list, const DrawList::Shape& shape, float pixelScale);
+    /// A quad of a shape, and how its uv reaches the screen. Only a parallelogram whose corners are the corners of its
+    /// rectangle of uv, all of one tint and depth, maps them in one affine way, which a smaller quad can follow
+    /// exactly.
+    struct QuadMap {
+        explicit QuadMap(std::span<const DrawList::Vertex> quad);
+
+        Vec3 PositionOf(Vec2 uv) const;
+        /// Only for an upright quad.
+        Rect ScreenOf(Rect uv) const;
+        Rect UvOf(Rect screen) const;
+        /// Its corners cut down to the part of it within `keep`, in uv; false when nothing is left.
+        bool Trim(Rect keep, std::span<DrawList::Vertex, 4> trimmed) const;
+
+        std::span<const DrawList::Vertex> Corners;
+        Rect Uv;
+        bool Affine;
+        /// Its sides run along the screen's.
+        bool Upright;
+
+    private:
+        glm::mat2 _screen;
+        glm::mat2 _uv;
+    };
+    /// The part of the screen that an opaque quad paints over whatever shapes come before it.
+    struct Cover {
+        Rect Screen;
+        std::size_t Shape;
+    };
+
+    /// Finds the covers, and hides what lies wholly under one.
+    void FindCovers(const DrawList& list, const Atlas& images);
+    static bool Within(const Rect& inner, const Rect& outer);
+    /// Two rectangles side by side with a side in common as one.
+    static std::optional<Rect> Joined(const Rect& a, const Rect& b);
+    /// The part of the quad of a shape, in its uv, that is inside the clip and that no later cover hides, as far as a
+    /// rectangle can tell it.
+    Rect Uncovered(const QuadMap& quad, std::size_t index, const Rect& clip) const;
     void AssignChannels(std::span<const DrawList::Mask> masks);
     void Add(const DrawList& list, std::size_t index, const Atlas& images, const Atlas& fields);
 
     std::vector<Footprint> _footprints;
+    std::vector<bool> _hidden;
+    std::vector<Cover> _covers;
+    std::vector<Rect> _pieces;
     std::vector<int> _channels;
-    std::vector<DrawRun> _runs;
+    RunPlanner _planner;
 };
 
 } // namespace engine

@@ -47,6 +47,7 @@ Program::Program(const char* defines, const char* vertexSource, const char* frag
 }
 
 void ArrayTexture::Allocate(int layers) {
+    ++_uploads;
     _texture.reset();
     // Lets the driver free the old layers before the new ones are made.
     glFinish();
@@ -58,6 +59,7 @@ void ArrayTexture::Allocate(int layers) {
 }
 
 void ArrayTexture::Upload(const Bitmap& pixels, Vec2i corner, int layer) {
+    ++_uploads;
     BindTexture(_unit, GL_TEXTURE_2D_ARRAY, *_texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, corner.x, corner.y, layer, pixels.Size.x, pixels.Size.y, 1,

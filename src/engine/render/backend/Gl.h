@@ -48,10 +48,13 @@ public:
     /// Throws std::runtime_error when the device is out of memory.
     void Allocate(int layers) override;
     void Upload(const Bitmap& pixels, Vec2i corner, int layer) override;
+    /// How many times pixels have been uploaded or the layers made afresh.
+    std::uint64_t Uploads() const { return _uploads; }
 
 private:
     int _unit;
     int _channels;
+    std::uint64_t _uploads = 0;
     std::optional<TextureName> _texture;
 };
 

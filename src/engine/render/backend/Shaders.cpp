@@ -48,7 +48,6 @@ precision highp float;
 uniform mediump sampler2DArray Images;
 uniform mediump sampler2DArray Fields;
 uniform mediump sampler2D Masks;
-uniform bool DrawingMasks;
 uniform highp vec4 Viewport;
 // Goes from 0 to 1 and starts again.
 uniform float Shimmer;
@@ -129,40 +128,58 @@ vec4 Shaded(vec4 image) {
     alpha -= gap;
 
     float shadow = 0.0;
+#ifdef FINISH
     if (surface.w != Plain) {
         float lightward = textureLod(Fields, vec3(coordinates.zw + surface.xy, layers.y), 0.0).r;
         art = Finished(art, field, lightward);
         if (surface.w == Raised && surface.xy != vec2(0.0))
             shadow = 0.32 * Ramp((lightward - 0.38) * 5.0);
     }
+#endif
+#ifdef GRADE
     art = mix(art, mix(vec3(1.0), vec3(0.16, 0.13, 0.27), clamp(art * 1.3 - 0.3, 0.0, 1.0)), grade.x);
+#endif
 
     vec4 color = vec4(art, 1.0) * alpha * mainColor;
     color += outlineColor * (Cover(field, edge.w) - Cover(field, edge.z) + gap);
     color += vec4(0.1, 0.07, 0.2, 1.0) * shadow * (1.0 - color.a);
 
+#ifdef GRADE
     float along = (place.x + 1.0 - place.y) * 0.5 - (surface.z * 1.5 - 0.2);
     float shine = 0.8 * Ramp(2.2 - abs(along) * 26.0) + 0.55 * Ramp(1.6 - abs(along + 0.125) * 60.0);
     color.rgb = mix(vec3(Brightness(color.rgb)), color.rgb, grade.y);
     color.rgb = mix(color.rgb, vec3(color.a), max(shine, grade.z));
+#endif
     return color;
 }
 
 void main() {
-    vec4 image = textureLod(Images, vec3(coordinates.xy, layers.x), 0.0);
-#ifdef PLAIN
-    vec4 color = image * mainColor * tint;
+#if defined(WRITES)
+    result = vec4(1.0 / 255.0);
+#elif defined(FLOOR)
+    result = textureLod(Images, vec3(coordinates.xy, layers.x), 0.0) * mainColor * tint;
 #else
+#ifdef IMAGE
+    vec4 image = textureLod(Images, vec3(coordinates.xy, layers.x), 0.0);
+#else
+    vec4 image = vec4(0.0);
+#endif
+#ifdef FIELD
     vec4 color = Shaded(image) * tint;
+#else
+    vec4 color = image * mainColor * tint;
 #endif
     vec2 inClip = step(clip.xy, gl_FragCoord.xy) * (1.0 - step(clip.zw, gl_FragCoord.xy));
     color *= inClip.x * inClip.y;
-    if (DrawingMasks) {
-        result = mask * color.a;
-    } else {
-        color *= sources.w + dot(mask, textureLod(Masks, (gl_FragCoord.xy - Viewport.xy) / Viewport.zw, 0.0));
-        result = vec4(color.rgb, color.a * grade.w);
-    }
+#ifdef DRAWING_MASKS
+    result = mask * color.a;
+#else
+#ifdef MASKED
+    color *= sources.w + dot(mask, textureLod(Masks, (gl_FragCoord.xy - Viewport.xy) / Viewport.zw, 0.0));
+#endif
+    result = vec4(color.rgb, color.a * grade.w);
+#endif
+#endif
 }
 )";
 

@@ -1,6 +1,6 @@
 #include "game/board/input/ClickGameHandler.h"
 
-#include "engine/input/Input.h"
+#include "engine/ui/Pointers.h"
 #include "game/board/BoardLayers.h"
 #include "game/board/input/BoardPointer.h"
 #include "game/board/items/ILogic.h"
@@ -22,11 +22,11 @@ void ClickGameHandler::Init(CoreContainer& core) {
 void ClickGameHandler::Update() {
     if (!_mainCamera)
         return;
-    if (ActiveClicking && Input::PointerPressed())
+    if (ActiveClicking && WorldInput::PointerPressed())
         _mouseDownWorldPos = BoardPointer::WorldPosition(*_mainCamera);
     if (Input::PointerCanceled())
         _mouseDownWorldPos.reset();
-    if (_mouseDownWorldPos && (!ActiveClicking || Input::PointerReleased()))
+    if (_mouseDownWorldPos && (!ActiveClicking || WorldInput::PointerReleased()))
         ResolveTap(*std::exchange(_mouseDownWorldPos, std::nullopt));
 }
 

@@ -9,7 +9,8 @@ namespace game {
 
 class CoreContainer;
 
-/// Delivers taps to the board's clickable items. It looks at neither popups nor screens.
+/// Delivers taps to the board's clickable items. It looks at neither popups nor screens, but a tap that came down on
+/// the UI is the UI's, and never reaches the board.
 class ClickGameHandler final : public Component {
 public:
     void Init(CoreContainer& core);

@@ -4,6 +4,7 @@
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Pointers.h"
 #include "game/board/BoardLayers.h"
 #include "game/board/effects/ParticlesHolder.h"
 #include "game/board/hud/GamePanel.h"
@@ -111,7 +112,7 @@ void DragGameHandler::Update() {
 
 void DragGameHandler::FollowPointer() {
     if (_state == State::Idle) {
-        if (Input::PointerPressed())
+        if (WorldInput::PointerPressed())
             TryPickUp();
     } else if (Input::PointerHeld()) {
         _state == State::Dragging ? MoveCopy() : TryBeginDrag();

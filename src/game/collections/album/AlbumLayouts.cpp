@@ -75,7 +75,9 @@ void LayOut(CollectionPictureView& view, Ui ui) {
     // The set's name is in the header above the page.
     page.With(scenery, stickers);
     // The wallpaper fills the whole screen, as the catalogue's does, and only the page keeps to the safe area.
-    ui.Become(Stack(Wallpaper(Theme::Purple.Face, Theme::Purple.Lip), Stack(page).Stretch().Add<SafeArea>()).Stretch());
+    ui.Become(Stack(Wallpaper(Theme::Purple.Face, Theme::Purple.Lip), Stack(page).Stretch().Add<SafeArea>())
+                  .Stretch()
+                  .TakesTouchesOnFace());
 }
 
 void LayOut(CollectionButtonView& view, Ui ui) {

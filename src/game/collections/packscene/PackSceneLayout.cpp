@@ -87,6 +87,7 @@ void LayOut(PackSceneView& scene, Ui ui) {
                     }),
                     Part<OpenPackSceneUI>(scene._packUI).Stretch())
                   .Stretch()
+                  .TakesTouchesOnFace()
                   .Hidden());
 }
 

@@ -7,7 +7,7 @@ namespace game {
 
 void BackgroundEventTrigger::Update() {
     const auto isBesideUi = [] { return !Pointers::IsOverUi(Input::Touches().front().Id); };
-    if (Input::PointerPressed() && isBesideUi()) {
+    if (WorldInput::PointerPressed()) {
         _isPointerPressed = true;
         PointerDown.Raise();
     } else if (Input::PointerReleased() && std::exchange(_isPointerPressed, false)) {

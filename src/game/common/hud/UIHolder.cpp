@@ -118,7 +118,7 @@ Routine UIHolder::InitOffers() {
     co_await _coreContainer->PurchaseService->WaitForNativeProductsInitialize();
     try {
         ShopButton->Node().SetActive(_gameManager->LevelsProvider->CompletedUniqLevelsCount() > 0);
-        if (const auto product = _coreContainer->PurchaseService->GetProductByTag(ProductTag::NoAds)) {
+        if (const auto product = NoAdsProduct()) {
             NoAdsOfferPanel->Init(*_coreContainer, *product);
             NoAdsButton->OnClick.Subscribe(*this, &UIHolder::ButtonNoAdsClick);
         }
@@ -132,8 +132,18 @@ Routine UIHolder::InitOffers() {
     }
 }
 
+// A product without contents would be a pack that pays nothing.
+std::optional<RecognizedProduct> UIHolder::NoAdsProduct() const {
+    std::optional<RecognizedProduct> product = _coreContainer->PurchaseService->GetProductByTag(ProductTag::NoAds);
+    if (product && product->RawProduct.Contents.empty()) {
+        Logger::ErrorBy(*this, "the no-ads product has no contents, so its panel stays off");
+        return std::nullopt;
+    }
+    return product;
+}
+
 void UIHolder::UpdateNoAdsButton() {
-    const bool known = _coreContainer->PurchaseService->GetProductByTag(ProductTag::NoAds).has_value();
+    const bool known = NoAdsProduct().has_value();
     NoAdsButton->Node().SetActive(known && _gameManager->LevelsProvider->CompletedUniqLevelsCount() > 0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/SceneNode.h"
@@ -41,6 +42,7 @@ class FirstFarmClickTutorialController;
 class MetaFarmButton;
 
 class NoAdsOfferPanel;
+struct RecognizedProduct;
 class OffersManager;
 class StoreWindow;
 
@@ -64,6 +66,8 @@ public:
     void SetActiveRightButtonHolder(bool active);
     void SetActiveFirstFarmTutorialButton(bool active);
     void UpdateNoAdsButton();
+    /// None when the catalogue has no usable no-ads product; its panel and button then stay off.
+    std::optional<RecognizedProduct> NoAdsProduct() const;
     void MoveQuestButtonTo(SceneNode& parent);
     void MoveQuestPanelTo(SceneNode& parent);
 

@@ -1,5 +1,6 @@
 #include "game/common/kit/Element.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 
@@ -102,6 +103,18 @@ Element& Element::Hidden() {
 
 Element& Element::Solid() {
     return Do([](SceneNode& node) { node.Get<Graphic>().BlocksTouches = true; });
+}
+
+void CatchTouches(SceneNode& node) {
+    node.FindOrAdd<CanvasGroup>().CatchesTouches = true;
+}
+
+Element& Element::TakesTouchesOnFace() {
+    return Do([](SceneNode& node) { CatchTouches(node); });
+}
+
+Element& Element::PassesTouches() {
+    return Do([](SceneNode& node) { node.FindOrAdd<CanvasGroup>().BlocksTouches = false; });
 }
 
 Element& Element::Do(Step step) {

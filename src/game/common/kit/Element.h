@@ -10,6 +10,9 @@
 
 namespace game::kit {
 
+/// Whatever the node and its children show takes the touches that land on it, so that nothing behind is reached.
+void CatchTouches(SceneNode& node);
+
 /// Where a layout leaves a reference for a behaviour: a Ref to set, a list of Refs to add to, or `{}` for nowhere.
 template <class T>
 class Slot {
@@ -74,6 +77,10 @@ public:
     Element& Hidden();
     /// Stops touches from reaching what is behind its image.
     Element& Solid();
+    /// Stops them wherever it or anything in it shows, as a window does: for a screen made of UI.
+    Element& TakesTouchesOnFace();
+    /// Lets them through all of it, to what it points at or lies over.
+    Element& PassesTouches();
 
     /// Adds children, each an Element or a vector of them.
     template <class... Children>

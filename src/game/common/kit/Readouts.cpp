@@ -27,9 +27,10 @@ Element CounterWith(Art icon, Words amount, float rightInset) {
               Icon(std::move(icon), 120).At(Anchor::Left, {10, 2}));
 }
 
-/// A pointer whose node is at the tip that the sprite's pivot marks.
+/// A pointer whose node is at the tip that the sprite's pivot marks. A tap on it is meant for what it points at.
 Element Pointer(const char* sprite) {
-    return Picture(sprite).Then([](SceneNode& node) { RectOf(node).SetPivot(node.Get<Image>().GetSprite().Pivot()); });
+    return Picture(sprite).PassesTouches().Then(
+        [](SceneNode& node) { RectOf(node).SetPivot(node.Get<Image>().GetSprite().Pivot()); });
 }
 
 } // namespace

@@ -18,6 +18,7 @@ void LayOut(TutorialFinger& finger, Ui ui) {
     Ref<SceneNode> hand;
     ui.Become(Stack(Picture({"ui/ring", ripple}).Size(170), Hand(false).Angle(20).Bind(hand))
                   .Size(0)
+                  .PassesTouches()
                   .Add<ClipPlayer>(finger.Animation));
 
     ClipPlayer& clips = *finger.Animation;

@@ -32,6 +32,9 @@ public:
     /// Hides it with no signal.
     virtual void ForceClose();
 
+    /// A window is shown only by opening it, so that one whose Init never comes cannot cover the game.
+    void OnCreate() override;
+
     void ForceEditorOpen() { Open(); }
     void ForceEditorClose() { Close(); }
 
@@ -44,7 +47,8 @@ public:
     std::vector<Ref<Button>> CloseButtons;
 
 protected:
-    /// Every window's Init calls this: it binds the close buttons and starts the window hidden.
+    /// Every window's Init calls this: it binds the close buttons, makes all that the window shows take the touches
+    /// that land on it, and starts the window hidden.
     void InitOverlayWindow();
 
 private:

@@ -1,6 +1,7 @@
 #include "game/core/config/BookStickingSetup.h"
 
 #include "engine/json/JsonMapping.h"
+#include "game/core/config/ConfigBounds.h"
 
 namespace game {
 
@@ -17,9 +18,9 @@ void BookBoosterSetup::Describe(JsonFields& fields) {
     fields("enabledInDefaultSticking", EnabledInDefaultSticking);
     fields("enabledInEventSticking", EnabledInEventSticking);
     fields("unlockLevel", UnlockLevel);
-    fields("startAmount", StartAmount);
-    fields("buyHardPrice", BuyHardPrice);
-    fields("buyAmount", BuyAmount);
+    fields.AtLeast("startAmount", StartAmount, 0);
+    fields.AtLeast("buyHardPrice", BuyHardPrice, 0);
+    fields.AtLeast("buyAmount", BuyAmount, 0);
 }
 
 void BookStickingSetup::Describe(JsonFields& fields) {
@@ -37,8 +38,8 @@ void BookStickingSetup::Describe(JsonFields& fields) {
     fields("hardPerSticker", HardPerSticker);
     fields("enhancedX2CompleteStickerButton", EnhancedX2CompleteStickerButton);
     fields("enableInAppPremiumStickers", EnableInAppPremiumStickers);
-    fields("inAppEveryLevel", InAppEveryLevel);
-    fields("bookBoosters", BookBoosters);
+    fields.AtLeast("inAppEveryLevel", InAppEveryLevel, 0);
+    fields.AtMost("bookBoosters", BookBoosters, ConfigBounds::Parts);
 }
 
 } // namespace game

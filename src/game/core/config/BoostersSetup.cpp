@@ -7,12 +7,12 @@ namespace game {
 void BoosterSetup::Describe(JsonFields& fields) {
     fields("enableBooster", EnableBooster);
     fields("levelUnlockBooster", LevelUnlockBooster);
-    fields("capacity", Capacity);
+    fields.AtLeast("capacity", Capacity, 1);
 }
 
 void PowerBoosterSetup::Describe(JsonFields& fields) {
     BoosterSetup::Describe(fields);
-    fields("energyDecreaseAmount", EnergyDecreaseAmount);
+    fields.AtLeast("energyDecreaseAmount", EnergyDecreaseAmount, 0);
 }
 
 void BoostersSetup::Describe(JsonFields& fields) {

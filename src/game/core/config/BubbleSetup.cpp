@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/json/JsonMapping.h"
+#include "game/core/config/ConfigBounds.h"
 
 namespace game {
 
@@ -11,9 +12,9 @@ void BubbleConfigData::Describe(JsonFields& fields) {
     fields("TargetStep", TargetStep);
     fields("AllowOnMerge", AllowOnMerge);
     fields("ChanceToSpawn", ChanceToSpawn);
-    fields("ReloadTime", ReloadTime);
-    fields("AliveTime", AliveTime);
-    fields("Price", Price);
+    fields.AtLeast("ReloadTime", ReloadTime, 0);
+    fields.AtLeast("AliveTime", AliveTime, 0);
+    fields.AtLeast("Price", Price, 0);
 }
 
 const BubbleConfigData* BubbleSetup::GetConfigByType(ItemType type, int step) const {
@@ -23,10 +24,10 @@ const BubbleConfigData* BubbleSetup::GetConfigByType(ItemType type, int step) co
 }
 
 void BubbleSetup::Describe(JsonFields& fields) {
-    fields("bubbleConfigDatas", BubbleConfigDatas);
+    fields.AtMost("bubbleConfigDatas", BubbleConfigDatas, ConfigBounds::Entries);
     fields("enableBubbleRegularStickers", EnableBubbleRegularStickers);
     fields("useGlobalTimer", UseGlobalTimer);
-    fields("TimerLength", TimerLength);
+    fields.AtLeast("TimerLength", TimerLength, 0);
     fields("enableChances", EnableChances);
 }
 

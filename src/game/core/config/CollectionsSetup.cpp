@@ -1,6 +1,7 @@
 #include "game/core/config/CollectionsSetup.h"
 
 #include "engine/json/JsonMapping.h"
+#include "game/core/config/ConfigBounds.h"
 
 namespace game {
 
@@ -9,10 +10,10 @@ void CollectionsSetup::Describe(JsonFields& fields) {
     fields("enableOrderedCollections", EnableOrderedCollections);
     fields("enableMergePack", EnableMergePack);
     fields("enableStars", EnableStars);
-    fields("mergesToNewPack", MergesToNewPack);
+    fields.AtLeast("mergesToNewPack", MergesToNewPack, 0);
     fields("enableOnLevel", EnableOnLevel);
-    fields("collections", Collections);
-    fields("packs", Packs);
+    fields.AtMost("collections", Collections, ConfigBounds::Entries);
+    fields.AtMost("packs", Packs, ConfigBounds::Entries);
 }
 
 } // namespace game

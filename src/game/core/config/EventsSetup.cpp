@@ -1,20 +1,21 @@
 #include "game/core/config/EventsSetup.h"
 
 #include "engine/json/JsonMapping.h"
+#include "game/core/config/ConfigBounds.h"
 #include "game/core/config/NearestEntry.h"
 #include "game/core/logging/Logger.h"
 
 namespace game {
 
 void BattlePassLevel::Describe(JsonFields& fields) {
-    fields("targetStickers", TargetStickers);
-    fields("freeContents", FreeContents);
-    fields("paidContents", PaidContents);
+    fields.AtLeast("targetStickers", TargetStickers, 0);
+    fields.AtMost("freeContents", FreeContents, ConfigBounds::Parts);
+    fields.AtMost("paidContents", PaidContents, ConfigBounds::Parts);
 }
 
 void EventBattlePassConfig::Describe(JsonFields& fields) {
     fields("disable", Disable);
-    fields("levels", Levels);
+    fields.AtMost("levels", Levels, ConfigBounds::Entries);
 }
 
 bool EventConfig::IsDelivery() const {
@@ -27,13 +28,13 @@ LevelId EventConfig::GetLevelForIndex(int index) const {
 
 void EventConfig::Describe(JsonFields& fields) {
     fields("eventName", EventName);
-    fields("linkedLevels", LinkedLevels);
-    fields("mergesPerSticker", MergesPerStickerDrop);
-    fields("keyStickerStepsCount", KeyStickerStepsCount);
+    fields.AtMost("linkedLevels", LinkedLevels, ConfigBounds::Parts);
+    fields.AtLeast("mergesPerSticker", MergesPerStickerDrop, 1);
+    fields.AtLeast("keyStickerStepsCount", KeyStickerStepsCount, 1);
     fields("enable", Enable);
     fields("battlePassConfig", BattlePassConfig);
     fields("repeat", Repeat);
-    fields("eventDuration", EventDuration);
+    fields.AtLeast("eventDuration", EventDuration, 0);
     fields("eventLevelActivation", EventLevelActivation);
 
     const LevelId singleLevel = fields.ReadOnly<LevelId>("linkedLevel").value_or(LevelId::None);
@@ -43,12 +44,13 @@ void EventConfig::Describe(JsonFields& fields) {
 }
 
 void DeliveryEventConfig::Describe(JsonFields& fields) {
-    fields("timerEventDelivery", TimerEventDelivery);
-    fields("hardSkipTimerMultiplier", HardSkipTimerMultiplier);
+    fields.AtMost("timerEventDelivery", TimerEventDelivery, ConfigBounds::Parts);
+    fields.AtLeast("timerEventDelivery", TimerEventDelivery, 0);
+    fields.AtLeast("hardSkipTimerMultiplier", HardSkipTimerMultiplier, 0);
 }
 
 void EventsSetup::Describe(JsonFields& fields) {
-    fields("events", Events);
+    fields.AtMost("events", Events, ConfigBounds::Parts);
     fields("deliveryEventConfig", DeliveryEventConfig);
     fields("enableShowAllStickerEvent", EnableShowAllStickerEvent);
     if (!fields.IsReading()) {
@@ -63,6 +65,9 @@ void EventsSetup::Describe(JsonFields& fields) {
         };
         if (event.LinkedLevels.empty())
             refuse("no linked levels");
+        // A board event drops its sticker after so many merges; without them it would drop one at every merge.
+        if (event.EventName != EventName::SceneMapEvent && event.MergesPerStickerDrop < 1)
+            refuse("no merges per sticker");
         // A pass that is switched off counts as none.
         if (event.EventName == EventName::SceneMapEvent &&
             (event.BattlePassConfig.Disable || event.BattlePassConfig.Levels.empty()))

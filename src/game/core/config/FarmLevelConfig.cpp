@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/json/JsonMapping.h"
+#include "game/core/config/ConfigBounds.h"
 #include "game/core/config/NearestEntry.h"
 
 namespace game {
@@ -15,12 +16,12 @@ int DrawCount(int min, int max) {
 
 void FarmResourceData::Describe(JsonFields& fields) {
     fields("resource", Resource);
-    fields("count", Count);
+    fields.AtLeast("count", Count, 0);
 }
 
 void LevelRewardData::Describe(JsonFields& fields) {
-    fields("itemResources", ItemResources);
-    fields("farmResources", FarmResources);
+    fields.AtMost("itemResources", ItemResources, ConfigBounds::Parts);
+    fields.AtMost("farmResources", FarmResources, ConfigBounds::Parts);
 }
 
 int RandomItemResourceData::GetRandomCount() const {
@@ -29,8 +30,8 @@ int RandomItemResourceData::GetRandomCount() const {
 
 void RandomItemResourceData::Describe(JsonFields& fields) {
     fields("itemResourceType", ItemResourceType);
-    fields("minCount", MinCount);
-    fields("maxCount", MaxCount);
+    fields.AtLeast("minCount", MinCount, 0);
+    fields.AtLeast("maxCount", MaxCount, 0);
 }
 
 int RandomFarmResourceData::GetRandomCount() const {
@@ -40,13 +41,13 @@ int RandomFarmResourceData::GetRandomCount() const {
 void RandomFarmResourceData::Describe(JsonFields& fields) {
     fields("resourceType", ResourceType);
     fields("level", Level);
-    fields("minCount", MinCount);
-    fields("maxCount", MaxCount);
+    fields.AtLeast("minCount", MinCount, 0);
+    fields.AtLeast("maxCount", MaxCount, 0);
 }
 
 void StickingRewardsPerLevel::Describe(JsonFields& fields) {
-    fields("itemResources", ItemResources);
-    fields("farmResources", FarmResources);
+    fields.AtMost("itemResources", ItemResources, ConfigBounds::Parts);
+    fields.AtMost("farmResources", FarmResources, ConfigBounds::Parts);
 }
 
 LevelRewardData FarmLevelConfig::LevelRewardsAt(int index) const {
@@ -65,8 +66,8 @@ void FarmLevelConfig::Describe(JsonFields& fields) {
     fields("waterTargetLevel", WaterTargetLevel);
     fields("waterOnFirstLevel", WaterOnFirstLevel);
     fields("waterCountAtTargetLevel", WaterCountAtTargetLevel);
-    fields("levelRewards", LevelRewards);
-    fields("stickingRewards", StickingRewards);
+    fields.AtMost("levelRewards", LevelRewards, ConfigBounds::Entries);
+    fields.AtMost("stickingRewards", StickingRewards, ConfigBounds::Entries);
 }
 
 } // namespace game

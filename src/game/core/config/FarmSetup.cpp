@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/json/JsonMapping.h"
+#include "game/core/config/ConfigBounds.h"
 #include "game/core/config/NearestEntry.h"
 
 namespace game {
@@ -14,12 +15,13 @@ int WaterSetup::ItemRewardCountAt(int step) const {
 
 void WaterSetup::Describe(JsonFields& fields) {
     fields("enableWaterRecovery", EnableWaterRecovery);
-    fields("initialWaterCount", InitialWaterCount);
-    fields("capacity", Capacity);
-    fields("rechargeTime", RechargeTime);
+    fields.AtLeast("initialWaterCount", InitialWaterCount, 0);
+    fields.AtLeast("capacity", Capacity, 0);
+    fields.AtLeast("rechargeTime", RechargeTime, 1);
     fields("progressiveWaterCapacity", ProgressiveWaterCapacity);
-    fields("waterCapacityInHard", WaterCapacityInHard);
-    fields("waterItemRewardCountByLevel", WaterItemRewardCountByLevel);
+    fields.AtLeast("waterCapacityInHard", WaterCapacityInHard, 0);
+    fields.AtMost("waterItemRewardCountByLevel", WaterItemRewardCountByLevel, ConfigBounds::Parts);
+    fields.AtLeast("waterItemRewardCountByLevel", WaterItemRewardCountByLevel, 0);
     fields("autoWatering", AutoWatering);
     fields("waterSpendNotification", WaterSpendNotification);
 }
@@ -27,22 +29,22 @@ void WaterSetup::Describe(JsonFields& fields) {
 void ProgressiveConfig::Describe(JsonFields& fields) {
     fields("enabled", Enabled);
     fields("useNewRewardStickingSystem", UseNewRewardStickingSystem);
-    fields("waterPerCell", WaterPerCell);
+    fields.AtLeast("waterPerCell", WaterPerCell, 0);
     fields("optimalRVSoftCoef", OptimalRVSoftCoef);
-    fields("rvToHard", RvToHard);
-    fields("stickingRewardHardToWater", StickingRewardHardToWater);
-    fields("stickingRewardHardToSoft", StickingRewardHardToSoft);
+    fields.AtLeast("rvToHard", RvToHard, 0);
+    fields.AtLeast("stickingRewardHardToWater", StickingRewardHardToWater, 0);
+    fields.AtLeast("stickingRewardHardToSoft", StickingRewardHardToSoft, 0);
 }
 
 void FarmPlantStoreConfig::Describe(JsonFields& fields) {
     fields("type", Type);
-    fields("price", Price);
+    fields.AtLeast("price", Price, 0);
     fields("unlockLevel", UnlockLevel);
 }
 
 void PriceTierData::Describe(JsonFields& fields) {
     fields("priceTier", PriceTier);
-    fields("price", Price);
+    fields.AtLeast("price", Price, 0);
 }
 
 int FarmSetup::GetSellPrice(FarmResourceType type, int level) const {
@@ -65,14 +67,14 @@ void FarmSetup::Describe(JsonFields& fields) {
     fields("farmUnlockLevel", FarmUnlockLevel);
     fields("waterSetup", WaterSetup);
     fields("dropSoftItems", DropSoftItems);
-    fields("speedUpTime", SpeedUpTime);
-    fields("plantSkipPricePer10s", PlantSkipPricePer10s);
+    fields.AtLeast("speedUpTime", SpeedUpTime, 0);
+    fields.AtLeast("plantSkipPricePer10s", PlantSkipPricePer10s, 0);
     fields("progressiveConfig", ProgressiveConfig);
     fields("ordersConfig", OrdersConfig);
     fields("farmLevelConfig", FarmLevelConfig);
-    fields("plantConfigs", PlantConfigs);
-    fields("plantStoreConfigs", PlantStoreConfigs);
-    fields("priceTierData", PriceTierData);
+    fields.AtMost("plantConfigs", PlantConfigs, ConfigBounds::Entries);
+    fields.AtMost("plantStoreConfigs", PlantStoreConfigs, ConfigBounds::Entries);
+    fields.AtMost("priceTierData", PriceTierData, ConfigBounds::Entries);
 }
 
 } // namespace game

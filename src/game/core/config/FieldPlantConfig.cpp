@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/json/JsonMapping.h"
+#include "game/core/config/ConfigBounds.h"
 
 namespace game {
 namespace {
@@ -50,10 +51,10 @@ OrderedMap<ItemResourceType, int> FieldPlantConfig::GetRewards(int count) const 
 
 void FieldPlantConfig::Describe(JsonFields& fields) {
     fields("plantType", PlantType);
-    fields("capacity", Capacity);
-    fields("growthTime", GrowthTime);
-    fields("lockedTime", LockedTime);
-    fields("rewards", Rewards);
+    fields.AtLeast("capacity", Capacity, 1);
+    fields.AtLeast("growthTime", GrowthTime, 0);
+    fields.AtLeast("lockedTime", LockedTime, 0);
+    fields.AtMost("rewards", Rewards, ConfigBounds::Parts);
 }
 
 } // namespace game

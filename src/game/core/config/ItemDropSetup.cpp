@@ -5,6 +5,7 @@
 
 #include "engine/json/JsonMapping.h"
 #include "game/common/collections/EnumerableExtensions.h"
+#include "game/core/config/ConfigBounds.h"
 
 namespace game {
 
@@ -27,14 +28,14 @@ std::optional<ItemDropConfig> ItemDropConfig::GetRandomItemByWeight(const std::v
 void ItemDropConfig::Describe(JsonFields& fields) {
     fields("ItemType", ItemType);
     fields("IsBubble", IsBubble);
-    fields("Weight", Weight);
+    fields.AtLeast("Weight", Weight, 0);
     fields("Step", Step);
 }
 
 void ItemDropSetup::Describe(JsonFields& fields) {
-    fields("itemDropConfigs", ItemDropConfigs);
-    fields("minMergesCountToSpawnItem", MinMergesCountToSpawnItem);
-    fields("maxMergesCountToSpawnItem", MaxMergesCountToSpawnItem);
+    fields.AtMost("itemDropConfigs", ItemDropConfigs, ConfigBounds::Entries);
+    fields.AtLeast("minMergesCountToSpawnItem", MinMergesCountToSpawnItem, 1);
+    fields.AtLeast("maxMergesCountToSpawnItem", MaxMergesCountToSpawnItem, 1);
     fields("dontSpawnMoreChanOneBubble", DontSpawnMoreChanOneBubble);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/json/JsonMapping.h"
+#include "game/core/config/ConfigBounds.h"
 
 namespace game {
 
@@ -16,21 +17,21 @@ void GetMorePrice::Describe(JsonFields& fields) {
 }
 
 void ItemResourcesSetup::Describe(JsonFields& fields) {
-    fields("initialEnergyCount", InitialEnergyCount);
-    fields("initialHardCount", InitialHardCount);
-    fields("energyCapacity", EnergyCapacity);
-    fields("energyRechargeTime", EnergyRechargeTime);
+    fields.AtLeast("initialEnergyCount", InitialEnergyCount, 0);
+    fields.AtLeast("initialHardCount", InitialHardCount, 0);
+    fields.AtLeast("energyCapacity", EnergyCapacity, 0);
+    fields.AtLeast("energyRechargeTime", EnergyRechargeTime, 1);
     fields("enableNewGetMoreEnergy", EnableNewGetMoreEnergy);
-    fields("getMoreEnergyPrices", GetMoreEnergyPrices);
+    fields.AtMost("getMoreEnergyPrices", GetMoreEnergyPrices, ConfigBounds::Parts);
     fields("energyRVReward", EnergyRVReward);
     fields("getMoreSoftPrice", GetMoreSoftPrice);
-    fields("softRVReward", SoftRVReward);
+    fields.AtLeast("softRVReward", SoftRVReward, 0);
     fields("getMoreWaterPrice", GetMoreWaterPrice);
-    fields("waterRVReward", WaterRVReward);
-    fields("initialEventEnergyCount", InitialEventEnergyCount);
-    fields("eventEnergyCapacity", EventEnergyCapacity);
-    fields("eventEnergyRechargeTime", EventEnergyRechargeTime);
-    fields("getMoreEventEnergyPrices", GetMoreEventEnergyPrices);
+    fields.AtLeast("waterRVReward", WaterRVReward, 0);
+    fields.AtLeast("initialEventEnergyCount", InitialEventEnergyCount, 0);
+    fields.AtLeast("eventEnergyCapacity", EventEnergyCapacity, 0);
+    fields.AtLeast("eventEnergyRechargeTime", EventEnergyRechargeTime, 1);
+    fields.AtMost("getMoreEventEnergyPrices", GetMoreEventEnergyPrices, ConfigBounds::Parts);
     if (fields.IsReading() && EnergyRVReward <= 0) {
         EnergyRVReward = DefaultEnergyRVReward;
     }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/json/JsonMapping.h"
+#include "game/core/config/ConfigBounds.h"
 
 namespace game {
 namespace {
@@ -32,7 +33,7 @@ void ExpectDistinct(const std::vector<Entry>& entries, Key Entry::*key, const ch
 
 void StickerStepsParams::Describe(JsonFields& fields) {
     fields("currentSteps", CurrentSteps);
-    fields("countStickers", CountStickers);
+    fields.AtLeast("countStickers", CountStickers, 0);
     if (fields.IsReading()) {
         ExpectWithin(CurrentSteps, 0, MaxSteps, "currentSteps");
     }
@@ -46,22 +47,23 @@ void RewardData::Describe(JsonFields& fields) {
 
 void RopeConfig::Describe(JsonFields& fields) {
     fields("height01", Height01);
-    fields("durability", Durability);
-    fields("maxStickers", MaxStickers);
-    fields("rewards", Rewards);
+    fields.AtLeast("durability", Durability, 1);
+    fields.AtLeast("maxStickers", MaxStickers, 1);
+    fields.AtMost("rewards", Rewards, ConfigBounds::Parts);
 }
 
 void LevelConfig::Describe(JsonFields& fields) {
     fields("levelId", LevelId);
     fields("disabled", Disabled);
-    fields("countStickersToReload", CountStickersToReload);
-    fields("timeReloadsStickers", TimeReloadsStickers);
+    fields.AtLeast("countStickersToReload", CountStickersToReload, 1);
+    fields.AtMost("timeReloadsStickers", TimeReloadsStickers, ConfigBounds::Parts);
+    fields.AtLeast("timeReloadsStickers", TimeReloadsStickers, 0);
     fields("currentSteps", CurrentSteps);
-    fields("stickerStepsParams", StickerStepsParams);
+    fields.AtMost("stickerStepsParams", StickerStepsParams, ConfigBounds::Parts);
     fields("isStoneStickerEnabled", IsStoneStickerEnabled);
-    fields("minStoneStickerIteration", MinStoneStickerIteration);
-    fields("maxStoneStickerIteration", MaxStoneStickerIteration);
-    fields("ropeConfigs", RopeConfigs);
+    fields.AtLeast("minStoneStickerIteration", MinStoneStickerIteration, 1);
+    fields.AtLeast("maxStoneStickerIteration", MaxStoneStickerIteration, 1);
+    fields.AtMost("ropeConfigs", RopeConfigs, ConfigBounds::Parts);
     fields("isEventLevel", IsEventLevel);
     if (fields.IsReading()) {
         ExpectWithin(CurrentSteps, 0, MaxSteps, "currentSteps");
@@ -78,9 +80,9 @@ std::vector<LevelConfig> LevelConfigExtensions::AsIndexed(std::vector<LevelConfi
 }
 
 void LevelsSetup::Describe(JsonFields& fields) {
-    fields("disableLevelsList", DisableLevelsList);
-    fields("levelsConfig", LevelsConfig);
-    fields("specialConfig", SpecialConfig);
+    fields.AtMost("disableLevelsList", DisableLevelsList, ConfigBounds::Levels);
+    fields.AtMost("levelsConfig", LevelsConfig, ConfigBounds::Levels);
+    fields.AtMost("specialConfig", SpecialConfig, ConfigBounds::Levels);
     fields("loadLevelsCount", LoadLevelsCount);
     fields("availableLevelsCount", AvailableLevelsCount);
     fields("cdnEndpoint", CdnEndpoint);

@@ -1,6 +1,7 @@
 #include "game/core/config/QuestsSetup.h"
 
 #include "engine/json/JsonMapping.h"
+#include "game/core/config/ConfigBounds.h"
 
 namespace game {
 
@@ -13,9 +14,9 @@ QuestsSetup::QuestsSetup(const QuestsSetup& section, std::vector<Quest> quests, 
 
 void QuestsSetup::Describe(JsonFields& fields) {
     fields("enableQuests", EnableQuests);
-    fields("quests", Quests);
-    fields("endlessQuests", EndlessQuests);
-    fields("questsRangedData", QuestsRangedData);
+    fields.AtMost("quests", Quests, ConfigBounds::Entries);
+    fields.AtMost("endlessQuests", EndlessQuests, ConfigBounds::Entries);
+    fields.AtMost("questsRangedData", QuestsRangedData, ConfigBounds::Entries);
     fields("endlessQuestCompleteExperienceReward", EndlessQuestCompleteExperienceReward);
     fields("useProgressive", UseProgressive);
     if (fields.IsReading()) {

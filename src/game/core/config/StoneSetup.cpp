@@ -7,9 +7,9 @@ namespace game {
 void StoneSetup::Describe(JsonFields& fields) {
     fields("enableStones", EnableStones);
     fields("onlyCompleteCanBreakStone", OnlyCompleteCanBreakStone);
-    fields("breakStoneRadius", BreakStoneRadius);
+    fields.AtLeast("breakStoneRadius", BreakStoneRadius, 0);
     fields("stopSpawnStonesStickersIdOffset", StopSpawnStonesStickersIdOffset);
-    fields("maxStonesOnField", MaxStonesOnField);
+    fields.AtLeast("maxStonesOnField", MaxStonesOnField, 0);
 }
 
 } // namespace game

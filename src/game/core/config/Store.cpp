@@ -4,14 +4,15 @@
 
 #include "engine/json/JsonError.h"
 #include "engine/json/JsonMapping.h"
+#include "game/core/config/ConfigBounds.h"
 #include "game/core/logging/Logger.h"
 
 namespace game {
 
 void DefaultOfferParams::Describe(JsonFields& fields) {
     fields("active", Active);
-    fields("levelIndexShowed", LevelIndexShowed);
-    fields("timeDuration", TimeDuration);
+    fields.AtLeast("levelIndexShowed", LevelIndexShowed, 0);
+    fields.AtLeast("timeDuration", TimeDuration, 0);
     fields("showAfterOffer", ShowAfterOffer);
     fields("repeatOpen", RepeatOpen);
     fields("openAfterEnergySkip", OpenAfterEnergySkip);
@@ -19,19 +20,19 @@ void DefaultOfferParams::Describe(JsonFields& fields) {
     fields("showPopupAfterLevel", ShowPopupAfterLevel);
     fields("popupStartLevel", PopupStartLevel);
     fields("showLevelInterval", ShowLevelInterval);
-    fields("levelInterval", LevelInterval);
-    fields("repeatEveryLevel", RepeatEveryLevel);
+    fields.AtLeast("levelInterval", LevelInterval, 0);
+    fields.AtLeast("repeatEveryLevel", RepeatEveryLevel, 0);
 }
 
 void TrailOfferProduct::Describe(JsonFields& fields) {
     fields("requirementType", RequirementType);
-    fields("tags", Tags);
-    fields("contents", Contents);
+    fields.AtMost("tags", Tags, ConfigBounds::Parts);
+    fields.AtMost("contents", Contents, ConfigBounds::Parts);
 }
 
 void TreasureTrailOffer::Describe(JsonFields& fields) {
     fields("defaultParams", DefaultParams);
-    fields("products", Products);
+    fields.AtMost("products", Products, ConfigBounds::Entries);
 }
 
 void HalloweenFarmPackOffer::Describe(JsonFields& fields) {
@@ -41,19 +42,20 @@ void HalloweenFarmPackOffer::Describe(JsonFields& fields) {
 
 void PuzzleLevelSetup::Describe(JsonFields& fields) {
     fields("puzzleId", PuzzleId);
-    fields("completeReward", CompleteReward);
-    fields("perPuzzlePrice", PerPuzzlePrice);
+    fields.AtMost("completeReward", CompleteReward, ConfigBounds::Parts);
+    fields.AtMost("perPuzzlePrice", PerPuzzlePrice, ConfigBounds::Parts);
+    fields.AtLeast("perPuzzlePrice", PerPuzzlePrice, 0);
 }
 
 void PuzzleOfferSetup::Describe(JsonFields& fields) {
     fields("defaultParams", DefaultParams);
-    fields("mergesToSpawnNextPuzzle", MergesToSpawnNextPuzzle);
-    fields("puzzleLevels", PuzzleLevels);
+    fields.AtLeast("mergesToSpawnNextPuzzle", MergesToSpawnNextPuzzle, 1);
+    fields.AtMost("puzzleLevels", PuzzleLevels, ConfigBounds::Entries);
     fields("usePuzzleItem", UsePuzzleItem);
-    fields("inAppPuzzleCount", InAppPuzzleCount);
-    fields("rewardVideoItemPuzzleCount", RewardVideoItemPuzzleCount);
-    fields("mergesToSpawnRVPuzzleItem", MergesToSpawnRVPuzzleItem);
-    fields("puzzleRVItemTimer", PuzzleRVItemTimer);
+    fields.AtLeast("inAppPuzzleCount", InAppPuzzleCount, 0);
+    fields.AtLeast("rewardVideoItemPuzzleCount", RewardVideoItemPuzzleCount, 0);
+    fields.AtLeast("mergesToSpawnRVPuzzleItem", MergesToSpawnRVPuzzleItem, 1);
+    fields.AtLeast("puzzleRVItemTimer", PuzzleRVItemTimer, 0);
 }
 
 const DefaultOfferParams* Offers::GetDefaultOfferParamsByType(OfferType type) const {
@@ -73,15 +75,17 @@ void Offers::Describe(JsonFields& fields) {
     fields("treasureTrailOffer", TreasureTrailOffer);
     fields("halloweenFarmPackOffer", HalloweenFarmPackOffer);
     fields("puzzleOffer", PuzzleOffer);
-    fields("afterLowEnergyShowDelay", AfterLowEnergyShowDelay);
+    fields.AtLeast("afterLowEnergyShowDelay", AfterLowEnergyShowDelay, 0);
 }
 
 void Store::Describe(JsonFields& fields) {
     if (!fields.IsReading())
         fields("products", Products);
     // One product that cannot be read is left out, so that the shop still opens with the others.
-    for (std::size_t index = 0;
-         const Json& product : fields.ReadOnly<Json::Array>("products").value_or(Json::Array())) {
+    const Json::Array products = fields.ReadOnly<Json::Array>("products").value_or(Json::Array());
+    if (products.size() > ConfigBounds::Entries)
+        throw JsonError(fmt::format("More than {} elements.", ConfigBounds::Entries), "products");
+    for (std::size_t index = 0; const Json& product : products) {
         try {
             Products.push_back(FromJson<Product>(product));
         } catch (const JsonError& error) {

@@ -80,6 +80,11 @@ bool PuzzleController::BuildLevels() {
         Logger::ErrorBy(*this, "The puzzle offer has no puzzle levels");
         return false;
     }
+    // Without them a piece would drop at every merge.
+    if (_setup->MergesToSpawnNextPuzzle < 1 || _setup->MergesToSpawnRVPuzzleItem < 1) {
+        Logger::ErrorBy(*this, "The puzzle offer has no merges to drop a piece after");
+        return false;
+    }
     for (const PuzzleLevelSetup& setup : _setup->PuzzleLevels) {
         const auto config = std::ranges::find(PuzzleConfigs, setup.PuzzleId, &PuzzleConfig::PuzzleId);
         if (config == PuzzleConfigs.end() || config->PuzzleStickers.empty()) {

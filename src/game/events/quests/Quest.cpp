@@ -1,6 +1,7 @@
 #include "game/events/quests/Quest.h"
 
 #include "engine/json/JsonMapping.h"
+#include "game/core/config/ConfigBounds.h"
 
 namespace game {
 namespace {
@@ -21,7 +22,7 @@ QuestType ReadType(const JsonFields& fields) {
 
 void QuestReward::Describe(JsonFields& fields) {
     fields("itemType", ItemType);
-    fields("amount", Amount);
+    fields.AtLeast("amount", Amount, 0);
 }
 
 void CustomQuestProperties::Describe(JsonFields& fields) {
@@ -45,10 +46,10 @@ void Quest::Describe(JsonFields& fields) {
     fields("allowReorder", AllowReorder);
     fields("itemResourceType", ItemResourceType);
     fields("farmResourceType", FarmResourceType);
-    fields("value", Value);
+    fields.AtLeast("value", Value, 0);
     fields("customQuestId", CustomQuestId);
     fields("customProperties", CustomProperties);
-    fields("rewards", Rewards);
+    fields.AtMost("rewards", Rewards, ConfigBounds::Parts);
     fields("useProgressive", UseProgressive);
 }
 

@@ -3,6 +3,12 @@
 #include "engine/json/JsonMapping.h"
 
 namespace game {
+namespace {
+
+/// Far more places and groups than the game has; a document with more is not read.
+constexpr std::size_t MaxAdsEntries = 256;
+
+} // namespace
 
 void RCAdsPlaceDTO::Describe(JsonFields& fields) {
     fields("place", place);
@@ -65,8 +71,8 @@ void RCYebKitGameSettingsDTO::Describe(JsonFields& fields) {
 }
 
 void RemoteConfig::Describe(JsonFields& fields) {
-    fields("ads_places", ads_places);
-    fields("ads_groups", ads_groups);
+    fields.AtMost("ads_places", ads_places, MaxAdsEntries);
+    fields.AtMost("ads_groups", ads_groups, MaxAdsEntries);
     fields("ads_settings", ads_settings);
     fields("runtime", runtime);
     fields("game_settings", game_settings);

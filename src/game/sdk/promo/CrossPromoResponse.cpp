@@ -56,7 +56,7 @@ void CrossPromoResponseLine::Describe(JsonFields& fields) {
 }
 
 void CrossPromoResponse::Describe(JsonFields& fields) {
-    fields("lines", lines);
+    fields.AtMost("lines", lines, MaxLines);
 }
 
 } // namespace game

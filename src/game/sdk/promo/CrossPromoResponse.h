@@ -49,6 +49,9 @@ struct CrossPromoResponseLine {
 };
 
 struct CrossPromoResponse {
+    /// An answer that lists more is not read.
+    static constexpr std::size_t MaxLines = 64;
+
     std::vector<CrossPromoResponseLine> lines;
 
     void Describe(JsonFields& fields);

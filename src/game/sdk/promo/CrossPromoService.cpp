@@ -1,5 +1,7 @@
 #include "game/sdk/promo/CrossPromoService.h"
 
+#include <filesystem>
+
 #include "engine/base/Global.h"
 #include "engine/base/Random.h"
 #include "engine/json/JsonMapping.h"
@@ -27,6 +29,13 @@ constexpr double ClickTimeoutSeconds = 5;
 /// The answer lists a few lines; a creative is a short video.
 constexpr std::size_t MaxAnswerBytes = 1 << 20;
 constexpr std::size_t MaxCreativeBytes = 32 << 20;
+/// What the data folder keeps of creatives, and the downloads that one answer may lead to, whatever it lists.
+constexpr std::size_t MaxKeptCreatives = 4;
+constexpr std::size_t MaxKeptCreativeBytes = 48 << 20;
+constexpr int MaxCreativeRequests = 8;
+/// An MP4 file starts with the size of its first box and the box's type.
+constexpr std::string_view FileTypeBox = "ftyp";
+constexpr std::size_t FileTypeOffset = 4;
 constexpr int ClickIdLength = 10;
 constexpr std::string_view ClickIdCharacters = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr int CacheBusterMin = 100000000;
@@ -50,6 +59,17 @@ std::vector<std::string> DistinctIds(const std::vector<CrossPromoResponseLine>& 
 
 bool FileExists(const CrossPromoResponseLine& line) {
     return line.HasUsableId() && FileSystemService(line.GetLocalName()).IsFileExist();
+}
+
+bool LooksLikeVideo(std::string_view bytes) {
+    return bytes.size() > FileTypeOffset + FileTypeBox.size() &&
+           bytes.substr(FileTypeOffset, FileTypeBox.size()) == FileTypeBox;
+}
+
+std::size_t SizeOf(const CrossPromoResponseLine& line) {
+    std::error_code ignored;
+    const std::uintmax_t size = std::filesystem::file_size(Service<DataFolder>().PathOf(line.GetLocalName()), ignored);
+    return ignored ? 0 : static_cast<std::size_t>(size);
 }
 
 std::string StorePage(const std::string& storeId) {
@@ -177,6 +197,15 @@ Task<void> CrossPromoService::DownloadCreatives() {
     }
     std::map<std::string, std::string> downloaded;
     std::vector<std::string> order;
+    std::size_t kept = 0;
+    std::size_t keptBytes = 0;
+    // What earlier starts kept counts against the room, so that the folder never holds more.
+    for (const std::string& id : DistinctIds(_lines))
+        if (const auto& line = *std::ranges::find(_lines, id, &CrossPromoResponseLine::external_id); FileExists(line)) {
+            ++kept;
+            keptBytes += SizeOf(line);
+        }
+    int requests = 0;
     for (const std::string& id : DistinctIds(_lines)) {
         // Copied, since the lines stay as they are but the loop waits.
         const CrossPromoResponseLine line =
@@ -192,10 +221,21 @@ Task<void> CrossPromoService::DownloadCreatives() {
         }
         if (FileExists(line))
             continue;
+        if (kept >= MaxKeptCreatives || keptBytes >= MaxKeptCreativeBytes || requests >= MaxCreativeRequests) {
+            YebKitDebug::LogWarning(fmt::format("[CrossPromo] No room for more creatives; {} is left out.", id));
+            continue;
+        }
+        ++requests;
         const NetworkService::Result result =
-            co_await NetworkService::GetAsByteArray(line.creative_url, CreativeTimeoutSeconds, {}, MaxCreativeBytes);
-        if (result.Error.empty() && !result.Text.empty()) {
+            co_await NetworkService::GetAsByteArray(line.creative_url, CreativeTimeoutSeconds, {},
+                                                    std::min(MaxCreativeBytes, MaxKeptCreativeBytes - keptBytes));
+        if (result.Error.empty() && !result.Text.empty() && !LooksLikeVideo(result.Text)) {
+            YebKitDebug::LogError(fmt::format("Download error: not a video. (external_id: {}, creative_url: {}).", id,
+                                              line.creative_url));
+        } else if (result.Error.empty() && !result.Text.empty()) {
             if (FileSystemService(line.GetLocalName()).SaveFile(result.Text)) {
+                ++kept;
+                keptBytes += result.Text.size();
                 downloaded[id] = line.app_title;
                 order.push_back(id);
             } else {

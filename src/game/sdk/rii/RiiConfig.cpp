@@ -4,6 +4,12 @@
 #include "engine/json/JsonMapping.h"
 
 namespace game {
+namespace {
+
+/// No window has more rows, blocks or patterns than this; a document with more is not read.
+constexpr std::size_t MaxEntries = 64;
+
+} // namespace
 
 RiiVector RCRiiVector2JsonConverter::Read(const Json& json) {
     if (json.IsNull())
@@ -110,7 +116,7 @@ void RCRiiTextConfigDTO::Describe(JsonFields& fields) {
     fields("text", text);
     fields("localization_code", localization_code);
     fields("text_pattern", text_pattern);
-    fields("patterns", patterns);
+    fields.AtMost("patterns", patterns, MaxEntries);
     fields("font_size", font_size);
     fields("font_color", font_color);
     fields("align", align);
@@ -164,7 +170,7 @@ void RCRiiButtonElementConfigDTO::Describe(JsonFields& fields) {
     fields("transform", transform);
     fields("background", background);
     fields("is_enabled", is_enabled);
-    fields("visibleFor", visibleFor);
+    fields.AtMost("visibleFor", visibleFor, MaxEntries);
 }
 
 void RCRiiButtonConfigDTO::Describe(JsonFields& fields) {
@@ -228,11 +234,11 @@ void RCRiiRowConfigDTO::Describe(JsonFields& fields) {
     fields("layout_enabled", layout_enabled);
     fields("child_control_width", child_control_width);
     fields("child_control_height", child_control_height);
-    fields("blocks", blocks);
+    fields.AtMost("blocks", blocks, MaxEntries);
 }
 
 void RCRiiUiCustomizationDTO::Describe(JsonFields& fields) {
-    fields("rows", rows);
+    fields.AtMost("rows", rows, MaxEntries);
     fields("spacing", spacing);
     fields("background", background);
     fields("transform", transform);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/json/JsonMapping.h"
+#include "game/core/config/ConfigBounds.h"
 
 namespace game {
 
@@ -35,10 +36,10 @@ void Product::Describe(JsonFields& fields) {
     fields("productIdIos", ProductIdIos);
     fields("productIdAndroid", ProductIdAndroid);
     fields("active", Active);
-    fields("contents", Contents);
-    fields("tags", Tags);
-    fields("requirements", Requirements);
-    fields("features", Features);
+    fields.AtMost("contents", Contents, ConfigBounds::Parts);
+    fields.AtMost("tags", Tags, ConfigBounds::Parts);
+    fields.AtMost("requirements", Requirements, ConfigBounds::Parts);
+    fields.AtMost("features", Features, ConfigBounds::Parts);
 }
 
 void LeveledProduct::Describe(JsonFields& fields) {

@@ -23,7 +23,7 @@ float Within(float value, Vec2 range) {
 bool IsPointerOverUi() {
     if (Input::Touches().empty())
         return Input::Wheel() != 0 && Pointers::UiAt(Input::PointerPosition());
-    return std::ranges::any_of(Input::Touches(), Pointers::IsOverUi, &Touch::Id);
+    return std::ranges::any_of(WorldInput::Touches(), Pointers::IsOverUi, &Touch::Id);
 }
 
 } // namespace
@@ -95,7 +95,7 @@ bool CameraController::IsInputBlocked() const {
 }
 
 void CameraController::HandleTouchInput() {
-    const auto touches = Input::Touches();
+    const auto touches = WorldInput::Touches();
     if (touches.size() == 2)
         return HandlePinch(touches[0], touches[1]);
     const bool wasPinching = std::exchange(_pinch, std::nullopt).has_value();

@@ -148,6 +148,58 @@ TEST_F(ParamsTest, ARefusedLayerWarnsOnceAndChangesNothing) {
     }
 }
 
+TEST_F(ParamsTest, AListBeyondItsBoundOrACountBelowItsLeastRefusesItsLayer) {
+    const Json packaged = Json::Parse(PackagedText());
+    /// The packaged section, changed at a path of members and indices.
+    const auto changed = [&](std::string_view section, std::vector<std::string> path, auto change) {
+        Json copy = packaged[section];
+        Json* value = &copy;
+        for (const std::string& step : path)
+            value = std::isdigit(step[0]) ? &value->AsArray().at(std::stoul(step)) : value->Find(step);
+        change(*value);
+        return fmt::format(R"({{"{}": {}}})", section, copy.Dump());
+    };
+    const auto longer = [](std::size_t count) {
+        return [count](Json& list) { list.AsArray().resize(count, list.AsArray().at(0)); };
+    };
+    const auto set = [](const char* name, int number) { return [=](Json& record) { record.Set(name, number); }; };
+    const std::pair<ParamsLayers, std::string> cases[] = {
+        {{.Economy = changed("store", {"offers", "puzzleOffer", "puzzleLevels"}, longer(257))},
+         "More than 256 elements. Path 'store.offers.puzzleOffer.puzzleLevels'"},
+        {{.Economy = changed("store", {"offers", "puzzleOffer"}, set("mergesToSpawnNextPuzzle", 0))},
+         "Less than 1. Path 'store.offers.puzzleOffer.mergesToSpawnNextPuzzle'"},
+        {{.Economy = changed("store", {"offers", "puzzleOffer"}, set("mergesToSpawnNextPuzzle", -1))},
+         "store.offers.puzzleOffer.mergesToSpawnNextPuzzle"},
+        {{.Economy = changed("store", {"products"}, longer(257))}, "store.products"},
+        {{.Events = changed("eventsSetup", {"events", "1"}, set("mergesPerSticker", 0))},
+         "eventsSetup.events[1].mergesPerSticker"},
+        {{.Events = changed("eventsSetup", {"events", "0", "battlePassConfig", "levels"}, longer(257))},
+         "eventsSetup.events[0].battlePassConfig.levels"},
+        {{.Events = changed("eventsSetup", {"deliveryEventConfig", "timerEventDelivery"},
+                            [](Json& timers) { timers.AsArray().at(2) = -1; })},
+         "Less than 0. Path 'eventsSetup.deliveryEventConfig.timerEventDelivery[2]'"},
+        {{.Farm = changed("farmSetup", {"plantStoreConfigs"}, longer(257))}, "farmSetup.plantStoreConfigs"},
+        {{.Farm = changed("farmSetup", {"plantConfigs", "0"}, set("capacity", 0))},
+         "farmSetup.plantConfigs[0].capacity"},
+        {{.RemoteParams = changed("levelsSetup", {"levelsConfig"}, longer(1001))}, "levelsSetup.levelsConfig"},
+        {{.Gameplay = changed("levelsSetup", {"levelsConfig", "6", "ropeConfigs", "0"}, set("durability", 0))},
+         "levelsSetup.levelsConfig[6].ropeConfigs[0].durability"},
+        {{.Economy = changed("itemDropSetup", {}, set("minMergesCountToSpawnItem", 0))},
+         "itemDropSetup.minMergesCountToSpawnItem"},
+        {{.Collections = changed("collectionsSetup", {}, set("mergesToNewPack", -1))},
+         "collectionsSetup.mergesToNewPack"},
+    };
+    const Json kept = Typed(Config);
+    for (const auto& [layers, warning] : cases) {
+        Log.Lines.clear();
+        EXPECT_TRUE(Typed(Resolved(layers)) == kept) << warning;
+        EXPECT_THAT(Log.Lines, ElementsAre(AllOf(StartsWith("[Params] Invalid "), HasSubstr(warning))));
+    }
+    EXPECT_EQ(Resolved({.Economy = changed("store", {"offers", "puzzleOffer", "puzzleLevels"}, longer(256))})
+                  .Store.Offers.PuzzleOffer.PuzzleLevels.size(),
+              256u);
+}
+
 TEST_F(ParamsTest, ARefusedLayerLeavesTheOthersInForce) {
     EXPECT_TRUE(Resolved({.RemoteParams = "{", .Farm = R"({"farmSetup": {"farmEnable": true}})"}).FarmSetup.FarmEnable);
     EXPECT_TRUE(Resolved({.RemoteParams = R"({"farmSetup": {"farmEnable": true}})", .Farm = "{"}).FarmSetup.FarmEnable);
@@ -194,10 +246,12 @@ TEST_F(ParamsTest, AnEventThatCouldNotRunIsOff) {
             .Events.at(0)
             .Enable;
     };
-    EXPECT_TRUE(isOn(R"("linkedLevel": "Zoo", "battlePassConfig": {"levels": [{}]})", "60"));
-    EXPECT_FALSE(isOn(R"("linkedLevel": "Zoo", "battlePassConfig": {"levels": [{}]})", ""));
-    EXPECT_FALSE(isOn(R"("linkedLevel": "None", "battlePassConfig": {"levels": [{}]})", "60"));
-    EXPECT_FALSE(isOn(R"("linkedLevel": "Zoo")", "60"));
+    const std::string pass = R"("battlePassConfig": {"levels": [{}]})";
+    EXPECT_TRUE(isOn(R"("linkedLevel": "Zoo", "mergesPerSticker": 5, )" + pass, "60"));
+    EXPECT_FALSE(isOn(R"("linkedLevel": "Zoo", "mergesPerSticker": 5, )" + pass, ""));
+    EXPECT_FALSE(isOn(R"("linkedLevel": "None", "mergesPerSticker": 5, )" + pass, "60"));
+    EXPECT_FALSE(isOn(R"("linkedLevel": "Zoo", "mergesPerSticker": 5)", "60"));
+    EXPECT_FALSE(isOn(R"("linkedLevel": "Zoo", )" + pass, "60")) << "It would drop a sticker at every merge";
 
     const EventConfig event = Read<EventConfig>(R"({"linkedLevel": "Zoo", "linkedLevels": ["Gym", "Lab"]})");
     EXPECT_EQ(event.GetLevelForIndex(-3), LevelId::Gym);

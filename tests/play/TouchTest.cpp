@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "drive/Staging.h"
+#include "engine/base/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Pointers.h"
+#include "game/board/items/FieldObjectHolder.h"
+#include "game/board/items/ItemManager.h"
+#include "game/collections/catalog/CatalogView.h"
+#include "game/common/hud/UIHolder.h"
+#include "game/common/windows/PopupManager.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
+#include "game/core/save/CoreProperties.h"
+
+// A window takes the touches that land on it: nothing that it covers hears them, be it a button, a level card or an
+// item on the board.
+namespace {
+
+using namespace game;
+
+class TouchTest : public testing::Test {
+protected:
+    ~TouchTest() override { EXPECT_EQ(Player.Errors(), 0); }
+
+    static CoreContainer& Core() { return drive::Core(); }
+    static int ItemsOnBoard() {
+        return static_cast<int>(Core().GameManager->ItemManager->FieldObjectHolder->AllFieldObjects().size());
+    }
+
+    /// Taps a grid over the whole screen, missing the buttons that can be seen, and expects that nothing has changed:
+    /// the same windows open, the same items on the board, the same save.
+    void TapAllOverButTheButtons(const std::string& where) {
+        const drive::View before = Player.See();
+        const std::string save = Player.Save().Dump();
+        const int items = ItemsOnBoard();
+        const Vec2 screen = Screen::Size();
+        const auto onAButton = [&](Vec2 point) {
+            return std::ranges::any_of(before.Buttons, [&](const drive::SeenButton& button) {
+                return glm::all(glm::lessThan(glm::abs(point - button.Centre), button.Size / 2.0f + 20.0f));
+            });
+        };
+        int taps = 0;
+        for (float y = 60; y < screen.y; y += 150)
+            for (float x = 60; x < screen.x; x += 160)
+                if (!onAButton({x, y})) {
+                    Player.Tap({x, y});
+                    ++taps;
+                }
+        Player.Wait(1);
+        const drive::View after = Player.See();
+        EXPECT_GT(taps, 30) << where;
+        EXPECT_EQ(after.Windows, before.Windows) << where;
+        EXPECT_EQ(ItemsOnBoard(), items) << where;
+        EXPECT_TRUE(Player.Save().Dump() == save) << "The save changed under " << where;
+    }
+
+    drive::Driver Player{{.Host = {.Remote = "everything-on"}}};
+};
+
+// What lies under the pack scene and the album can neither be seen by the driver nor be reached by a finger.
+TEST_F(TouchTest, TapsAllOverTheAlbumReachNothingBeneathInEitherView) {
+    drive::RelaunchWithLevelsCompleted(Player, 4, [](CoreProperties& save) {
+        save.CollectionsProperties.CollectionTutorialStage = 6;
+        save.CollectionsProperties.MergesToNextPack = 40;
+        save.CollectionsProperties.GetOrCreate("Default", DateTime::UtcNow());
+    });
+    Player.Wait(1);
+    const drive::View board = Player.See();
+    Player.Press("Sticker Album");
+    Player.Wait(1.5);
+    const drive::View pack = Player.See();
+    for (const drive::SeenText& text : board.Texts)
+        EXPECT_FALSE(pack.Shows(text.Text)) << text.Text;
+    EXPECT_THAT(pack.Buttons, testing::Each(testing::Field(&drive::SeenButton::Name, "Tap")));
+    for (int i = 0; i < 12 && Player.See().Button("Tap"); ++i) {
+        Player.Press("Tap");
+        Player.Wait(1.5);
+    }
+    ASSERT_TRUE(Player.WaitUntil([&] { return Player.See().HasWindow("CatalogView"); }, 10)) << "The pack leads on";
+    Player.Wait(1.5);
+    const drive::View catalog = Player.See();
+    ASSERT_EQ(catalog.Windows, std::vector<std::string>{"CatalogView"});
+    EXPECT_FALSE(catalog.Button("Farm")) << "The HUD lies beneath the album";
+    TapAllOverButTheButtons("the catalogue");
+
+    Player.Press("Set");
+    Player.Wait(1.5);
+    ASSERT_NE(Core().GameManager->UIHolder->PopupManager->CatalogView->CurrentSet(), nullptr);
+    EXPECT_FALSE(Player.See().Shows("Levels to unlock"));
+    TapAllOverButTheButtons("a set");
+}
+
+// The case that was seen: a locked card of the treasure trail over a colour sphere opened the sphere's popup on top of
+// the trail. Whatever popup lies over them, the items beneath hear nothing of a tap on it.
+TEST_F(TouchTest, ATapOnAPopupOverTheBoardsItemsTouchesNoneOfThem) {
+    Player.Options().Host.Remote = "none";
+    drive::RelaunchWithLevelsCompleted(Player, 9);
+    ItemManager& items = *Core().GameManager->ItemManager;
+    const Ref<FieldObject> placed[] = {items.SpawnItem({.Type = ItemType::ColorSphere}),
+                                       items.SpawnItem({.Type = ItemType::LootBoxHard}),
+                                       items.SpawnItem({.Type = ItemType::EnergySticker, .IsBubble = true})};
+    Player.Wait(4);
+    const struct {
+        const char* Button;
+        const char* Window;
+    } popups[] = {{"TreasureTrail", "TreasureTrailOfferPopup"}, {"Settings", "SettingsPanel"}};
+    for (const auto& popup : popups) {
+        Player.Press(popup.Button);
+        Player.Wait(1);
+        ASSERT_TRUE(Player.See().HasWindow(popup.Window)) << popup.Window;
+        const drive::View before = Player.See();
+        int covered = 0;
+        for (const Ref<FieldObject>& item : placed) {
+            const Vec2 point = Core().Camera->WorldToScreen(item->Position());
+            if (!Pointers::UiAt(point))
+                continue;
+            ++covered;
+            Player.Tap(drive::FlipY(point));
+            Player.Wait(0.5);
+        }
+        EXPECT_EQ(covered, 3) << popup.Window;
+        EXPECT_EQ(Player.See().Windows, before.Windows) << popup.Window;
+        for (const Ref<FieldObject>& item : placed)
+            EXPECT_TRUE(item) << popup.Window;
+        Player.Press("Close");
+        Player.Wait(1);
+    }
+}
+
+} // namespace
