@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <limits>
 
 #include "drive/Bot.h"
 #include "drive/Staging.h"
@@ -430,6 +431,22 @@ TEST_F(BoardItemsTest, ARopeCarriesAPileAtRestUntilMergesSnapIt) {
     EXPECT_EQ(Board().MaxCountStickersInField(), 40);
     Relaunch();
     EXPECT_EQ(Board().CountOf(ItemType::Rope), 0);
+}
+
+// A rope that the save holds at no merges left would never break: it kept the board's cap and its rewards for good.
+TEST_F(BoardItemsTest, ASavedRopeWithNoMergesLeftBreaksAtTheNextMerge) {
+    for (const int durability : {0, -3, std::numeric_limits<int>::min()}) {
+        drive::RelaunchWithLevelsCompleted(Driver, 6, [&](CoreProperties& save) {
+            save.LevelProperties.GetOrAdd({LevelId::Vacation}, LevelProperties{.Id = {LevelId::Vacation}})
+                .SpawnedRopes = 1;
+            save.GameField.RopesInField = {{durability, {LevelId::Vacation}, 0}};
+        });
+        ASSERT_EQ(Board().CountOf(ItemType::Rope), 1) << durability;
+        MergeAt(0);
+        Driver.Wait(2);
+        EXPECT_EQ(Board().CountOf(ItemType::Rope), 0) << durability;
+        EXPECT_EQ(Board().MaxCountStickersInField(), 40) << durability;
+    }
 }
 
 TEST_F(BoardItemsTest, UnusableSavedItemsAreDroppedOrMended) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "drive/Bot.h"
 #include "drive/Driver.h"
+#include "drive/GameProbe.h"
 #include "drive/Staging.h"
 #include "engine/base/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -200,6 +202,24 @@ TEST_F(CardsTest, HalfwayThroughTheSecondLevelAMergeBringsTwoEnergyStickersToMer
     MergeTwo("EnergySticker");
     EXPECT_EQ(Save().EnergyTutorialStage, 2);
     EXPECT_TRUE(Hud().TutorialGameFinger->IsFingerActive);
+}
+
+// What a level leaves behind when it is done: its card's reload timer, which ran out or was running, left the save.
+TEST_F(CardsTest, AFinishedLevelLeavesNoReloadTimerInTheSave) {
+    const auto reloadTimers = [&] {
+        std::vector<std::string> levels;
+        const Json save = Driver.Save();
+        for (const Json& activity : save["activities"].AsArray())
+            if (activity["$type"].AsString().find("TimedCartReload") != std::string::npos)
+                levels.push_back(activity["subject"]["id"]["id"].AsString());
+        return levels;
+    };
+    Driver.Ready();
+    const std::string first = Card().Node().Name().substr(std::string_view("Card ").size());
+    drive::PlayLevels(Driver, 1);
+    Driver.Ready();
+    ASSERT_EQ(drive::GameProbe::CompletedLevels(), 1);
+    EXPECT_THAT(reloadTimers(), testing::Not(testing::Contains(first)));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <limits>
 
 #include "drive/Bot.h"
 #include "drive/Staging.h"
@@ -141,6 +142,28 @@ TEST_F(PuzzleTest, ACountOfMergesBelowOneKeepsThePackagedOfferInsteadOfFloodingT
         EXPECT_LE(PiecesOnBoard(), before + 2) << merges;
         EXPECT_GT(Progress().MergesToNewPuzzle, 0) << merges;
     }
+}
+
+// The save's counters count down at every merge and level; from the least an int holds they went round to the most,
+// after which no piece, no video item and no popup came again.
+TEST_F(PuzzleTest, SavedCountersAtTheirLeastStillDropAndOpenAtTheNextTurn) {
+    constexpr int Least = std::numeric_limits<int>::min();
+    Begin({Picture(PuzzleId::Canyon, 0, 0)}, [](CoreProperties& save) {
+        save.OfferProperties.PuzzleOfferProperties.MergesToNewPuzzle = Least;
+        save.OfferProperties.PuzzleOfferProperties.MergesToNewPuzzleVideoReward = Least;
+    });
+    int merged = 0;
+    Game().ItemManager->OnStickerMergedEvent.Subscribe(*Game().ItemManager, [&](Sticker&) { ++merged; });
+    const std::size_t before = PiecesOnBoard();
+    drive::PlayUntil(Driver, [&](const drive::View&) { return merged >= 1; });
+    EXPECT_EQ(PiecesOnBoard(), before + 1);
+    EXPECT_GT(Progress().MergesToNewPuzzle, 0);
+    EXPECT_GT(Progress().MergesToNewPuzzleVideoReward, 0);
+
+    int& popupIn = Puzzle().DefaultOfferProperties->PopupOffsetCounter;
+    popupIn = Least;
+    Game().UIHolder->OffersManager->CompleteLevel();
+    EXPECT_EQ(popupIn, Least);
 }
 
 TEST_F(PuzzleTest, AFinishedPictureOpensItsPanelFromItsRowAndPaysOnceWhenCollected) {

@@ -1,5 +1,7 @@
 #include "game/board/ropes/RopeManager.h"
 
+#include <algorithm>
+
 #include "engine/base/Numeric.h"
 #include "game/board/items/ItemManager.h"
 #include "game/board/levels/LevelsPreloader.h"
@@ -21,7 +23,9 @@ void RopeManager::Init(CoreContainer& core) {
     if (YebKit::gameConfig().enable_ropes_levels != 1)
         return;
     core.OnSaveApplication.Subscribe(*this, &RopeManager::Save);
-    for (const RopeProperties& saved : core.Save().GameField.RopesInField) {
+    for (RopeProperties saved : core.Save().GameField.RopesInField) {
+        // A merge counts down only a rope that has merges left, so one saved with none would hold the board for good.
+        saved.Durability = std::max(saved.Durability, 1);
         if (const RopeConfig* config = ConfigOf(saved))
             Hang(saved, *config);
         else

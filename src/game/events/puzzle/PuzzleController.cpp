@@ -32,6 +32,13 @@ constexpr double ItemRevealPerItem = 0.025;
 constexpr double SpendGap = 0.025;
 constexpr double SpendSettle = 2.1;
 
+/// Takes a merge off a counter of merges still to go, which the save gives and may hold at the least an int holds;
+/// true once it has run out.
+bool CountDown(int& merges) {
+    merges = SaturatingAdd(merges, -1);
+    return merges <= 0;
+}
+
 } // namespace
 
 bool PuzzleController::IsItemMode() const {
@@ -126,11 +133,11 @@ Ref<PuzzleLevel> PuzzleController::GetViewedLevel() const {
 void PuzzleController::OnStickerMerged(Sticker&) {
     if (!InProgress() || _levels.empty())
         return;
-    if (--_properties->MergesToNewPuzzle <= 0) {
+    if (CountDown(_properties->MergesToNewPuzzle)) {
         SpawnPuzzleSticker();
         _properties->MergesToNewPuzzle = _setup->MergesToSpawnNextPuzzle;
     }
-    if (--_properties->MergesToNewPuzzleVideoReward <= 0) {
+    if (CountDown(_properties->MergesToNewPuzzleVideoReward)) {
         SpawnRVPuzzleItem();
         _properties->MergesToNewPuzzleVideoReward = _setup->MergesToSpawnRVPuzzleItem;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Numeric.h"
 #include "game/core/config/Params.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/save/CoreProperties.h"
@@ -38,8 +39,11 @@ bool OffersManager::IsOpenedPopup() const {
 
 void OffersManager::CompleteLevel() {
     for (const Ref<BaseOfferController>& controller : OfferControllers)
-        if (controller->InProgress())
-            --controller->DefaultOfferProperties->PopupOffsetCounter;
+        if (controller->InProgress()) {
+            // It may fall below 0 for as long as no popup comes, and it comes from the save.
+            int& counter = controller->DefaultOfferProperties->PopupOffsetCounter;
+            counter = SaturatingAdd(counter, -1);
+        }
 }
 
 void OffersManager::OpenAllOffers() {
