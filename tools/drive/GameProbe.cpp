@@ -6,6 +6,7 @@
 #include "engine/json/JsonMapping.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/items/FieldObjectHolder.h"
@@ -16,6 +17,7 @@
 #include "game/board/stones/StoneItem.h"
 #include "game/common/hud/LoadingController.h"
 #include "game/common/hud/UIHolder.h"
+#include "game/common/kit/HandTurn.h"
 #include "game/common/windows/OverlayWindow.h"
 #include "game/core/config/JsonDynamicSettings.h"
 #include "game/core/resources/ItemResourceManager.h"
@@ -112,6 +114,23 @@ void AddFarm(View& view, const CoreContainer& core) {
     AddFarmShopAndOrders(view, core);
 }
 
+// A hand can be seen when its groups, all the way up, leave it more than faint.
+void AddHands(View& view) {
+    constexpr float Faintest = 0.05f;
+    const Rect screen{{}, Screen::Size()};
+    for (const Ref<HandTurn>& hand : HandTurn::Out()) {
+        if (!hand || !hand->IsActiveAndEnabled())
+            continue;
+        float alpha = 1;
+        for (const SceneNode* node = &hand->Node(); node; node = node->Parent())
+            if (const auto* group = node->Find<CanvasGroup>(); group && group->IsEnabled())
+                alpha *= group->Alpha();
+        const Vec2 tip = ScreenPointOf(hand->Node());
+        if (alpha > Faintest && screen.Contains(tip))
+            view.Hands.push_back({FlipY(tip)});
+    }
+}
+
 } // namespace
 
 int GameProbe::CompletedLevels() {
@@ -135,6 +154,7 @@ bool GameProbe::IsReady() {
 }
 
 void GameProbe::AddTo(View& view) {
+    AddHands(view);
     for (const Ref<OverlayWindow>& window : Scenes::FindAll<OverlayWindow>())
         if (window->Node().IsActiveInHierarchy() && window->GetPopUpState() != PopUpState::Closed)
             view.Windows.push_back(TypeName(typeid(*window)));

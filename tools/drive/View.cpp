@@ -69,12 +69,18 @@ void SeenItem::Describe(JsonFields& fields) {
     fields("y", Centre.y);
 }
 
+void SeenHand::Describe(JsonFields& fields) {
+    fields("x", Tip.x);
+    fields("y", Tip.y);
+}
+
 void View::Describe(JsonFields& fields) {
     fields("screen", Screen);
     fields("windows", Windows);
     fields("texts", Texts);
     fields("buttons", Buttons);
     fields("items", Items);
+    fields("hands", Hands);
 }
 
 } // namespace drive

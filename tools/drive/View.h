@@ -48,6 +48,13 @@ struct SeenItem {
     void Describe(engine::JsonFields& fields);
 };
 
+/// A pointing hand that can be seen, where its fingertip is.
+struct SeenHand {
+    engine::Vec2 Tip;
+
+    void Describe(engine::JsonFields& fields);
+};
+
 /// What is on the screen and not covered.
 struct View {
     std::string Screen;
@@ -56,6 +63,7 @@ struct View {
     std::vector<SeenText> Texts;
     std::vector<SeenButton> Buttons;
     std::vector<SeenItem> Items;
+    std::vector<SeenHand> Hands;
 
     static View Now();
 

@@ -40,18 +40,15 @@ void BordersController::KeepClearOf(RectTransform& column, bool onLeft) {
 }
 
 // A column stands from its foot to its top with a roof that falls toward the middle of the screen, steeply enough that
-// whatever lands on it slides off into the open. A column that is hidden, as the book and the farm hide them, keeps its
-// wall, so that the pile waits as it lay.
+// whatever lands on it slides off into the open. A column that is not shown, as on the event board, is no wall.
 void BordersController::LateUpdate() {
     if (!_camera)
         return;
     const Rect screen{{}, Screen::Size()};
     for (Column& column : _columns) {
-        if (!column.Rect || !column.Rect->Node().IsActiveInHierarchy())
-            continue;
-        const Rect rect = column.Rect->ScreenRect();
+        const Rect rect = column.Rect ? column.Rect->ScreenRect() : Rect{};
         Rect covered;
-        if (rect.Height() >= MinColumnHeight) {
+        if (column.Rect && column.Rect->Node().IsActiveInHierarchy() && rect.Height() >= MinColumnHeight) {
             const Vec2 foot = _camera->ScreenToWorld({column.OnLeft ? rect.Max.x : rect.Min.x, rect.Min.y});
             const Vec2 top = _camera->ScreenToWorld({column.OnLeft ? screen.Min.x : screen.Max.x, rect.Max.y});
             const float outer = top.x + (column.OnLeft ? -ColumnOverhang : ColumnOverhang);

@@ -1,3 +1,4 @@
+#include "game/common/kit/HandTurn.h"
 #include "game/common/kit/Kit.h"
 
 namespace game::kit {
@@ -147,7 +148,8 @@ Element Notice(Words words) {
 }
 
 Element Hand(bool taps) {
-    return taps ? Animated(Motif::Tap, Vec2(0), Pointer("ui/hand")) : Pointer("ui/hand");
+    Element hand = taps ? Animated(Motif::Tap, Vec2(0), Pointer("ui/hand")) : Pointer("ui/hand");
+    return hand.PassesTouches().Add<HandTurn>();
 }
 Element Arrow() {
     return Animated(Motif::Bob, Vec2(0), Pointer("ui/arrow"));

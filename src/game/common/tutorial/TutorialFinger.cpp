@@ -1,6 +1,7 @@
 #include "game/common/tutorial/TutorialFinger.h"
 
 #include "engine/motion/ClipPlayer.h"
+#include "game/common/kit/HandTurn.h"
 #include "game/common/kit/Kit.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void LayOut(TutorialFinger& finger, Ui ui) {
     ui.Become(Stack(Picture({"ui/ring", ripple}).Size(170), Hand(false).Angle(20).Bind(hand))
                   .Size(0)
                   .PassesTouches()
+                  .Add<HandTurn>()
                   .Add<ClipPlayer>(finger.Animation));
 
     ClipPlayer& clips = *finger.Animation;

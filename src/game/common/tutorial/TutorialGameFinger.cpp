@@ -1,10 +1,12 @@
 #include "game/common/tutorial/TutorialGameFinger.h"
 
+#include "engine/base/Screen.h"
 #include "engine/base/Time.h"
 #include "game/board/cards/LevelCardView.h"
 #include "game/board/hud/GamePanel.h"
 #include "game/board/hud/TrashButtonPanel.h"
 #include "game/common/hud/UIHolder.h"
+#include "game/common/kit/HandTurn.h"
 #include "game/common/kit/Kit.h"
 #include "game/common/tutorial/TutorialFinger.h"
 #include "game/core/roots/CoreContainer.h"
@@ -19,6 +21,11 @@ constexpr Vec2 ArrowOffset{0, 190};
 
 bool IsShown(const Ref<Component>& target) {
     return target && target->Node().IsActiveInHierarchy();
+}
+
+// A hand is seen pointing only at what the player can see: not at a sticker still falling in from above the screen.
+bool IsOnScreen(const Ref<Component>& target) {
+    return IsShown(target) && Rect{{}, Screen::Size()}.Contains(ScreenPointOf(target));
 }
 
 } // namespace
@@ -83,6 +90,8 @@ bool TutorialGameFinger::Begin(TypeTutorial kind) {
     if (_currentTutorial == TypeTutorial::Hard)
         return false;
     _currentTutorial = kind;
+    // Only the insistent lessons count as more than a suggestion.
+    _tutorialFinger->Node().Get<HandTurn>().IsIdleHint = kind != TypeTutorial::Hard;
     StopAllRoutines();
     IsFingerActive = true;
     return true;
@@ -114,12 +123,14 @@ Routine TutorialGameFinger::Tap(Ref<Component> target) {
 Routine TutorialGameFinger::DragBetween(Ref<Component> from, Ref<Component> to, float startDelay) {
     if (from)
         ShowAt(*from);
-    // The stickers may still be falling into place: the hand waits on the first, not where it was.
+    // The stickers may still be falling into place: the hand waits on the first, not where it was, and is seen only
+    // once the first is on the screen.
     for (float waited = 0; waited < startDelay + FirstPauseSeconds; waited += Time::Delta()) {
         if (from)
-            _tutorialFinger->Node().SetPosition(ScreenPointOf(from));
+            _tutorialFinger->Node().SetPosition(ScreenPointOf(from)).SetActive(IsOnScreen(from));
         co_await NextFrame();
     }
+    _tutorialFinger->Node().SetActive(true);
     const bool begun = from && to;
     for (; from && to; std::swap(from, to)) {
         Routine stroke = Stroke(

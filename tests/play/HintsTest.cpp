@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+
+#include "drive/Staging.h"
+#include "game/core/resources/ItemResourceManager.h"
+#include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
+#include "game/core/save/CoreProperties.h"
+#include "game/events/GameEventManager.h"
+#include "game/events/delivery/BaseDeliveryMapEventController.h"
+#include "game/events/delivery/DeliveryEventButton.h"
+
+// A player is shown one hand at a time, and each points at what it asks for.
+namespace {
+
+using namespace game;
+
+class HintsTest : public testing::Test {
+protected:
+    ~HintsTest() override { EXPECT_EQ(Player.Errors(), 0); }
+
+    /// The most hands seen at once over that many seconds.
+    int MostHandsOver(double seconds) {
+        std::size_t most = 0;
+        for (double waited = 0; waited < seconds; waited += Step) {
+            Player.Wait(Step);
+            most = std::max(most, Player.See().Hands.size());
+        }
+        return static_cast<int>(most);
+    }
+
+    static constexpr double Step = 0.25;
+    drive::Driver Player{{.Host = {.Remote = "everything-on"}}};
+};
+
+// The delivery's OPEN asks for a tap while the idle hint would point at the board: the delivery comes first, and the
+// idle hint waits until it is done.
+TEST_F(HintsTest, TheDeliverysHandComesBeforeTheIdleHint) {
+    drive::RelaunchWithLevelsCompleted(
+        Player, 3, [](CoreProperties& save) { save.TutorialsProperties.DeliveryPopupTutorial = 0; });
+    Player.Press("Got it");
+    Player.Wait(1);
+    Player.Press("Delivery event");
+    Player.Wait(1);
+    BaseDeliveryMapEventController& delivery = *drive::Core().GameManager->GameEventManager->GetRunningDelivery();
+    delivery.KeyStickerItemResource().AddTotalAmount(2, CollectableInitiatorType::Cheats);
+    delivery.DeliveryEventButton->UpdateState();
+    Player.Wait(1);
+    Player.Press("Delivery action");
+    Player.Wait(1);
+    Player.Press("Free skip");
+    Player.Wait(1);
+    const drive::SeenButton* open = Player.See().Button("Delivery action");
+    ASSERT_TRUE(open);
+
+    EXPECT_EQ(MostHandsOver(20), 1);
+    const drive::View view = Player.See();
+    ASSERT_EQ(view.Hands.size(), 1u);
+    EXPECT_TRUE((drive::Box{view.Hands.front().Tip, {}}).Meets(*open)) << "It points at OPEN";
+}
+
+} // namespace
