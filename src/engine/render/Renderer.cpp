@@ -91,7 +91,7 @@ class Renderer::Backend {
 public:
     Backend() {
         // The rest are made as they are needed; these two tell at once whether the context can run the shader.
-        Prepare(0);
+        Prepare(ShaderParts::Image);
         Prepare(ShaderParts::All);
         glEnable(GL_BLEND);
         glDisable(GL_DITHER);
@@ -178,7 +178,7 @@ private:
                  {std::pair(ShaderParts::Field, "FIELD"), std::pair(ShaderParts::Finish, "FINISH"),
                   std::pair(ShaderParts::Grade, "GRADE"), std::pair(ShaderParts::Masked, "MASKED"),
                   std::pair(ShaderParts::Image, "IMAGE")})
-                if (index <= ShaderParts::All && (index & part))
+                if (index < DrawingMasks && (index & part))
                     defines += fmt::format("#define {}\n", name);
             if (index == DrawingMasks)
                 defines = "#define IMAGE\n#define FIELD\n#define FINISH\n#define GRADE\n#define DRAWING_MASKS\n";

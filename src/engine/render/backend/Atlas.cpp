@@ -8,8 +8,10 @@ namespace {
 
 /// A level is used until it has this many texels to a pixel. Past 2, bilinear sampling would skip some.
 constexpr float MostTexelsPerPixel = 1.9f;
-/// How many decoded images may wait to be uploaded, which bounds the memory that a first frame takes.
+/// How many decoded images may wait to be uploaded, and how many bytes they may take together, which bounds the memory
+/// that a first frame takes. One always may, however large.
 constexpr std::size_t DecodesAhead = Decoder::Threads + 2;
+constexpr std::size_t BytesAhead = 24 << 20;
 /// Detail is brought back once it would fill no more than this share.
 constexpr double ComfortableShare = 0.6;
 constexpr int Coarsest = 12;
@@ -142,15 +144,28 @@ bool Atlas::LoadMissing() {
         return i == 0 || _missing[i]->Source != _missing[i - 1]->Source;
     };
 
-    std::deque<std::shared_future<Pyramid>> decodes;
+    // With its levels, a third as much again.
+    const auto bytesOf = [this](const Texture& texture) {
+        return std::size_t(texture.Size().x) * texture.Size().y * _channels * 4 / 3;
+    };
+    std::deque<std::pair<std::shared_future<Pyramid>, std::size_t>> decodes;
+    std::size_t ahead = 0;
     for (std::size_t i = 0, started = 0; i < _missing.size(); ++i) {
-        if (i > 0 && startsTexture(i))
+        if (i > 0 && startsTexture(i)) {
+            ahead -= decodes.front().second;
             decodes.pop_front();
-        for (; started < _missing.size() && decodes.size() < DecodesAhead; ++started)
-            if (startsTexture(started))
-                decodes.push_back(_decoder.Decode(*_missing[started]->Source, _channels));
+        }
+        for (; started < _missing.size() && decodes.size() < DecodesAhead; ++started) {
+            if (!startsTexture(started))
+                continue;
+            const std::size_t bytes = bytesOf(*_missing[started]->Source);
+            if (!decodes.empty() && ahead + bytes > BytesAhead)
+                break;
+            decodes.emplace_back(_decoder.Decode(*_missing[started]->Source, _channels), bytes);
+            ahead += bytes;
+        }
         Wish& wish = *_missing[i];
-        if (!Grant(wish) && !(Load(wish, decodes.front().get()) && Grant(wish)))
+        if (!Grant(wish) && !(Load(wish, decodes.front().first.get()) && Grant(wish)))
             return false;
     }
     return true;

@@ -142,7 +142,9 @@ vec4 Shaded(vec4 image) {
 
     vec4 color = vec4(art, 1.0) * alpha * mainColor;
     color += outlineColor * (Cover(field, edge.w) - Cover(field, edge.z) + gap);
+#ifdef FINISH
     color += vec4(0.1, 0.07, 0.2, 1.0) * shadow * (1.0 - color.a);
+#endif
 
 #ifdef GRADE
     float along = (place.x + 1.0 - place.y) * 0.5 - (surface.z * 1.5 - 0.2);
