@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "drive/Bot.h"
 #include "drive/Driver.h"
+#include "drive/GameProbe.h"
 #include "drive/Staging.h"
 #include "engine/base/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -195,11 +197,35 @@ TEST_F(CardsTest, HalfwayThroughTheSecondLevelAMergeBringsTwoEnergyStickersToMer
         Driver.Wait(0.1);
     }
     Driver.Wait(0.5);
-    EXPECT_GT(fromNearest(), 150) << "Halfway between the two at 2.6 s";
+    // Halfway, wherever the two have come to lie.
+    std::vector<Vec2> energy;
+    for (const drive::SeenItem& item : Driver.See().Items)
+        if (item.Type == "EnergySticker")
+            energy.push_back(item.Centre);
+    ASSERT_EQ(energy.size(), 2u);
+    EXPECT_GT(fromNearest(), glm::distance(energy[0], energy[1]) / 3) << "Halfway between the two at 2.6 s";
     Driver.Wait(1.5);
     MergeTwo("EnergySticker");
     EXPECT_EQ(Save().EnergyTutorialStage, 2);
     EXPECT_TRUE(Hud().TutorialGameFinger->IsFingerActive);
+}
+
+// What a level leaves behind when it is done: its card's reload timer, which ran out or was running, left the save.
+TEST_F(CardsTest, AFinishedLevelLeavesNoReloadTimerInTheSave) {
+    const auto reloadTimers = [&] {
+        std::vector<std::string> levels;
+        const Json save = Driver.Save();
+        for (const Json& activity : save["activities"].AsArray())
+            if (activity["$type"].AsString().find("TimedCartReload") != std::string::npos)
+                levels.push_back(activity["subject"]["id"]["id"].AsString());
+        return levels;
+    };
+    Driver.Ready();
+    const std::string first = Card().Node().Name().substr(std::string_view("Card ").size());
+    drive::PlayLevels(Driver, 1);
+    Driver.Ready();
+    ASSERT_EQ(drive::GameProbe::CompletedLevels(), 1);
+    EXPECT_THAT(reloadTimers(), testing::Not(testing::Contains(first)));
 }
 
 } // namespace

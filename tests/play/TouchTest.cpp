@@ -4,6 +4,7 @@
 #include "engine/base/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Pointers.h"
+#include "engine/ui/RectTransform.h"
 #include "game/board/items/FieldObjectHolder.h"
 #include "game/board/items/ItemManager.h"
 #include "game/collections/catalog/CatalogView.h"
@@ -125,6 +126,48 @@ TEST_F(TouchTest, ATapOnAPopupOverTheBoardsItemsTouchesNoneOfThem) {
             EXPECT_TRUE(item) << popup.Window;
         Player.Press("Close");
         Player.Wait(1);
+    }
+}
+
+// With the upper rope whole, the pile lies high on it, beside the columns of side buttons: none of it may lie behind
+// them, on the short screen or the tall one.
+TEST_F(TouchTest, OnARopeLevelThePileStaysClearOfTheSideButtons) {
+    // A new game at each size: the level's ropes are spawned once in a play-through.
+    Player.Kill();
+    for (const int height : {1920, 2400}) {
+        drive::Driver player{{.Host = {.Remote = "everything-on", .Size = {1080, height}, .Notch = height > 1920}}};
+        drive::RelaunchWithLevelsCompleted(player, 22);
+        ASSERT_EQ(Core().GameManager->ItemManager->FieldObjectHolder->MaxCountStickersInField(), 30)
+            << "The upper rope is whole";
+        for (int tap = 0; tap < 10; ++tap) {
+            const drive::View view = player.See();
+            const auto card = std::ranges::find_if(
+                view.Buttons, [](const drive::SeenButton& button) { return button.Name.starts_with("Card "); });
+            ASSERT_NE(card, view.Buttons.end());
+            player.Tap(card->Centre);
+            player.Wait(0.4);
+        }
+        player.Wait(4);
+
+        const Ref<SceneNode> sides = Core().GameManager->UIHolder->OtherPanels.front();
+        std::vector<Rect> columns;
+        for (const SceneNode& side : sides->Children())
+            for (const SceneNode& column : side.Children())
+                if (column.IsActiveInHierarchy())
+                    columns.push_back(column.Get<RectTransform>().ScreenRect());
+        int stickers = 0;
+        for (const Ref<FieldObject>& item : Core().GameManager->ItemManager->FieldObjectHolder->AllFieldObjects()) {
+            if (item->ItemType != ItemType::RegularSticker)
+                continue;
+            ++stickers;
+            const Vec2 point = Core().Camera->WorldToScreen(item->Position());
+            for (const Rect& column : columns)
+                EXPECT_FALSE(column.Contains(point)) << "A sticker lies behind a side button, " << height << " high";
+            const Ref<SceneNode> front = Pointers::UiAt(point);
+            EXPECT_FALSE(front && front->IsChildOf(*sides)) << "A side button covers a sticker, " << height << " high";
+        }
+        EXPECT_EQ(stickers, 10) << height;
+        EXPECT_EQ(player.Errors(), 0);
     }
 }
 

@@ -47,9 +47,6 @@ public:
     /// Why the last flush failed, in a few words; empty when it succeeded.
     const std::string& FlushFailure() const { return _flushFailure; }
 
-protected:
-    void SetFlushFailure(std::string reason) { _flushFailure = std::move(reason); }
-
 private:
     using Value = std::variant<std::string, int, float>;
     using Values = std::map<std::string, Value, std::less<>>;

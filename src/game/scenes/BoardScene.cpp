@@ -40,6 +40,10 @@ void BuildBoard(GameScene& scene) {
     SceneNode& board = *game.GameContainer;
     game.BordersController = board.AddChild("Borders").Add<BordersController>();
     LayOut(*game.BordersController, board.AddChild("Walls"), camera);
+    for (const Ui* column : {&scene.LeftButtons, &scene.LeftInnerButtons})
+        game.BordersController->KeepClearOf(RectOf(column->Node()), true);
+    for (const Ui* column : {&scene.RightButtons, &scene.RightInnerButtons})
+        game.BordersController->KeepClearOf(RectOf(column->Node()), false);
     game.BlinkController = board.AddChild("Blinks").Add<BlinkController>();
     game.PositionHelper = scene.AddManager<PositionHelper>();
     game.PositionHelper->SpawnHeight = camera.ViewportToWorld({0, 1}).y + SpawnClearance;

@@ -170,7 +170,8 @@ void LevelCardView::UpdateCountStickers() {
     } else if (!Parameters() || Parameters()->IsLevelLocked) {
         ChangeCartStatus(StatusCart::Lock);
     } else if (IsComplete()) {
-        if (IsReloading())
+        // Running or run out, a finished level's timer would stay in the save for good.
+        if (_timedCartReloadsActivity->GetCurrentState() != WaitActivityWrapState::NotStarted)
             _timedCartReloadsActivity->RemoveActivity();
         ChangeCartStatus(StatusCart::StickIt);
     } else if (!IsReloading()) {

@@ -7,6 +7,8 @@
 namespace engine {
 class BoxCollider;
 class Camera;
+class PolygonCollider;
+class RectTransform;
 class SpriteRenderer;
 } // namespace engine
 
@@ -16,9 +18,17 @@ class CoreContainer;
 
 /// The well that the pile lies in: walls at the screen's edges, a floor on the card tray, and the wallpaper behind.
 /// Its own node holds only the look, so that a screen which hides it, as the pack scene does, keeps the pile in place.
+/// The columns of side buttons stand in the well as walls too, roofed so that what falls on them slides off, so that
+/// no sticker lies behind a button where a finger cannot take it.
 class BordersController final : public Component {
 public:
     void Init(CoreContainer& core);
+    /// Keeps the pile out of a column of HUD buttons at one side of the screen, and out of the room between it and the
+    /// screen's edge.
+    void KeepClearOf(RectTransform& column, bool onLeft);
+    /// The point moved sideways out of the columns of buttons, when it is in one or closer to it than `clearance`.
+    Vec3 ClearOfColumns(Vec3 point, float clearance) const;
+    void LateUpdate() override;
 
     void SetDefaultBackgroundColor();
     void SetEventBackgroundColor();
@@ -30,12 +40,22 @@ private:
 
     void SetBorders();
 
+    struct Column {
+        Ref<RectTransform> Rect;
+        bool OnLeft;
+        Ref<PolygonCollider> Wall;
+        /// The world rectangle that the wall covers below its roof; empty while the column holds nothing.
+        engine::Rect Covered;
+    };
+
     float _sideBorderOffset = 0;
     Ref<SceneNode> _leftBorder;
     Ref<SceneNode> _rightBorder;
     Ref<BoxCollider> _downUICollider;
     Ref<SceneNode> _lowerBorderPosition;
     Ref<SpriteRenderer> _backgroundSpriteRenderer;
+    Ref<SceneNode> _walls;
+    std::vector<Column> _columns;
     Color _eventColor;
     Ref<Camera> _camera;
 };

@@ -72,6 +72,7 @@ void LayOut(BordersController& borders, SceneNode& walls, const Camera& camera) 
     const Rect view{camera.ViewportToWorld({0, 0}), camera.ViewportToWorld({1, 1})};
 
     borders._sideBorderOffset = WallSize.x / 2;
+    borders._walls = walls;
     borders._leftBorder = AddWall(walls, "LeftBorder");
     borders._rightBorder = AddWall(walls, "RightBorder");
 

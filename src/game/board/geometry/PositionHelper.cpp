@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/board/BoardLayers.h"
+#include "game/board/geometry/BordersController.h"
 #include "game/board/items/FieldObjectHolder.h"
 #include "game/board/items/ItemManager.h"
 #include "game/core/roots/CoreContainer.h"
@@ -25,6 +26,8 @@ constexpr float LeastClearance = 1;
 constexpr float GreatestClearance = 4;
 constexpr float HighestDropPoint = 12;
 constexpr Vec2 ReleaseVelocity{0, 1};
+/// From a column of side buttons to the middle of what drops beside it.
+constexpr float DropClearance = 0.8f;
 
 /// World units a second.
 constexpr float MoveSpeed = 7;
@@ -75,6 +78,9 @@ void PositionHelper::MoveItem(FieldObject& other, Vec3 fromPosition) {
     Vec3 dropPoint = other.Position();
     dropPoint.y = std::min(GetHightestStickerPosition(other) + Chance().Range(LeastClearance, GreatestClearance),
                            HighestDropPoint);
+    // What drops in must not end its flight inside a column of side buttons.
+    if (_gameManager && _gameManager->BordersController)
+        dropPoint = _gameManager->BordersController->ClearOfColumns(dropPoint, DropClearance);
     other.Node().SetPosition(dropPoint);
     Start(other, Fly(other, fromPosition, dropPoint));
 }
