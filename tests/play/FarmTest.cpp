@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "drive/Bot.h"
 #include "drive/GameProbe.h"
 #include "drive/Staging.h"
@@ -332,6 +334,37 @@ TEST_F(FarmTest, SeedlingsPlantThemselvesAndTheHookHarvestsIntoTheStorage) {
 
     Player.Press("Storage");
     EXPECT_TRUE(Player.See().Shows("Storage: 5/40"));
+}
+
+// The farm's tools, its order cards and the seedlings on sale are part of its screen, so a window over them hides them
+// from a finger and from what the driver sees, as it hides the cells.
+TEST_F(FarmTest, AWindowOverTheFarmHidesItsToolsOrdersAndSeedlings) {
+    Begin([](CoreProperties& save) {
+        save.ItemResourceCounts[Soft] = 500;
+        save.FarmProperties.Orders = {std::make_shared<FarmOrderProperties>(
+            FarmOrderProperties{.Condition = {{Tomato, 2}}, .Rewards = {{Soft, 10}}, .IndexOrder = 1})};
+        save.FarmProperties.FarmAnalyticsProperties.IndexOrderSequenceNumber = 1;
+    });
+    Enter();
+    const auto kinds = [](const drive::View& view) {
+        std::set<std::string> seen;
+        for (const drive::SeenItem& item : view.Items)
+            seen.insert(item.Type);
+        return seen;
+    };
+    const std::set<std::string> open = kinds(Player.See());
+    for (const char* kind : {"Tool", "Asked", "Seedling"})
+        ASSERT_TRUE(open.contains(kind)) << kind;
+    for (const auto& [button, window] : {std::pair{"Storage", "StoragePopup"}, {"Settings", "SettingsPanel"}}) {
+        Player.Press(button);
+        Player.Wait(1);
+        const drive::View covered = Player.See();
+        ASSERT_TRUE(covered.HasWindow(window)) << window;
+        EXPECT_TRUE(covered.Items.empty()) << window << " covers " << covered.Items.front().Type;
+        Player.Press("Close");
+        Player.Wait(1);
+        EXPECT_EQ(kinds(Player.See()), open) << window;
+    }
 }
 
 TEST_F(FarmTest, TheStorageShowsEachCropOnceAfterTheCropsHeldHaveChanged) {

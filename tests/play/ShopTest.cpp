@@ -232,6 +232,27 @@ TEST_F(Shop, AStoreWithoutAUsableNoAdsProductLeavesItsPanelAndButtonOff) {
     }
 }
 
+// A store without the products of an offer's kind had it open a panel of only its title and timer, and spend its time.
+TEST_F(Shop, AnOfferWithoutItsProductsWaitsForThemInsteadOfShowingABarePanel) {
+    WithStore([](Json& store) {
+        std::erase_if(store.Find("products")->AsArray(), [](const Json& product) {
+            return std::ranges::count(product["tags"].AsArray(), Json("WelcomeOfferType")) > 0;
+        });
+    });
+    Start(1);
+    Relaunch();
+    drive::View view = Player.See();
+    EXPECT_FALSE(view.Button("WelcomeOffer"));
+    EXPECT_FALSE(view.HasWindow("WelcomeOfferPopup"));
+    EXPECT_TRUE(view.Button("Shop")) << "nothing covers the game";
+
+    WithStore([](Json&) {});
+    Relaunch(WelcomeSeconds);
+    view = Player.See();
+    EXPECT_TRUE(view.HasWindow("WelcomeOfferPopup"));
+    EXPECT_TRUE(view.Shows("11:59:5")) << "its run starts once its products are there";
+}
+
 TEST_F(Shop, OffersStartByLevelAndPrerequisiteCountDownAndRunOutWhileTheGameIsClosed) {
     Start(1);
     drive::View view = Player.See();

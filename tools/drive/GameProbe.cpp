@@ -46,6 +46,12 @@ using namespace game;
 
 namespace {
 
+/// Whether a touch at this point would reach this piece of UI, and not something drawn over it, as a window.
+bool Reaches(const SceneNode& node, Vec2 point) {
+    const Ref<SceneNode> front = Pointers::UiAt(point);
+    return front && front->IsChildOf(node);
+}
+
 void AddItems(View& view, const CoreContainer& core) {
     const Rect screen{{}, Screen::Size()};
     for (const Ref<FieldObject>& object : core.GameManager->ItemManager->FieldObjectHolder->AllFieldObjects()) {
@@ -69,7 +75,8 @@ void AddFarmShopAndOrders(View& view, const CoreContainer& core) {
     const Rect screen{{}, Screen::Size()};
     for (const Owned<FarmOrder>& order : farm.FarmOrderController->Orders()) {
         const Vec2 point = RectOf(order->View->Node()).ScreenPoint();
-        if (!order->View->Node().IsActiveInHierarchy() || !screen.Contains(point))
+        if (!order->View->Node().IsActiveInHierarchy() || !screen.Contains(point) ||
+            !Reaches(order->View->Node(), point))
             continue;
         for (const auto& [crop, count] : order->Conditions)
             if (const int missing = count - resources[crop].ActualCount(); missing > 0)
@@ -80,7 +87,7 @@ void AddFarmShopAndOrders(View& view, const CoreContainer& core) {
     for (const Ref<BuyPlantButton>& button : farm.BuyPlantsPanel->PlantsButtons) {
         const Vec2 point = RectOf(button->Node()).ScreenPoint();
         if (button && button->Node().IsActiveInHierarchy() && screen.Contains(point) &&
-            level >= button->Config().UnlockLevel)
+            level >= button->Config().UnlockLevel && Reaches(button->Node(), point))
             view.Items.push_back(
                 {"Seedling", fmt::format("{}", button->Config().Type), button->Config().Price, 0, FlipY(point)});
     }
@@ -95,7 +102,7 @@ void AddFarm(View& view, const CoreContainer& core) {
                                                                     {"Can", farm.MetaDragHandler->WateringCan}};
     for (const auto& [name, tool] : tools) {
         const Vec2 point = RectOf(tool->Node()).ScreenPoint();
-        if (tool->Node().IsActiveInHierarchy())
+        if (tool->Node().IsActiveInHierarchy() && Reaches(tool->Node(), point))
             view.Items.push_back({"Tool", name, 0, 0, FlipY(point)});
     }
     for (const Ref<CultureField>& cell : farm.FieldManager->CultureFields) {

@@ -103,6 +103,8 @@ public:
         }
         (*this)(name, value);
     }
+    /// The same check, for a record that reads the list's elements itself.
+    void CheckLength(std::string_view name, std::size_t most) const;
 
     /// A count, period or size from outside that means nothing below `least`, or a list of them. A smaller one fails
     /// the read; an absent one keeps its initialiser, which the record's own checks answer for.
@@ -185,7 +187,6 @@ private:
 
     const Json* Find(std::string_view name) const;
     void Expect(std::string_view name) const;
-    void CheckLength(std::string_view name, std::size_t most) const;
     [[noreturn]] static void ThrowBelow(std::string_view name, double least, std::optional<std::size_t> index);
     void Put(std::string_view name, Json value, bool isZeroWhenEmpty);
 

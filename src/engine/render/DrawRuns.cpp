@@ -1,7 +1,6 @@
 #include "engine/render/DrawRuns.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "engine/render/DrawList.h"
 
@@ -30,26 +29,18 @@ std::uint8_t PartsOf(const DrawList::Shape& shape, const DrawList::State& state)
            (masked ? Masked : 0) | (image ? Image : 0);
 }
 
-std::uint8_t FinishesOf(const Look& look) {
-    return look.Finish == engine::Finish::Plain ? 0 : 1 << int(look.Finish);
-}
-
-/// Roughly what each part adds to what a pixel costs, against a plain one; the finishes cost less when there is one.
+/// Roughly what each part adds to what a pixel costs, against a plain one.
 constexpr float PartCosts[] = {1, 1.5f, 0.5f, 0.6f, 0.6f};
-constexpr float OneFinishCost = 0.7f;
 
 float CostOf(const DrawRun& run, float area) {
     float cost = 0.4f;
     for (int part = 0; part < 5; ++part)
         cost += (run.Parts >> part & 1) * PartCosts[part];
-    if (std::has_single_bit(run.Finishes))
-        cost += OneFinishCost - PartCosts[1];
     return area * cost;
 }
 
 DrawRun Joined(const DrawRun& left, const DrawRun& right) {
-    return {left.FirstShape, right.EndShape, std::uint8_t(left.Parts | right.Parts),
-            std::uint8_t(left.Finishes | right.Finishes)};
+    return {left.FirstShape, right.EndShape, std::uint8_t(left.Parts | right.Parts)};
 }
 
 } // namespace
@@ -62,15 +53,14 @@ const std::vector<DrawRun>& RunPlanner::Plan(const DrawList& list) {
         if (state.ShapesMask)
             continue;
         const std::uint8_t parts = PartsOf(shapes[index], state);
-        const std::uint8_t finishes = FinishesOf(state.Looks);
         const Rect seen = list.BoundsOf(shapes[index]).Intersection(state.Clip);
         const float area = seen.Width() * seen.Height();
-        if (!_segments.empty() && _segments.back().Run.Parts == parts && _segments.back().Run.Finishes == finishes) {
+        if (!_segments.empty() && _segments.back().Run.Parts == parts) {
             _segments.back().Run.EndShape = index + 1;
             _segments.back().Area += area;
         } else {
             const std::size_t first = _segments.empty() ? 0 : _segments.back().Run.EndShape;
-            _segments.push_back({{first, index + 1, parts, finishes}, area, 0, true});
+            _segments.push_back({{first, index + 1, parts}, area, 0, true});
         }
     }
     if (!_segments.empty())

@@ -32,8 +32,6 @@ struct DrawRun {
     std::size_t EndShape;
     /// All that any of them needs, of ShaderParts.
     std::uint8_t Parts;
-    /// A bit for each Finish but the plain one that any of them has.
-    std::uint8_t Finishes;
 
     bool operator==(const DrawRun&) const = default;
 };

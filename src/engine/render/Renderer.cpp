@@ -1,7 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <bit>
-
 #include <fmt/format.h>
 
 #include "engine/render/backend/Batch.h"
@@ -93,8 +91,8 @@ class Renderer::Backend {
 public:
     Backend() {
         // The rest are made as they are needed; these two tell at once whether the context can run the shader.
-        Prepare(ShaderParts::Image * FinishKinds);
-        Prepare(ShaderParts::All * FinishKinds);
+        Prepare(ShaderParts::Image);
+        Prepare(ShaderParts::All);
         glEnable(GL_BLEND);
         glDisable(GL_DITHER);
 
@@ -136,7 +134,7 @@ public:
         if (shading == Shading::Writes)
             glBlendFunc(GL_ONE, GL_ONE);
         for (const Batch::Call& call : _batch.Calls)
-            Issue(call, shading == Shading::Looks ? ProgramFor(call) : shading == Shading::Floor ? Floor : Writes);
+            Issue(call, shading == Shading::Looks ? int(call.Parts) : shading == Shading::Floor ? Floor : Writes);
         return true;
     }
 
@@ -180,10 +178,8 @@ private:
                  {std::pair(ShaderParts::Field, "FIELD"), std::pair(ShaderParts::Finish, "FINISH"),
                   std::pair(ShaderParts::Grade, "GRADE"), std::pair(ShaderParts::Masked, "MASKED"),
                   std::pair(ShaderParts::Image, "IMAGE")})
-                if (index < DrawingMasks && (index / FinishKinds & part))
+                if (index < DrawingMasks && (index & part))
                     defines += fmt::format("#define {}\n", name);
-            if (index < DrawingMasks && index % FinishKinds > 0)
-                defines += fmt::format("#define ONLY_FINISH {}\n", index % FinishKinds);
             if (index == DrawingMasks)
                 defines = "#define IMAGE\n#define FIELD\n#define FINISH\n#define GRADE\n#define DRAWING_MASKS\n";
             else if (index == Floor || index == Writes)
@@ -214,14 +210,7 @@ private:
 
     /// One for each set of ShaderParts, made when it is first needed, and then the pass that draws the masks and the
     /// two ways of measuring.
-    /// The sets of parts, each for any finish and for each alone.
-    static constexpr int FinishKinds = 6;
-    enum { DrawingMasks = (ShaderParts::All + 1) * FinishKinds, Floor, Writes, ProgramCount };
-
-    static int ProgramFor(const Batch::Call& call) {
-        const int only = std::has_single_bit(call.Finishes) ? std::countr_zero(call.Finishes) : 0;
-        return call.Parts * FinishKinds + (only < FinishKinds ? only : 0);
-    }
+    enum { DrawingMasks = ShaderParts::All + 1, Floor, Writes, ProgramCount };
     std::array<std::optional<gl::Program>, ProgramCount> _programs;
     /// The pass for which each program was last told the uniforms.
     std::array<int, ProgramCount> _programPasses{};

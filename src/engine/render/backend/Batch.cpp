@@ -84,9 +84,9 @@ void Batch::Build(const DrawList& list, float pixelScale, Atlas& images, Atlas& 
         for (std::size_t index = run.FirstShape; index < run.EndShape; ++index)
             if (list.StateOf(list.Shapes()[index]).ShapesMask == masks && !_hidden[index])
                 Add(list, index, images, fields);
-        return Call{begin, Indices.size(), run.Parts, run.Finishes};
+        return Call{begin, Indices.size(), run.Parts};
     };
-    MaskCall = addRun({0, list.Shapes().size(), ShaderParts::All & ~ShaderParts::Masked, 0xff}, true);
+    MaskCall = addRun({0, list.Shapes().size(), ShaderParts::All & ~ShaderParts::Masked}, true);
     Calls.clear();
     for (const DrawRun& run : _planner.Plan(list))
         Calls.push_back(addRun(run, false));

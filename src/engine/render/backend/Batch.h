@@ -42,8 +42,6 @@ public:
         std::size_t End = 0;
         /// Of ShaderParts.
         std::uint8_t Parts = ShaderParts::All;
-        /// As DrawRun::Finishes.
-        std::uint8_t Finishes = 0xff;
 
         bool operator==(const Call&) const = default;
     };

@@ -87,13 +87,6 @@ float Bevel(float field, float lightward) {
     return (field - lightward) * 10.0 * Ramp((0.72 - field) * 5.0);
 }
 
-// A call whose shapes share one finish is built for it alone.
-#ifdef ONLY_FINISH
-#define IS_FINISH(kind) (ONLY_FINISH == int(kind))
-#else
-#define IS_FINISH(kind) (finish == kind)
-#endif
-
 vec3 Finished(vec3 art, float field, float lightward) {
     float finish = surface.w;
     float paper = clamp((Brightness(art) - 0.22) / 0.75, 0.0, 1.0);
@@ -104,21 +97,21 @@ vec3 Finished(vec3 art, float field, float lightward) {
     float glint = Wave(sheen * 2.0);
     glint *= glint * glint;
 
-    if (IS_FINISH(Cardboard)) {
+    if (finish == Cardboard) {
         vec3 kraft = vec3(0.875, 0.69, 0.455) * (0.965 + 0.055 * Wave(place.x * 15.0) - 0.07 * border);
         return mix(vec3(0.47, 0.28, 0.12), kraft, paper);
     }
-    if (IS_FINISH(Foil)) {
+    if (finish == Foil) {
         vec3 rainbow = Ramp(abs(fract(sheen + vec3(0.0, 0.333, 0.667)) * 2.0 - 1.0) * 1.3);
         vec3 foil = mix(mix(vec3(0.42, 0.5, 0.72), vec3(1.0), rainbow), vec3(1.0), 0.4 * glint + 0.25 * border);
         return mix(vec3(0.3, 0.18, 0.58), foil, paper);
     }
-    if (IS_FINISH(Gold)) {
+    if (finish == Gold) {
         vec3 gold = mix(vec3(0.97, 0.64, 0.05), vec3(1.0, 0.86, 0.22), Wave(sheen));
         gold = mix(gold, vec3(1.0, 0.98, 0.76), 0.7 * glint) + bevel * vec3(0.06, 0.12, 0.16);
         return mix(vec3(0.55, 0.27, 0.02), gold, paper);
     }
-    if (IS_FINISH(Raised)) {
+    if (finish == Raised) {
         float lit = bevel * (1.0 - border);
         float gloss = 0.12 * Ramp((place.y - 0.3 * place.x - 0.25) * 2.5);
         return mix(art * (1.0 + 0.24 * min(lit, 0.0)), vec3(1.0), 0.6 * max(lit, 0.0) * lit + gloss);

@@ -82,9 +82,8 @@ void Store::Describe(JsonFields& fields) {
     if (!fields.IsReading())
         fields("products", Products);
     // One product that cannot be read is left out, so that the shop still opens with the others.
+    fields.CheckLength("products", ConfigBounds::Entries);
     const Json::Array products = fields.ReadOnly<Json::Array>("products").value_or(Json::Array());
-    if (products.size() > ConfigBounds::Entries)
-        throw JsonError(fmt::format("More than {} elements.", ConfigBounds::Entries), "products");
     for (std::size_t index = 0; const Json& product : products) {
         try {
             Products.push_back(FromJson<Product>(product));

@@ -70,6 +70,11 @@ void BaseOfferController::Activate() {
     const int levels = _levelsProvider->CompletedUniqLevelsCount();
     if (levels < params.LevelIndexShowed || !params.Active || !CanActivate())
         return;
+    // Its run waits for a catalogue that holds its products, rather than spend its time on a bare panel.
+    if (!OfferPopup->HasOffer(_purchaseService->AllRecognizedProducts())) {
+        Logger::ErrorBy(*this, fmt::format("{} has no product in the catalogue, so it stays off", EnumName(OfferType)));
+        return;
+    }
     StartTimerActivation();
     if (CurrentActivity->GetCurrentState() == WaitActivityWrapState::Completed) {
         OfferButton->Close();

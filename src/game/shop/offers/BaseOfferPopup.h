@@ -18,6 +18,8 @@ public:
     void Open(Action onOpen = {}) override;
     /// The whole catalogue, which may still be empty.
     virtual void UpdateOffer(std::span<const RecognizedProduct>) {}
+    /// Whether the catalogue holds what it shows. Without that the offer stays off, so that it opens on no bare panel.
+    virtual bool HasOffer(std::span<const RecognizedProduct>) const { return true; }
     /// Closes it with no callback, when the offer's timer ends.
     void CloseWrapper() { Close(); }
 

@@ -33,6 +33,11 @@ void CardOfferPopup::UpdateOffer(std::span<const RecognizedProduct> products) {
     RefreshCards();
 }
 
+bool CardOfferPopup::HasOffer(std::span<const RecognizedProduct> products) const {
+    return std::ranges::any_of(
+        products, [this](const RecognizedProduct& product) { return product.ContentType == _contentType; });
+}
+
 void CardOfferPopup::RefreshCards() {
     std::vector<Ref<BaseShopCard>> available = Cards;
     for (const RecognizedProduct& product : _products) {

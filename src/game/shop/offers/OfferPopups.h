@@ -18,6 +18,7 @@ class CellResource;
 class CardOfferPopup : public BaseOfferPopup {
 public:
     void UpdateOffer(std::span<const RecognizedProduct> products) override;
+    bool HasOffer(std::span<const RecognizedProduct> products) const override;
     void Open(Action onOpen = {}) override;
     void Update() override;
 
