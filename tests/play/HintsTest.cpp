@@ -49,7 +49,8 @@ TEST_F(HintsTest, TheDeliverysHandComesBeforeTheIdleHint) {
     Player.Wait(1);
     Player.Press("Free skip");
     Player.Wait(1);
-    const drive::SeenButton* open = Player.See().Button("Delivery action");
+    const drive::View before = Player.See();
+    const drive::SeenButton* open = before.Button("Delivery action");
     ASSERT_TRUE(open);
 
     EXPECT_EQ(MostHandsOver(20), 1);
