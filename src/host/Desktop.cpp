@@ -28,12 +28,6 @@ constexpr int BackgroundPollMilliseconds = 250;
 /// How often a verbose game reports what its frames cost.
 constexpr double FrameReportSeconds = 5;
 
-double ProcessSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
 std::string UsualDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
         return std::string(data) + "/stickleback";
@@ -186,6 +180,12 @@ private:
 };
 
 } // namespace
+
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
 
 void PlayOnDesktop(Options options, std::optional<Application> other) {
     if (options.DataFolder.empty())

@@ -9,4 +9,8 @@ namespace host {
 /// cannot start, or cannot save at the end.
 void PlayOnDesktop(Options options, std::optional<engine::Application> other = {});
 
+/// Processor seconds that the whole process has used, all its threads together: what its work cost, however busy the
+/// machine is with other things.
+double ProcessSeconds();
+
 } // namespace host

@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
-#include <ctime>
 
 #include "bench/FullBoard.h"
 #include "engine/base/Screen.h"
 #include "engine/render/Renderer.h"
 #include "game/board/levels/LevelSceneParametres.h"
+#include "host/Desktop.h"
 #include "host/Window.h"
 #include "host/native/NativeSettings.h"
 
@@ -16,12 +16,6 @@ using namespace engine;
 /// Each figure is the least over this many rounds of this many frames, since the machine's noise only ever adds.
 constexpr int Rounds = 4;
 constexpr int FramesPerRound = 3;
-
-double ProcessSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
 
 /// The frame that a screen shows once it has settled, drawn again and again at the logical size, with its looks and as
 /// its floor, in turns. Under software GL on one thread (LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=0) the processor time
@@ -50,11 +44,11 @@ void Pixels(benchmark::State& state, void (*reach)(FullBoard& board)) {
         renderer.Measure(list, size, Shading::Looks);
         for (int round = 0; round < Rounds; ++round) {
             for (const Shading shading : {Shading::Looks, Shading::Floor}) {
-                const double start = ProcessSeconds();
+                const double start = host::ProcessSeconds();
                 for (int frame = 0; frame < FramesPerRound; ++frame)
                     renderer.Measure(list, size, shading);
                 double& least = shading == Shading::Looks ? looks : floor;
-                least = std::min(least, (ProcessSeconds() - start) / FramesPerRound);
+                least = std::min(least, (host::ProcessSeconds() - start) / FramesPerRound);
             }
         }
     }
