@@ -129,23 +129,25 @@ TEST_F(TouchTest, ATapOnAPopupOverTheBoardsItemsTouchesNoneOfThem) {
     }
 }
 
-// With the upper rope whole, the pile lies high on it, beside the columns of side buttons: none of it may lie behind
-// them, on the short screen or the tall one.
-TEST_F(TouchTest, OnARopeLevelThePileStaysClearOfTheSideButtons) {
+// With the upper rope whole the pile lies high on it, between the columns of side buttons and up toward the boosters.
+// However quickly and often the card is tapped, none of it may lie behind a button, on the short screen or the tall
+// one: what would not fit waits on the card.
+TEST_F(TouchTest, OnARopeLevelThePileStaysClearOfTheHud) {
     // A new game at each size: the level's ropes are spawned once in a play-through.
     Player.Kill();
     for (const int height : {1920, 2400}) {
         drive::Driver player{{.Host = {.Remote = "everything-on", .Size = {1080, height}, .Notch = height > 1920}}};
-        drive::RelaunchWithLevelsCompleted(player, 22);
+        drive::RelaunchWithLevelsCompleted(
+            player, 22, [](CoreProperties& save) { save.DevCheatsProperties.IsCardReloadsDisabled = true; });
         ASSERT_EQ(Core().GameManager->ItemManager->FieldObjectHolder->MaxCountStickersInField(), 30)
             << "The upper rope is whole";
-        for (int tap = 0; tap < 10; ++tap) {
+        for (int tap = 0; tap < 30; ++tap) {
             const drive::View view = player.See();
             const auto card = std::ranges::find_if(
                 view.Buttons, [](const drive::SeenButton& button) { return button.Name.starts_with("Card "); });
             ASSERT_NE(card, view.Buttons.end());
             player.Tap(card->Centre);
-            player.Wait(0.4);
+            player.Wait(0.25);
         }
         player.Wait(4);
 
@@ -164,9 +166,9 @@ TEST_F(TouchTest, OnARopeLevelThePileStaysClearOfTheSideButtons) {
             for (const Rect& column : columns)
                 EXPECT_FALSE(column.Contains(point)) << "A sticker lies behind a side button, " << height << " high";
             const Ref<SceneNode> front = Pointers::UiAt(point);
-            EXPECT_FALSE(front && front->IsChildOf(*sides)) << "A side button covers a sticker, " << height << " high";
+            EXPECT_FALSE(front) << "The HUD's " << front->Name() << " covers a sticker, " << height << " high";
         }
-        EXPECT_EQ(stickers, 10) << height;
+        EXPECT_GE(stickers, 6) << "The card gives what there is room for, " << height << " high";
         EXPECT_EQ(player.Errors(), 0);
     }
 }

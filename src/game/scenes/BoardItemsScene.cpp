@@ -7,6 +7,7 @@
 #include "game/board/bubbles/BlockedBubblePopup.h"
 #include "game/board/bubbles/BubbleManager.h"
 #include "game/board/effects/Bursts.h"
+#include "game/board/geometry/BordersController.h"
 #include "game/board/items/FieldObjectDatabase.h"
 #include "game/board/popups/StickerSelectorController.h"
 #include "game/board/rewards/LootboxPopup.h"
@@ -80,6 +81,7 @@ void BuildBoosters(GameScene& scene) {
     auto& buttons = scene.Hud.Place<BoosterButtonsManager>();
     scene.Holder.BoosterButtonsManager = buttons;
     scene.Holder.OtherPanels.push_back(buttons.Node());
+    scene.Game.BordersController->KeepBelow(RectOf(*buttons.BackgroundImage));
     ItemVisualSpawner& payout = *scene.Holder.ItemVisualSpawner;
     using enum ItemResourceType;
     for (const ItemResourceType type : {PowerBooster, AutoMergeBooster, TimeSkipBooster})

@@ -11,6 +11,8 @@
 #include "game/board/items/FieldObjectDatabase.h"
 #include "game/board/items/FieldObjectHolder.h"
 #include "game/board/items/ItemManager.h"
+#include "game/common/hud/TopHeaderPanel.h"
+#include "game/common/hud/UIHolder.h"
 #include "game/scenes/GameScene.h"
 
 namespace game {
@@ -44,6 +46,7 @@ void BuildBoard(GameScene& scene) {
         game.BordersController->KeepClearOf(RectOf(column->Node()), true);
     for (const Ui* column : {&scene.RightButtons, &scene.RightInnerButtons})
         game.BordersController->KeepClearOf(RectOf(column->Node()), false);
+    game.BordersController->KeepBelow(RectOf(*scene.Holder.TopHeaderPanel->ResourcesPanel));
     game.BlinkController = board.AddChild("Blinks").Add<BlinkController>();
     game.PositionHelper = scene.AddManager<PositionHelper>();
     game.PositionHelper->SpawnHeight = camera.ViewportToWorld({0, 1}).y + SpawnClearance;

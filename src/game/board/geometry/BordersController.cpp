@@ -2,10 +2,12 @@
 
 #include "engine/base/Screen.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/hud/GamePanel.h"
+#include "game/board/items/FieldObject.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/widgets/UIBoxColliderSync.h"
 #include "game/core/roots/CoreContainer.h"
@@ -22,6 +24,15 @@ constexpr float RoofSlope = 1.2f;
 constexpr float ColumnOverhang = 3;
 /// As slippery as the walls, so that nothing hangs on a column's side.
 constexpr float ColumnFriction = 0.05f;
+/// World units from the centre of the highest object at rest up to the brim, below which the pile is full: half a
+/// sticker and a little more.
+constexpr float BrimClearance = 1.8f;
+/// World units that each object still falling in, or flying to the pile, will add to its height: between the columns
+/// the pile grows by about half a sticker with each.
+constexpr float ComingRise = 0.6f;
+/// World units a second: slower than this, an object lies on the pile. What falls in from above the screen passes the
+/// brim several times as fast.
+constexpr float RestingSpeed = 2;
 
 } // namespace
 
@@ -39,12 +50,49 @@ void BordersController::KeepClearOf(RectTransform& column, bool onLeft) {
     _columns.push_back({column, onLeft, collider, {}});
 }
 
+void BordersController::KeepBelow(RectTransform& row) {
+    _rows.push_back(row);
+}
+
+bool BordersController::IsPileAtTheBrim(std::span<const Ref<FieldObject>> objects) const {
+    if (!_brim)
+        return false;
+    // Ropes and what hangs on them stay where they are hung; what the screen hides is not in the pile.
+    const auto inPile = [](const Ref<FieldObject>& object) {
+        return object && object->Rigidbody2D() && object->Node().IsActiveInHierarchy() &&
+               object->ItemType != ItemType::Rope && object->ItemType != ItemType::LockedStickerRope;
+    };
+    // What has just come in above the screen starts its fall at rest.
+    const auto resting = [this](const FieldObject& object) {
+        const Rigidbody& body = *object.Rigidbody2D();
+        return body.IsSimulated() && glm::length(body.Velocity()) < RestingSpeed && object.Position().y < _screenTop;
+    };
+    std::optional<float> top;
+    for (const Ref<FieldObject>& object : objects)
+        if (inPile(object) && resting(*object))
+            top = std::max(top.value_or(object->Position().y), object->Position().y);
+    if (!top)
+        return false;
+    // What is on its way down, or flying to the pile, will lie on top of it.
+    const auto coming = std::ranges::count_if(objects, [&](const Ref<FieldObject>& object) {
+        return inPile(object) && !resting(*object) && object->Position().y > *top;
+    });
+    return *top + static_cast<float>(coming) * ComingRise > *_brim - BrimClearance;
+}
+
 // A column stands from its foot to its top with a roof that falls toward the middle of the screen, steeply enough that
 // whatever lands on it slides off into the open. A column that is not shown, as on the event board, is no wall.
 void BordersController::LateUpdate() {
     if (!_camera)
         return;
     const Rect screen{{}, Screen::Size()};
+    _brim.reset();
+    _screenTop = _camera->ScreenToWorld({screen.Center().x, screen.Max.y}).y;
+    for (const Ref<RectTransform>& row : _rows)
+        if (row && row->Node().IsActiveInHierarchy()) {
+            const float bottom = _camera->ScreenToWorld({screen.Center().x, row->ScreenRect().Min.y}).y;
+            _brim = std::min(_brim.value_or(bottom), bottom);
+        }
     for (Column& column : _columns) {
         const Rect rect = column.Rect ? column.Rect->ScreenRect() : Rect{};
         Rect covered;

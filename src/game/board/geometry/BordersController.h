@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "engine/base/Color.h"
 #include "engine/scene/SceneNode.h"
 #include "game/Prelude.h"
@@ -15,17 +18,24 @@ class SpriteRenderer;
 namespace game {
 
 class CoreContainer;
+class FieldObject;
 
 /// The well that the pile lies in: walls at the screen's edges, a floor on the card tray, and the wallpaper behind.
 /// Its own node holds only the look, so that a screen which hides it, as the pack scene does, keeps the pile in place.
 /// The columns of side buttons stand in the well as walls too, roofed so that what falls on them slides off, so that
-/// no sticker lies behind a button where a finger cannot take it.
+/// no sticker lies behind a button where a finger cannot take it. Rows of buttons across the top are the well's brim:
+/// the board takes nothing new while its pile reaches up to them.
 class BordersController final : public Component {
 public:
     void Init(CoreContainer& core);
     /// Keeps the pile out of a column of HUD buttons at one side of the screen, and out of the room between it and the
     /// screen's edge.
     void KeepClearOf(RectTransform& column, bool onLeft);
+    /// Keeps the pile below a row of HUD buttons at the top of the screen, while the row is shown.
+    void KeepBelow(RectTransform& row);
+    /// Whether the pile that the objects make has grown so high that what comes in next would lie behind a row of
+    /// buttons at the top: the highest of them at rest, and for each still falling or flying onto it a little more.
+    bool IsPileAtTheBrim(std::span<const Ref<FieldObject>> objects) const;
     /// The point moved sideways out of the columns of buttons, when it is in one or closer to it than `clearance`.
     Vec3 ClearOfColumns(Vec3 point, float clearance) const;
     void LateUpdate() override;
@@ -56,6 +66,10 @@ private:
     Ref<SpriteRenderer> _backgroundSpriteRenderer;
     Ref<SceneNode> _walls;
     std::vector<Column> _columns;
+    std::vector<Ref<RectTransform>> _rows;
+    /// The world y of the lowest row at the top; none while no row is shown.
+    std::optional<float> _brim;
+    float _screenTop = 0;
     Color _eventColor;
     Ref<Camera> _camera;
 };

@@ -19,8 +19,9 @@ public:
     int MaxCountStickersInField() const { return _maxStickersInField; }
     /// Below 0 on a board that is over its maximum.
     int CountStickersToMaxField() const;
-    /// Every kind of object counts.
-    bool IsMaxStickersInField() const { return CountFieldObjects() >= _maxStickersInField; }
+    /// Every kind of object counts. A board whose pile has grown up to the buttons at the top is full too, however
+    /// few objects it holds.
+    bool IsMaxStickersInField() const { return CountFieldObjects() >= _maxStickersInField || IsPileAtTheBrim(); }
     virtual void SetMaxStickersInField(int count) { _maxStickersInField = count; }
 
     /// Takes it even on a full board.
@@ -50,6 +51,7 @@ public:
 
 protected:
     virtual void SaveAllFieldObjects() = 0;
+    virtual bool IsPileAtTheBrim() const { return false; }
 
     Ref<CoreContainer> _coreContainer;
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Numeric.h"
 #include "game/board/bubbles/Bubble.h"
+#include "game/board/geometry/BordersController.h"
 #include "game/board/items/Sticker.h"
 #include "game/board/levels/LevelSceneParametres.h"
 #include "game/board/rewards/LootBox.h"
@@ -9,6 +10,7 @@
 #include "game/board/stones/StoneItem.h"
 #include "game/core/logging/Logger.h"
 #include "game/core/roots/CoreContainer.h"
+#include "game/core/roots/GameManager.h"
 #include "game/core/save/CoreProperties.h"
 #include "game/sdk/YebKit.h"
 
@@ -135,6 +137,13 @@ void FieldObjectHolder::RemoveAllPuzzleItem() {
     DestroyAll(GetPuzzleItemsOnScene());
     for (const Ref<RewardedVideoItem>& item : GetRVItemsOnScene(ItemResourceType::PuzzleItem))
         item->DestroyBubble();
+}
+
+bool FieldObjectHolder::IsPileAtTheBrim() const {
+    if (!_coreContainer || !_coreContainer->GameManager)
+        return false;
+    const Ref<BordersController>& borders = _coreContainer->GameManager->BordersController;
+    return borders && borders->IsPileAtTheBrim(AllFieldObjects());
 }
 
 void FieldObjectHolder::SaveAllFieldObjects() {

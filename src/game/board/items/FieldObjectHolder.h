@@ -51,6 +51,7 @@ public:
 
 private:
     void SaveAllFieldObjects() override;
+    bool IsPileAtTheBrim() const override;
     static void Save(const FieldObject& object, GameFieldProperties& field);
 
     std::vector<StickerProperties> _awaitingLevel;
