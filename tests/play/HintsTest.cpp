@@ -59,4 +59,23 @@ TEST_F(HintsTest, TheDeliverysHandComesBeforeTheIdleHint) {
     EXPECT_TRUE((drive::Box{view.Hands.front().Tip, {}}).Meets(*open)) << "It points at OPEN";
 }
 
+// A window over the button that a hand points at takes the tap that the hand asks for: the hand waits until the window
+// has gone, whether it is a dimmed popup or a window that fills the screen.
+TEST_F(HintsTest, AHandWaitsWhileAWindowCoversWhatItPointsAt) {
+    drive::RelaunchWithLevelsCompleted(Player, 6);
+    for (const char* window : {"Settings", "Shop"}) {
+        ASSERT_EQ(MostHandsOver(2), 1) << "The album's hand, before " << window;
+        Player.Press(window);
+        ASSERT_FALSE(Player.See().Windows.empty()) << window;
+        EXPECT_EQ(MostHandsOver(2), 0) << window;
+        if (Player.See().Button("Close"))
+            Player.Press("Close");
+        else
+            Player.Key("Escape");
+        Player.Wait(1);
+        ASSERT_TRUE(Player.See().Windows.empty()) << window;
+    }
+    EXPECT_EQ(MostHandsOver(2), 1) << "The hand comes back";
+}
+
 } // namespace

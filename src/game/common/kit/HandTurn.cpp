@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/base/Global.h"
+#include "engine/base/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Pointers.h"
 
 namespace game {
 namespace {
@@ -19,6 +21,17 @@ HandsOut& Hands() {
 
 enum Rank { IdleHint, Lesson, InWindow };
 
+/// How often the hand with the turn looks whether a window has come over what it points at: a hit test of the whole
+/// interface is too dear for every frame, and a tenth of a second is too short to be seen.
+constexpr std::int64_t CoverCheckFrames = 6;
+
+const SceneNode* CatchingFaceOf(const SceneNode* node) {
+    for (; node; node = node->Parent())
+        if (const auto* group = node->Find<CanvasGroup>(); group && group->IsEnabled() && group->CatchesTouches)
+            return node;
+    return nullptr;
+}
+
 } // namespace
 
 std::span<const Ref<HandTurn>> HandTurn::Out() {
@@ -31,10 +44,17 @@ bool HandTurn::IsInsideAnother() const {
 }
 
 int HandTurn::Rank() const {
-    for (const SceneNode* node = &Node(); node; node = node->Parent())
-        if (const auto* group = node->Find<CanvasGroup>(); group && group->IsEnabled() && group->CatchesTouches)
-            return InWindow;
+    if (CatchingFaceOf(&Node()))
+        return InWindow;
     return IsIdleHint ? IdleHint : Lesson;
+}
+
+// A window that lies over the fingertip takes the touch that the hand asks for, so the hand points at nothing that
+// the player can reach.
+bool HandTurn::IsCovered() const {
+    const Ref<SceneNode> front = Pointers::UiAt(ScreenPointOf(Node()));
+    const SceneNode* face = front ? CatchingFaceOf(&*front) : nullptr;
+    return face && !Node().IsChildOf(*face);
 }
 
 bool HandTurn::HasTurn() const {
@@ -55,6 +75,7 @@ void HandTurn::OnEnable() {
     if (IsInsideAnother())
         return;
     _outSince = ++Hands().Count;
+    _justOut = true;
     std::erase_if(Hands().Out, [](const Ref<HandTurn>& hand) { return !hand; });
     Hands().Out.push_back(*this);
     LateUpdate();
@@ -66,8 +87,15 @@ void HandTurn::OnDisable() {
 }
 
 void HandTurn::LateUpdate() {
-    if (_outSince != 0)
-        Node().FindOrAdd<CanvasGroup>().SetAlpha(HasTurn() ? 1.0f : 0.0f);
+    if (_outSince == 0)
+        return;
+    const bool turn = HasTurn();
+    if (!turn)
+        _covered = false;
+    else if (Time::Frame() % CoverCheckFrames == 0 || _justOut)
+        _covered = IsCovered();
+    _justOut = false;
+    Node().FindOrAdd<CanvasGroup>().SetAlpha(turn && !_covered ? 1.0f : 0.0f);
 }
 
 } // namespace game

@@ -11,7 +11,8 @@ namespace game {
 /// Gives the pointing hands turns, so that a player is never shown two at once: of the hands that are out, only the one
 /// whose turn it is can be seen, and the rest wait, invisible, where their features put them. A hand in an open window
 /// comes first, since the window lies over all else; an idle hint comes last, since it only suggests; among equals the
-/// hand that came out first keeps the turn until it goes.
+/// hand that came out first keeps the turn until it goes. A hand whose fingertip a window covers waits too, since the
+/// window takes the touch that it asks for.
 class HandTurn final : public Component {
 public:
     /// It only suggests something to do, and gives way to any other hand.
@@ -31,8 +32,11 @@ private:
     int Rank() const;
     /// A hand inside another's turn goes with it.
     bool IsInsideAnother() const;
+    bool IsCovered() const;
 
     std::uint64_t _outSince = 0;
+    bool _covered = false;
+    bool _justOut = false;
 };
 
 } // namespace game
