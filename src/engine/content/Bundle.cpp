@@ -107,6 +107,8 @@ void Bundle::MakeSprites(SpriteRecords& records) {
         SpriteRecords read;
         if (records.empty()) {
             const Json list = Json::Parse(*text);
+            // The list is kept for as long as the game runs, so it takes no more room than its records.
+            read.reserve(list.AsObject().size());
             for (const auto& [name, entry] : list.AsObject()) {
                 place = name;
                 read.push_back(RecordOf(name, entry));

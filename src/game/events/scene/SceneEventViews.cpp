@@ -182,7 +182,8 @@ void EventBattlePassUI::SetupEvent(BattlePassEventController& pass, const Level&
     _currentLevelText->SetText(fmt::format("{}", pass.CurrentLevel() + 1));
     _completedPanel->SetActive(pass.Completed());
     _progressPanel->SetActive(!pass.Completed());
-    SetupRewards();
+    if (OpenedOrOpening(GetPopUpState()))
+        SetupRewards();
     ShowProgress(*_levelProgressSlider, *_levelProgressText, pass.GetLevelProgress());
     _initialized = true;
 
@@ -193,6 +194,14 @@ void EventBattlePassUI::SetupEvent(BattlePassEventController& pass, const Level&
         tutorial = 2;
         _getRewardTutorial->SetActive(false);
     }
+}
+
+// The rows are built when the window opens: a row a level reached and ten more, kept for a window that most boards
+// never open, would grow with every level of the pass.
+void EventBattlePassUI::Open(Action onOpen) {
+    if (_pass)
+        SetupRewards();
+    OverlayWindow::Open(std::move(onOpen));
 }
 
 void EventBattlePassUI::SetupRewards() {

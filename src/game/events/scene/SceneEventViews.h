@@ -104,6 +104,7 @@ public:
 
     void Init(CoreContainer& core);
     void SetupEvent(BattlePassEventController& pass, const Level& level);
+    void Open(Action onOpen = {}) override;
 
     void Update() override;
 
