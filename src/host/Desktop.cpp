@@ -76,13 +76,15 @@ private:
     void Frame() {
         const double now = _clock.Monotonic();
         _game->Frame(now - std::exchange(_lastFrame, now));
-        // A frame like the last is neither drawn nor shown again, though it is still paced.
+        // A frame like the last is neither drawn nor shown again, though it is still paced; one that differs is drawn
+        // again only where it does.
         bool drawn = false;
         Guarded([&] { drawn = _renderer.Render(_game->Loop().LastDrawList(), _window.Viewport()); });
         if (drawn)
             _window.Present();
         ++_frames;
         _drawnFrames += drawn;
+        _redrawn += _renderer.RedrawnShare();
         KeepToFrameCap();
         if (_reporting)
             Report();
@@ -94,10 +96,13 @@ private:
         if (now - _lastReport.Wall < FrameReportSeconds)
             return;
         const double processor = ProcessSeconds();
-        Log::Info(fmt::format("Frames: {} in {:.3f} s, with {:.3f} s of processor time; {} drawn", _frames,
-                              now - _lastReport.Wall, processor - _lastReport.Processor, _drawnFrames));
+        Log::Info(fmt::format("Frames: {} in {:.3f} s, with {:.3f} s of processor time; {} drawn, {:.1f} % of the "
+                              "window in each on average",
+                              _frames, now - _lastReport.Wall, processor - _lastReport.Processor, _drawnFrames,
+                              100 * _redrawn / std::max(_frames, 1)));
         _lastReport = {now, processor};
         _frames = _drawnFrames = 0;
+        _redrawn = 0;
     }
 
     // Frames are due on a fixed beat. One that is late does not wait, so this never fights the display's own beat.
@@ -183,6 +188,8 @@ private:
     } _lastReport;
     int _frames = 0;
     int _drawnFrames = 0;
+    /// The shares of the window that the frames drew, added up.
+    double _redrawn = 0;
 };
 
 } // namespace

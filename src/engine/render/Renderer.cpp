@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/backend/Batch.h"
+#include "engine/render/backend/Damage.h"
 #include "engine/render/backend/Gl.h"
 #include "engine/render/backend/Shaders.h"
 
@@ -28,52 +29,14 @@ struct Sheets {
     Atlas Contents;
 };
 
-/// What the window shows: the last frame drawn into it, as triangles and all that the shader is told besides.
-class Shown {
-public:
-    /// Gives false when the frame is the one shown already, and otherwise remembers it.
-    bool Update(const Batch& batch, const DrawList& list, Viewport viewport, std::uint64_t uploads) {
-        // Only metals move with the clock.
-        const bool shimmers = std::ranges::any_of(batch.Vertices, [](const ShadedVertex& vertex) {
-            return vertex.Surface.w == int(Finish::Foil) || vertex.Surface.w == int(Finish::Gold);
-        });
-        const Uniforms uniforms{list.ScreenSize(), viewport.Origin, viewport.Size,
-                                shimmers ? float(std::fmod(list.Time() / ShimmerSeconds, 1)) : 0, uploads};
-        const auto same = [](const auto& a, const auto& b) {
-            return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
-        };
-        if (_valid && uniforms == _uniforms && same(batch.Vertices, _vertices) && same(batch.Indices, _indices) &&
-            batch.Calls == _calls && batch.MaskCall == _maskCall)
-            return false;
-        _valid = true;
-        _uniforms = uniforms;
-        _vertices.assign(batch.Vertices.begin(), batch.Vertices.end());
-        _indices.assign(batch.Indices.begin(), batch.Indices.end());
-        _calls.assign(batch.Calls.begin(), batch.Calls.end());
-        _maskCall = batch.MaskCall;
-        return true;
-    }
+/// Whatever the window shows apart from its draw list: anything else that a frame's pixels depend on.
+struct Surroundings {
+    Vec2i Origin;
+    Vec2i Size;
+    /// Images brought into the atlas so far, which may have gone where others were.
+    std::uint64_t Uploads = 0;
 
-    void Forget() { _valid = false; }
-
-private:
-    struct Uniforms {
-        Vec2 ScreenSize;
-        Vec2i Origin;
-        Vec2i Size;
-        float Shimmer;
-        /// Images brought into the atlas so far, which may have gone where others were.
-        std::uint64_t Uploads;
-
-        bool operator==(const Uniforms&) const = default;
-    };
-
-    bool _valid = false;
-    Uniforms _uniforms{};
-    std::vector<ShadedVertex> _vertices;
-    std::vector<std::uint32_t> _indices;
-    std::vector<Batch::Call> _calls;
-    Batch::Call _maskCall;
+    bool operator==(const Surroundings&) const = default;
 };
 
 template <class T>
@@ -114,9 +77,22 @@ public:
         if (viewport.Size.x <= 0 || viewport.Size.y <= 0)
             return true;
         _batch.Build(list, viewport.Size.x / list.ScreenSize().x, _images.Contents, _fields.Contents);
-        if (framebuffer == 0 &&
-            !_shown.Update(_batch, list, viewport, _images.Storage.Uploads() + _fields.Storage.Uploads()))
-            return false;
+        const bool window = framebuffer == 0;
+        std::span<const Rect> patches;
+        if (window) {
+            const Surroundings now{viewport.Origin, viewport.Size,
+                                   _images.Storage.Uploads() + _fields.Storage.Uploads()};
+            const bool moved = std::exchange(_surroundings, now) != now;
+            const bool fresh = !_canvas || _canvas->Size() != viewport.Size;
+            if (fresh)
+                _canvas.emplace(SpareUnit, viewport.Size);
+            patches = _damage.Update(list, fresh || moved);
+            RedrawnShare = 0;
+            if (patches.empty())
+                return false;
+            framebuffer = _canvas->Framebuffer();
+            viewport.Origin = {};
+        }
         for (const Sprite& sprite : list.Prefetches()) {
             if (sprite.Data().Image)
                 _images.Contents.Prefetch(*sprite.Data().Image);
@@ -133,12 +109,33 @@ public:
         BeginPass(list, framebuffer, viewport, false);
         if (shading == Shading::Writes)
             glBlendFunc(GL_ONE, GL_ONE);
-        for (const Batch::Call& call : _batch.Calls)
-            Issue(call, shading == Shading::Looks ? int(call.Parts) : shading == Shading::Floor ? Floor : Writes);
+        if (!window) {
+            glClear(GL_COLOR_BUFFER_BIT);
+            IssueAll(shading);
+            return true;
+        }
+        // Only the damage is drawn again, each patch cleared and drawn whole within its scissor.
+        const Vec2 scale = Vec2(viewport.Size) / list.ScreenSize();
+        glEnable(GL_SCISSOR_TEST);
+        for (const Rect& patch : patches) {
+            const Vec2i from = glm::clamp(Vec2i(glm::floor(patch.Min * scale)), Vec2i(0), viewport.Size);
+            const Vec2i to = glm::clamp(Vec2i(glm::ceil(patch.Max * scale)), Vec2i(0), viewport.Size);
+            if (to.x <= from.x || to.y <= from.y)
+                continue;
+            glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+            glClear(GL_COLOR_BUFFER_BIT);
+            IssueAll(shading);
+            RedrawnShare += double(to.x - from.x) * (to.y - from.y) / (double(viewport.Size.x) * viewport.Size.y);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        Show();
         return true;
     }
 
-    void Forget() { _shown.Forget(); }
+    void Forget() { _damage.Forget(); }
+
+    /// What the window shows, as Capture gives it.
+    Bitmap Showing() const { return _canvas ? _canvas->Read() : Bitmap(); }
 
     /// Kept from one measurement to the next, as a window's own buffer is.
     const gl::Target& MeasuringTarget(Vec2i size) {
@@ -149,6 +146,7 @@ public:
 
     Decoder Decodes;
     int DrawCalls = 0;
+    double RedrawnShare = 0;
 
 private:
     /// Each mask's coverage goes into one channel of a texture as large as the viewport.
@@ -157,6 +155,7 @@ private:
             _masks.emplace(SpareUnit, size);
         gl::BindTexture(MaskUnit, GL_TEXTURE_2D, _noMasks.GetTexture());
         BeginPass(list, _masks->Framebuffer(), {{}, size}, true);
+        glClear(GL_COLOR_BUFFER_BIT);
         Issue(_batch.MaskCall, DrawingMasks);
     }
 
@@ -168,7 +167,21 @@ private:
         glViewport(origin.x, origin.y, size.x, size.y);
         glBlendFunc(GL_ONE, masks ? GL_ONE_MINUS_SRC_COLOR : GL_ONE_MINUS_SRC_ALPHA);
         glClearColor(0, 0, 0, masks ? 0 : 1);
+    }
+
+    void IssueAll(Shading shading) {
+        for (const Batch::Call& call : _batch.Calls)
+            Issue(call, shading == Shading::Looks ? int(call.Parts) : shading == Shading::Floor ? Floor : Writes);
+    }
+
+    /// Copies the canvas into the window, which is black round it.
+    void Show() {
+        const Vec2i origin = _surroundings.Origin, size = _surroundings.Size;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _canvas->Framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glClear(GL_COLOR_BUFFER_BIT);
+        glBlitFramebuffer(0, 0, size.x, size.y, origin.x, origin.y, origin.x + size.x, origin.y + size.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
 
     const gl::Program& Prepare(int index) {
@@ -177,11 +190,13 @@ private:
             for (const auto& [part, name] :
                  {std::pair(ShaderParts::Field, "FIELD"), std::pair(ShaderParts::Finish, "FINISH"),
                   std::pair(ShaderParts::Grade, "GRADE"), std::pair(ShaderParts::Masked, "MASKED"),
-                  std::pair(ShaderParts::Image, "IMAGE")})
+                  std::pair(ShaderParts::Image, "IMAGE"), std::pair(ShaderParts::Relief, "RELIEF"),
+                  std::pair(ShaderParts::Clipped, "CLIPPED"), std::pair(ShaderParts::Tone, "TONE")})
                 if (index < DrawingMasks && (index & part))
                     defines += fmt::format("#define {}\n", name);
             if (index == DrawingMasks)
-                defines = "#define IMAGE\n#define FIELD\n#define FINISH\n#define GRADE\n#define DRAWING_MASKS\n";
+                defines = "#define IMAGE\n#define FIELD\n#define FINISH\n#define RELIEF\n#define GRADE\n"
+                          "#define CLIPPED\n#define DRAWING_MASKS\n";
             else if (index == Floor || index == Writes)
                 defines = index == Floor ? "#define FLOOR\n" : "#define WRITES\n";
             const gl::Program& program =
@@ -229,8 +244,11 @@ private:
     gl::Target _noMasks{SpareUnit, Vec2i(1)};
     std::optional<gl::Target> _masks;
     std::optional<gl::Target> _measuring;
+    /// What the window shows, kept from frame to frame so that a frame need draw only where it differs.
+    std::optional<gl::Target> _canvas;
+    Surroundings _surroundings;
+    Damage _damage;
     Batch _batch;
-    Shown _shown;
 };
 
 Renderer::Renderer() : _backend(std::make_unique<Backend>()) {}
@@ -264,6 +282,14 @@ double Renderer::Measure(const DrawList& list, Vec2i size, Shading shading) {
     for (std::size_t i = 0; i < counts.Pixels.size(); i += counts.Channels)
         writes += counts.Pixels[i];
     return writes / (double(size.x) * size.y);
+}
+
+Bitmap Renderer::Showing() const {
+    return _backend->Showing();
+}
+
+double Renderer::RedrawnShare() const {
+    return _backend->RedrawnShare;
 }
 
 int Renderer::DrawCalls() const {

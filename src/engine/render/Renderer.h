@@ -32,8 +32,10 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Draws into the window, which is black outside the viewport. Waits for any image that is not decoded yet. When
-    /// the window already shows this very frame it draws nothing and gives false, and the host need not present it.
+    /// Draws into the window, which is black outside the viewport. Waits for any image that is not decoded yet. The
+    /// frame is drawn into a canvas that is kept from frame to frame and then copied into the window, and only where it
+    /// differs from the frame on show is it drawn again. When the window already shows this very frame it draws
+    /// nothing and gives false, and the host need not present it.
     bool Render(const DrawList& list, Viewport viewport);
     /// The window no longer shows what was drawn last, as when it has been uncovered or resized.
     void Forget();
@@ -43,6 +45,11 @@ public:
     /// Draws off the screen as `shading` says and waits until the device is done. Under Shading::Writes it gives how
     /// many times a pixel is written on average, and otherwise 0.
     double Measure(const DrawList& list, Vec2i size, Shading shading);
+
+    /// What the window shows, at the viewport's size, as Capture gives it; empty before the first frame.
+    Bitmap Showing() const;
+    /// How much of the viewport the last call of Render drew again, from 0 to 1.
+    double RedrawnShare() const;
 
     /// How many draw calls the last frame took, and how many images have been decoded so far.
     int DrawCalls() const;

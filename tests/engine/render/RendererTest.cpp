@@ -181,6 +181,73 @@ TEST_F(RendererTest, AFrameLikeTheOneShownIsNotDrawnAgain) {
     EXPECT_TRUE(Gpu->Render(List, {{}, {270, 480}}));
 }
 
+// Each frame is drawn again only where it differs from the one on show, which must look as the whole frame drawn afresh
+// does: a patch that misses where a shape was leaves a trace of it.
+TEST_F(RendererTest, AFrameIsDrawnAgainOnlyWhereItDiffers) {
+    const Sprite sky = Sprite::FromPixels(Painted({8, 64}, [](int x, int y) { return Color{x / 8.0f, y / 64.0f, 1}; }));
+    const Sprite cloud = Sprite::FromPixels(Painted({40, 24}, [](int x, int y) {
+        return Color::White().WithAlpha(Clamp01(1.2f - glm::length(Vec2(x - 20, (y - 12) * 1.6f)) / 20));
+    }));
+    const Sprite card = Sprite::FromPixels(Solid(Grey));
+    struct Scene {
+        float Drift = 0;
+        bool Extra = false;
+        Color Tint = Red;
+        float ClipTop = 700;
+        bool Masked = false;
+        Finish Sheen = Finish::Plain;
+    };
+    const auto frame = [&](const Scene& scene) {
+        List.Clear();
+        Add(sky, {{0, 0}, {1080, 1920}});
+        Add(cloud, {{100 + scene.Drift, 1400}, {420 + scene.Drift, 1600}});
+        Add(card, {{600, 200}, {900, 500}});
+        if (scene.Extra)
+            Add(Sprite::White(), {{650, 250}, {700, 300}}, {.Tint = Blue});
+        Add(Sprite::White(), {{700, 300}, {800, 400}}, {.Tint = scene.Tint.WithAlpha(0.7f)});
+        List.PushClip({{0, 600}, {1080, scene.ClipTop}});
+        Add(cloud, {{50, 550}, {1000, 800}});
+        List.PopClip();
+        if (scene.Masked)
+            List.PushMask(Mat4(1), Sprite::Disc(), {{200, 900}, {500, 1200}});
+        Add(Sprite::Named("icons/stickleback"), {{250, 950}, {450, 1150}}, {.Looks = {.Finish = scene.Sheen}});
+        if (scene.Masked)
+            List.PopMask();
+    };
+    const Viewport window{{}, {540, 960}};
+    frame({});
+    EXPECT_TRUE(Gpu->Render(List, window));
+    EXPECT_EQ(Gpu->RedrawnShare(), 1);
+    // What changes, and at most how much of the window it draws again.
+    for (const auto& [scene, most] : std::initializer_list<std::pair<Scene, double>>{
+             {{.Drift = 0.3f}, 0.05},
+             {{.Drift = 0.3f}, 0},
+             {{.Drift = 41.7f}, 0.05},
+             {{.Drift = 41.7f, .Extra = true}, 0.015},
+             {{.Drift = 41.7f, .Extra = true, .Tint = Blue}, 0.015},
+             {{.Drift = 41.7f}, 0.015},
+             {{.Drift = 41.7f, .ClipTop = 650}, 0.05},
+             {{.Drift = 41.7f, .ClipTop = 650, .Masked = true}, 1},
+             {{.Drift = 41.7f, .ClipTop = 650, .Masked = true}, 0},
+             {{.Drift = 41.7f, .ClipTop = 650, .Sheen = Finish::Gold}, 1},
+             {{.Drift = 41.7f, .ClipTop = 650, .Sheen = Finish::Gold}, 0.03},
+         }) {
+        RunFrames();
+        frame(scene);
+        EXPECT_EQ(Gpu->Render(List, window), most > 0) << scene.Drift;
+        EXPECT_LE(Gpu->RedrawnShare(), most) << scene.Drift;
+        const Bitmap shown = Gpu->Showing();
+        const Bitmap whole = Gpu->Capture(List, window.Size);
+        int differing = 0;
+        for (std::size_t i = 0; i < whole.Pixels.size(); ++i)
+            differing += std::abs(whole.Pixels[i] - shown.Pixels[i]) > 1;
+        EXPECT_EQ(differing, 0) << scene.Drift << " " << scene.Extra << " " << scene.ClipTop;
+    }
+    Gpu->Forget();
+    EXPECT_TRUE(Gpu->Render(List, window));
+    EXPECT_EQ(Gpu->RedrawnShare(), 1);
+}
+
 TEST_F(RendererTest, DecodesOnlyWhatIsNewAndOutlivesWhatIsBroken) {
     const Sprite video = Sprite::FromPixels(Solid(Red));
     const auto fail = []() -> Bitmap { throw std::runtime_error("torn page"); };
@@ -252,6 +319,49 @@ TEST_F(RendererTest, EveryLookDiffersFromEveryOtherAndStaysOffItsCorners) {
                                              LooksLike(PixelAt(b * Side + i % Side, i / Side)));
             EXPECT_GT(differing, Side * Side / 20) << a << " and " << b;
         }
+    }
+}
+
+// A call runs only the parts of the shader that its shapes need, and a shape drawn by a call that runs more of them,
+// joined with others, must look the same.
+TEST_F(RendererTest, EachLookIsTheSameWhateverElseItsCallRuns) {
+    const Look looks[] = {{},
+                          {.Finish = Finish::Cardboard},
+                          {.Finish = Finish::Foil},
+                          {.Finish = Finish::Gold},
+                          {.Finish = Finish::Raised},
+                          {.Finish = Finish::Uncoloured},
+                          {.Invert = true},
+                          {.Fill = true},
+                          {.Outline = true, .OutlineColor = Red, .OutlineWidth = 0.45f},
+                          {.Saturation = 0},
+                          Look::Shadow(Blue, 0.4f)};
+    constexpr int Side = 90;
+    const Sprite sprite = Sprite::Named("icons/stickleback");
+    const auto place = [&](int look, int copy) {
+        return Rect{{look * Side, copy * Side}, {(look + 1) * Side, (copy + 1) * Side}};
+    };
+    // Three rounds of every look make more stretches of alike shapes than there are calls, so calls are joined.
+    constexpr int Copies = 3;
+    for (int copy = 0; copy < Copies; ++copy)
+        for (int i = 0; i < std::ssize(looks); ++i)
+            Add(sprite, place(i, copy), {.Looks = looks[i]});
+    const Bitmap together = Gpu->Capture(List, List.ScreenSize());
+    for (int i = 0; i < std::ssize(looks); ++i) {
+        List.Clear();
+        for (int copy = 0; copy < Copies; ++copy)
+            Add(sprite, place(i, copy), {.Looks = looks[i]});
+        Shot = Gpu->Capture(List, List.ScreenSize());
+        int differing = 0;
+        for (int copy = 0; copy < Copies; ++copy)
+            for (int y = 0; y < Side; ++y)
+                for (int x = 0; x < Side; ++x) {
+                    const std::uint8_t* alone = Shot.At(i * Side + x, Shot.Size.y - 1 - copy * Side - y);
+                    const std::uint8_t* joined = together.At(i * Side + x, together.Size.y - 1 - copy * Side - y);
+                    for (int channel = 0; channel < 3; ++channel)
+                        differing += std::abs(alone[channel] - joined[channel]) > 1;
+                }
+        EXPECT_EQ(differing, 0) << i;
     }
 }
 
