@@ -15,26 +15,37 @@ bool IsPlain(const DrawList::Shape& shape, const Look& look) {
     return shape.Picture.Data().Image && look == Look{.Additive = look.Additive, .MainColor = look.MainColor};
 }
 
-std::uint8_t PartsOf(const DrawList::Shape& shape, const DrawList::State& state) {
+/// Whether any of a shape's pixels lie outside its clip: the rest of the screen is outside the viewport anyway.
+bool ReachesPastClip(const Rect& bounds, const Rect& clip, Vec2 screenSize) {
+    const bool wholeScreen =
+        clip.Min.x <= 0 && clip.Min.y <= 0 && clip.Max.x >= screenSize.x && clip.Max.y >= screenSize.y;
+    return !wholeScreen && (bounds.Min.x < clip.Min.x || bounds.Min.y < clip.Min.y || bounds.Max.x > clip.Max.x ||
+                            bounds.Max.y > clip.Max.y);
+}
+
+std::uint8_t PartsOf(const DrawList::Shape& shape, const DrawList::State& state, bool clipped) {
     using namespace ShaderParts;
     const Look& look = state.Looks;
     const bool masked = state.Mask != DrawList::NoMask;
     if (IsPlain(shape, look))
-        return Image | (masked ? Masked : 0);
+        return Image | (masked ? Masked : 0) | (clipped ? Clipped : 0);
     // A streak of light is on the sprite only on its way across.
-    const bool graded = look.Invert || look.Saturation != 1 || look.Flash != 0 || (look.Shine > 0 && look.Shine < 1);
+    const bool graded = look.Invert || look.Flash != 0 || (look.Shine > 0 && look.Shine < 1);
+    const bool toned = look.Saturation != 1 && !graded;
     const SpriteData& sprite = shape.Picture.Data();
     const bool image = sprite.Image && !(look.Fill && sprite.Field);
-    return Field | (look.Finish != engine::Finish::Plain ? ShaderParts::Finish : 0) | (graded ? Grade : 0) |
-           (masked ? Masked : 0) | (image ? Image : 0);
+    const bool lit = look.Finish == engine::Finish::Gold || look.Finish == engine::Finish::Raised;
+    const bool printed = look.Finish != engine::Finish::Plain && !lit;
+    return Field | (printed ? ShaderParts::Finish : 0) | (lit ? Relief : 0) | (graded ? Grade : 0) |
+           (toned ? Tone : 0) | (masked ? Masked : 0) | (image ? Image : 0) | (clipped ? Clipped : 0);
 }
 
 /// Roughly what each part adds to what a pixel costs, against a plain one.
-constexpr float PartCosts[] = {1, 1.5f, 0.5f, 0.6f, 0.6f};
+constexpr float PartCosts[] = {1, 1, 0.5f, 0.6f, 0.6f, 1.5f, 0.15f, 0.1f};
 
 float CostOf(const DrawRun& run, float area) {
     float cost = 0.4f;
-    for (int part = 0; part < 5; ++part)
+    for (int part = 0; part < int(std::size(PartCosts)); ++part)
         cost += (run.Parts >> part & 1) * PartCosts[part];
     return area * cost;
 }
@@ -52,8 +63,10 @@ const std::vector<DrawRun>& RunPlanner::Plan(const DrawList& list) {
         const DrawList::State& state = list.StateOf(shapes[index]);
         if (state.ShapesMask)
             continue;
-        const std::uint8_t parts = PartsOf(shapes[index], state);
-        const Rect seen = list.BoundsOf(shapes[index]).Intersection(state.Clip);
+        const Rect bounds = list.BoundsOf(shapes[index]);
+        const std::uint8_t parts =
+            PartsOf(shapes[index], state, ReachesPastClip(bounds, state.Clip, list.ScreenSize()));
+        const Rect seen = bounds.Intersection(state.Clip);
         const float area = seen.Width() * seen.Height();
         if (!_segments.empty() && _segments.back().Run.Parts == parts) {
             _segments.back().Run.EndShape = index + 1;

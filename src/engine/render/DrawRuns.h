@@ -14,15 +14,22 @@ namespace ShaderParts {
 enum : std::uint8_t {
     /// The distance field: fills, outlines and soft edges.
     Field = 1,
-    /// The finishes of line art and stuck stickers, which read the field a second time.
+    /// The finishes printed on line art: cardboard, foil, and the pale paper of a sticker not coloured yet.
     Finish = 2,
-    /// Inversion, saturation, the flash and the shine.
+    /// Inversion, the flash and the shine, and saturation with them.
     Grade = 4,
     /// Reading the masks.
     Masked = 8,
     /// Reading the image, which a fill from the field does without.
     Image = 16,
-    All = 31,
+    /// The finishes that are lit, gold and a stuck sticker's dome, which read the field a second time towards the
+    /// light.
+    Relief = 32,
+    /// Testing each pixel against the clip, which only a shape that reaches past its clip needs.
+    Clipped = 64,
+    /// Saturation alone, as of something greyed out.
+    Tone = 128,
+    All = 255,
 };
 } // namespace ShaderParts
 

@@ -190,11 +190,13 @@ private:
             for (const auto& [part, name] :
                  {std::pair(ShaderParts::Field, "FIELD"), std::pair(ShaderParts::Finish, "FINISH"),
                   std::pair(ShaderParts::Grade, "GRADE"), std::pair(ShaderParts::Masked, "MASKED"),
-                  std::pair(ShaderParts::Image, "IMAGE")})
+                  std::pair(ShaderParts::Image, "IMAGE"), std::pair(ShaderParts::Relief, "RELIEF"),
+                  std::pair(ShaderParts::Clipped, "CLIPPED"), std::pair(ShaderParts::Tone, "TONE")})
                 if (index < DrawingMasks && (index & part))
                     defines += fmt::format("#define {}\n", name);
             if (index == DrawingMasks)
-                defines = "#define IMAGE\n#define FIELD\n#define FINISH\n#define GRADE\n#define DRAWING_MASKS\n";
+                defines = "#define IMAGE\n#define FIELD\n#define FINISH\n#define RELIEF\n#define GRADE\n"
+                          "#define CLIPPED\n#define DRAWING_MASKS\n";
             else if (index == Floor || index == Writes)
                 defines = index == Floor ? "#define FLOOR\n" : "#define WRITES\n";
             const gl::Program& program =

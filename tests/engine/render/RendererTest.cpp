@@ -308,6 +308,49 @@ TEST_F(RendererTest, EveryLookDiffersFromEveryOtherAndStaysOffItsCorners) {
     }
 }
 
+// A call runs only the parts of the shader that its shapes need, and a shape drawn by a call that runs more of them,
+// joined with others, must look the same.
+TEST_F(RendererTest, EachLookIsTheSameWhateverElseItsCallRuns) {
+    const Look looks[] = {{},
+                          {.Finish = Finish::Cardboard},
+                          {.Finish = Finish::Foil},
+                          {.Finish = Finish::Gold},
+                          {.Finish = Finish::Raised},
+                          {.Finish = Finish::Uncoloured},
+                          {.Invert = true},
+                          {.Fill = true},
+                          {.Outline = true, .OutlineColor = Red, .OutlineWidth = 0.45f},
+                          {.Saturation = 0},
+                          Look::Shadow(Blue, 0.4f)};
+    constexpr int Side = 90;
+    const Sprite sprite = Sprite::Named("icons/stickleback");
+    const auto place = [&](int look, int copy) {
+        return Rect{{look * Side, copy * Side}, {(look + 1) * Side, (copy + 1) * Side}};
+    };
+    // Three rounds of every look make more stretches of alike shapes than there are calls, so calls are joined.
+    constexpr int Copies = 3;
+    for (int copy = 0; copy < Copies; ++copy)
+        for (int i = 0; i < std::ssize(looks); ++i)
+            Add(sprite, place(i, copy), {.Looks = looks[i]});
+    const Bitmap together = Gpu->Capture(List, List.ScreenSize());
+    for (int i = 0; i < std::ssize(looks); ++i) {
+        List.Clear();
+        for (int copy = 0; copy < Copies; ++copy)
+            Add(sprite, place(i, copy), {.Looks = looks[i]});
+        Shot = Gpu->Capture(List, List.ScreenSize());
+        int differing = 0;
+        for (int copy = 0; copy < Copies; ++copy)
+            for (int y = 0; y < Side; ++y)
+                for (int x = 0; x < Side; ++x) {
+                    const std::uint8_t* alone = Shot.At(i * Side + x, Shot.Size.y - 1 - copy * Side - y);
+                    const std::uint8_t* joined = together.At(i * Side + x, together.Size.y - 1 - copy * Side - y);
+                    for (int channel = 0; channel < 3; ++channel)
+                        differing += std::abs(alone[channel] - joined[channel]) > 1;
+                }
+        EXPECT_EQ(differing, 0) << i;
+    }
+}
+
 TEST_F(RendererTest, ALargeGlyphIsSharpInsideItsOutline) {
     TextLayout text;
     text.Set("I", {.Size = 300, .OutlineColor = Red, .OutlineWidth = 0.1f});

@@ -87,16 +87,17 @@ float Bevel(float field, float lightward) {
     return (field - lightward) * 10.0 * Ramp((0.72 - field) * 5.0);
 }
 
+// Each finish is worked out only in programs that draw it, since a software rasteriser pays for every branch.
 vec3 Finished(vec3 art, float field, float lightward) {
     float finish = surface.w;
     float paper = clamp((Brightness(art) - 0.22) / 0.75, 0.0, 1.0);
     float border = 1.0 - Cover(field, edge.y);
-    float bevel = Bevel(field, lightward);
     // Metals take their sheen partly from the screen, so that it slides over them as they move.
     float sheen = place.x * 0.55 + place.y * 0.85 + dot(gl_FragCoord.xy, vec2(0.9, 0.5)) / Viewport.z - Shimmer;
     float glint = Wave(sheen * 2.0);
     glint *= glint * glint;
 
+#ifdef FINISH
     if (finish == Cardboard) {
         vec3 kraft = vec3(0.875, 0.69, 0.455) * (0.965 + 0.055 * Wave(place.x * 15.0) - 0.07 * border);
         return mix(vec3(0.47, 0.28, 0.12), kraft, paper);
@@ -106,6 +107,9 @@ vec3 Finished(vec3 art, float field, float lightward) {
         vec3 foil = mix(mix(vec3(0.42, 0.5, 0.72), vec3(1.0), rainbow), vec3(1.0), 0.4 * glint + 0.25 * border);
         return mix(vec3(0.3, 0.18, 0.58), foil, paper);
     }
+#endif
+#ifdef RELIEF
+    float bevel = Bevel(field, lightward);
     if (finish == Gold) {
         vec3 gold = mix(vec3(0.97, 0.64, 0.05), vec3(1.0, 0.86, 0.22), Wave(sheen));
         gold = mix(gold, vec3(1.0, 0.98, 0.76), 0.7 * glint) + bevel * vec3(0.06, 0.12, 0.16);
@@ -116,6 +120,7 @@ vec3 Finished(vec3 art, float field, float lightward) {
         float gloss = 0.12 * Ramp((place.y - 0.3 * place.x - 0.25) * 2.5);
         return mix(art * (1.0 + 0.24 * min(lit, 0.0)), vec3(1.0), 0.6 * max(lit, 0.0) * lit + gloss);
     }
+#endif
     return mix(vec3(0.62, 0.6, 0.7), vec3(1.0), Ramp(Brightness(art) * 1.15 + 0.05));
 }
 
@@ -128,12 +133,18 @@ vec4 Shaded(vec4 image) {
     alpha -= gap;
 
     float shadow = 0.0;
-#ifdef FINISH
+#if defined(FINISH) || defined(RELIEF)
     if (surface.w != Plain) {
+#ifdef RELIEF
         float lightward = textureLod(Fields, vec3(coordinates.zw + surface.xy, layers.y), 0.0).r;
+#else
+        float lightward = field;
+#endif
         art = Finished(art, field, lightward);
+#ifdef RELIEF
         if (surface.w == Raised && surface.xy != vec2(0.0))
             shadow = 0.32 * Ramp((lightward - 0.38) * 5.0);
+#endif
     }
 #endif
 #ifdef GRADE
@@ -142,14 +153,16 @@ vec4 Shaded(vec4 image) {
 
     vec4 color = vec4(art, 1.0) * alpha * mainColor;
     color += outlineColor * (Cover(field, edge.w) - Cover(field, edge.z) + gap);
-#ifdef FINISH
+#ifdef RELIEF
     color += vec4(0.1, 0.07, 0.2, 1.0) * shadow * (1.0 - color.a);
 #endif
 
+#if defined(GRADE) || defined(TONE)
+    color.rgb = mix(vec3(Brightness(color.rgb)), color.rgb, grade.y);
+#endif
 #ifdef GRADE
     float along = (place.x + 1.0 - place.y) * 0.5 - (surface.z * 1.5 - 0.2);
     float shine = 0.8 * Ramp(2.2 - abs(along) * 26.0) + 0.55 * Ramp(1.6 - abs(along + 0.125) * 60.0);
-    color.rgb = mix(vec3(Brightness(color.rgb)), color.rgb, grade.y);
     color.rgb = mix(color.rgb, vec3(color.a), max(shine, grade.z));
 #endif
     return color;
@@ -171,8 +184,10 @@ void main() {
 #else
     vec4 color = image * mainColor * tint;
 #endif
+#ifdef CLIPPED
     vec2 inClip = step(clip.xy, gl_FragCoord.xy) * (1.0 - step(clip.zw, gl_FragCoord.xy));
     color *= inClip.x * inClip.y;
+#endif
 #ifdef DRAWING_MASKS
     result = mask * color.a;
 #else
