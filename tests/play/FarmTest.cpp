@@ -39,6 +39,7 @@
 #include "game/farm/tools/IconDragBehaviour.h"
 #include "game/farm/tools/MetaDragHandler.h"
 #include "game/farm/tutorial/FarmTutorial.h"
+#include "game/shop/offers/OfferPopups.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -365,6 +366,22 @@ TEST_F(FarmTest, AWindowOverTheFarmHidesItsToolsOrdersAndSeedlings) {
         Player.Wait(1);
         EXPECT_EQ(kinds(Player.See()), open) << window;
     }
+}
+
+// The no-ads offer opens by itself after an ad: over a window of the farm too, with its close button within reach.
+TEST_F(FarmTest, AWindowThatOpensByItselfComesOverTheFarmsWindow) {
+    Begin();
+    Enter();
+    Player.Press("Storage");
+    Player.Wait(1);
+    ASSERT_TRUE(Player.See().HasWindow("StoragePopup"));
+    const OverlayWindow& offer = *Game().UIHolder->NoAdsOfferPanel;
+    ASSERT_TRUE(Player.WaitUntil([&] { return offer.GetPopUpState() == PopUpState::Opened; }, 120));
+    Player.Wait(1);
+    EXPECT_TRUE(Player.See().Shows("Ads still show")) << "The offer lies beneath the storage";
+    Player.Press("Close");
+    Player.Wait(1);
+    EXPECT_EQ(Player.See().Windows, std::vector<std::string>{"StoragePopup"});
 }
 
 TEST_F(FarmTest, TheStorageShowsEachCropOnceAfterTheCropsHeldHaveChanged) {

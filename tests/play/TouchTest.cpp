@@ -13,6 +13,7 @@
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/save/CoreProperties.h"
+#include "game/shop/offers/OfferPopups.h"
 
 // A window takes the touches that land on it: nothing that it covers hears them, be it a button, a level card or an
 // item on the board.
@@ -127,6 +128,69 @@ TEST_F(TouchTest, ATapOnAPopupOverTheBoardsItemsTouchesNoneOfThem) {
         Player.Press("Close");
         Player.Wait(1);
     }
+}
+
+// An item's popup leaves the HUD free, so a window can be opened beside it: that window comes over it, and what it
+// covers of the popup is out of sight and reach until it closes.
+TEST_F(TouchTest, AWindowOpenedBesideAnItemsPopupLiesOverIt) {
+    Player.Options().Host.Remote = "none";
+    drive::RelaunchWithLevelsCompleted(Player, 9);
+    const Ref<FieldObject> bubble =
+        Core().GameManager->ItemManager->SpawnItem({.Type = ItemType::EnergySticker, .IsBubble = true});
+    Player.Wait(4);
+    const struct {
+        const char* Button;
+        const char* Window;
+    } windows[] = {{"Settings", "SettingsPanel"}, {"Gems", "StoreWindow"}};
+    for (const auto& window : windows) {
+        const drive::View board = Player.See();
+        Player.Tap(drive::FlipY(Core().Camera->WorldToScreen(bubble->Position())));
+        Player.Wait(1);
+        ASSERT_TRUE(Player.See().HasWindow("BlockedBubblePopup"));
+        std::vector<drive::SeenButton> offered;
+        for (const drive::SeenButton& button : Player.See().Buttons)
+            if (!board.Button(button.Name))
+                offered.push_back(button);
+        ASSERT_GE(offered.size(), 2u) << "Its close button and its offers";
+        Player.Press(window.Button);
+        Player.Wait(1);
+        ASSERT_TRUE(Player.See().HasWindow(window.Window)) << window.Window;
+        const std::string save = Player.Save().Dump();
+        for (const drive::SeenButton& button : offered) {
+            const auto there = [&](const drive::SeenButton& seen) { return seen.Centre == button.Centre; };
+            EXPECT_FALSE(std::ranges::any_of(Player.See().Buttons, there))
+                << button.Name << " shows over " << window.Window;
+            Player.Tap(button.Centre);
+            Player.Wait(0.5);
+        }
+        EXPECT_TRUE(Player.See().HasWindow(window.Window)) << window.Window;
+        EXPECT_TRUE(bubble) << window.Window;
+        EXPECT_TRUE(Player.Save().Dump() == save) << "The save changed under " << window.Window;
+        Player.Press("Close");
+        Player.Wait(1);
+        EXPECT_EQ(Player.See().Windows, std::vector<std::string>{"BlockedBubblePopup"}) << "It was there all along";
+        Player.Press("Close");
+        Player.Wait(1);
+    }
+}
+
+// The no-ads offer opens by itself after an ad, whatever window is open: it comes over the album, and its close button
+// is the one a finger finds.
+TEST_F(TouchTest, AWindowThatOpensByItselfComesOverTheOneOpenAlready) {
+    drive::RelaunchWithLevelsCompleted(Player, 4, [](CoreProperties& save) {
+        save.CollectionsProperties.CollectionTutorialStage = 6;
+        save.CollectionsProperties.MergesToNextPack = 0;
+        save.CollectionsProperties.GetOrCreate("Default", DateTime::UtcNow());
+    });
+    Player.Press("Sticker Album");
+    ASSERT_TRUE(Player.WaitUntil([&] { return Player.See().HasWindow("CatalogView"); }, 3));
+    const OverlayWindow& offer = *Core().GameManager->UIHolder->NoAdsOfferPanel;
+    ASSERT_TRUE(Player.WaitUntil([&] { return offer.GetPopUpState() == PopUpState::Opened; }, 120));
+    Player.Wait(1);
+    EXPECT_TRUE(Player.See().Shows("Ads still show")) << "The offer lies beneath the album";
+    Player.Press("Close");
+    Player.Wait(1);
+    EXPECT_EQ(Player.See().Windows, std::vector<std::string>{"CatalogView"});
 }
 
 // With the upper rope whole, the pile lies high on it, beside the columns of side buttons: none of it may lie behind

@@ -15,6 +15,10 @@ Sortable::Sortable() : _birth(++lastBirth) {}
 Sortable::Sortable(const Sortable& other)
     : Component(other), SortingLayer(other.SortingLayer), SortingOrder(other.SortingOrder), _birth(++lastBirth) {}
 
+void Sortable::ComeForward() {
+    _birth = ++lastBirth;
+}
+
 void Drawable::OnEnable() {
     DrawOrder::Get()._drawables.push_back(this);
 }

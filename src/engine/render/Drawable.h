@@ -19,6 +19,9 @@ public:
     int SortingLayer = 0;
     int SortingOrder = 0;
 
+    /// Goes after everything else of its layer and order, as if it had just been made.
+    void ComeForward();
+
 private:
     friend class DrawOrder;
 

@@ -55,11 +55,11 @@ void BuildManagers(GameScene& scene) {
 void BuildPopups(GameScene& scene) {
     ItemsPopupManager& popups = *scene.Holder.ItemsPopupManager;
     popups.StickerSelectorController = scene.Hud.Place<StickerSelectorController>();
-    popups.LootboxPopup = scene.Popups.Place<LootboxPopup>();
-    popups.StickerResourcePopup = scene.Popups.Place<StickerResourcePopup>();
-    popups.BlockedBubblePopup = scene.Popups.Place<BlockedBubblePopup>();
-    popups.ColorSpherePopup = scene.Popups.Place<ColorSpherePopup>();
-    popups.ResourceRewardVideoPopup = scene.Popups.Place<ResourceRewardVideoPopup>();
+    popups.LootboxPopup = scene.ItemPopups.Place<LootboxPopup>();
+    popups.StickerResourcePopup = scene.ItemPopups.Place<StickerResourcePopup>();
+    popups.BlockedBubblePopup = scene.ItemPopups.Place<BlockedBubblePopup>();
+    popups.ColorSpherePopup = scene.ItemPopups.Place<ColorSpherePopup>();
+    popups.ResourceRewardVideoPopup = scene.ItemPopups.Place<ResourceRewardVideoPopup>();
     scene.Holder.PopupManager->BoosterInfoPopups = BoosterInfoPopup::PlaceAll(scene.Popups);
     scene.Holder.PopupManager->StoneStickerInfoPopup = scene.Popups.Place<StoneStickerInfoPopup>();
 }

@@ -52,6 +52,7 @@ GameScene BuildFrame(SceneNode& root) {
             holder,
             hud,
             NewCanvas(root, "Screens", UiOrder::Screens),
+            NewCanvas(root, "ItemPopups", UiOrder::ItemPopups),
             NewCanvas(root, "FullWindows", UiOrder::FullWindows),
             NewCanvas(root, "Header", UiOrder::Header),
             NewCanvas(root, "Popups", UiOrder::Popups),

@@ -24,6 +24,7 @@ struct GameScene {
     // One overlay canvas each, as in UiOrder. They cover the whole screen.
     Ui Hud;
     Ui Screens;
+    Ui ItemPopups;
     Ui FullWindows;
     Ui Header;
     Ui Popups;

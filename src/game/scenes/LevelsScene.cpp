@@ -9,7 +9,7 @@ namespace game {
 void BuildLevels(GameScene& scene) {
     scene.Holder.GamePanel = scene.Hud.Place<GamePanel>();
     scene.Holder.MenuPanel = scene.Screens.Place<MenuPanelUI>();
-    scene.Holder.ItemsPopupManager->LevelReloadSkipPopup = scene.Popups.Place<LevelReloadSkipPopup>();
+    scene.Holder.ItemsPopupManager->LevelReloadSkipPopup = scene.ItemPopups.Place<LevelReloadSkipPopup>();
 }
 
 } // namespace game

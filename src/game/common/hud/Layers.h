@@ -12,6 +12,8 @@ inline constexpr int Hud = 100;
 inline constexpr int Carried = 110;
 /// The interface of the menu, the books, the farm and the album.
 inline constexpr int Screens = 200;
+/// The popups of the board's items, which leave the HUD free: a window opened beside one comes over it.
+inline constexpr int ItemPopups = 250;
 /// Windows that fill the screen and leave the counters in view, like the shop.
 inline constexpr int FullWindows = 300;
 inline constexpr int Header = 400;

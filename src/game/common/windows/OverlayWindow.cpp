@@ -1,5 +1,6 @@
 #include "game/common/windows/OverlayWindow.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "game/common/kit/Element.h"
 
@@ -23,9 +24,22 @@ void OverlayWindow::Open(Action onOpen) {
         return;
     OpenedByPlayer = true;
     Opening.Raise();
+    ComeForward();
     Node().SetActive(true);
     _popUpState = PopUpState::Opened;
     onOpen();
+}
+
+// The window that opens last lies over the windows open already, also over those of another canvas of its order, as
+// the farm's are: one that opens by itself, as an offer does, would otherwise open beneath them. A window inside
+// another, as the shop's packs are, keeps its place among its siblings.
+void OverlayWindow::ComeForward() {
+    SceneNode* parent = Node().Parent();
+    Canvas* canvas = parent ? parent->Find<Canvas>() : nullptr;
+    if (!canvas)
+        return;
+    Node().SetAsLastSibling();
+    canvas->ComeForward();
 }
 
 void OverlayWindow::Close(Action onClose) {

@@ -52,6 +52,8 @@ protected:
     void InitOverlayWindow();
 
 private:
+    void ComeForward();
+
     game::PopUpState _popUpState = PopUpState::Closed;
 };
 
