@@ -16,13 +16,20 @@ target_precompile_headers(stickleback-tests PRIVATE
 
 enable_testing()
 include(GoogleTest)
-# Under the sanitizers the bot's longest scenarios, such as four whole delivery runs, take half an hour on a busy machine.
-# Those that take longer still are labelled "long", and that stage skips them: a shorter run stands in for each.
-set(longScenarios "*WholeGame*/everything_on_30_levels")
+# Under the sanitizers the bot's scenarios take about eight times as long as in a release build on a busy machine.
+# The longest, such as four whole delivery runs, are labelled "long", and that stage skips them: a shorter run stands
+# in for each.
+set(longScenarios "*WholeGame*/everything_on_30_levels:DeliveryTest.TheBotPlaysEveryRunOfTheSecondKind*")
+# The slowest scenarios start first, so that a run from a clean clone, which has no times of an earlier one, does not
+# begin one of them when all else is done.
+set(slowScenarios "*WholeGame*:*MonkeyPlay*:FarmTest.TheBotFarmsToLevelFive:SceneEventTest.TheBotSticksTheWholeMap*:\
+DeliveryTest.TheBot*:ReplayTest.*:QuestsTest.EveryKindAdvancesFromPlay")
 gtest_discover_tests(stickleback-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    TEST_FILTER "-${longScenarios}" PROPERTIES TIMEOUT 3600)
+    TEST_FILTER "-${longScenarios}:${slowScenarios}" PROPERTIES TIMEOUT 3600)
 gtest_discover_tests(stickleback-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    TEST_FILTER "${longScenarios}" PROPERTIES TIMEOUT 3600 LABELS long)
+    TEST_FILTER "${slowScenarios}-${longScenarios}" PROPERTIES TIMEOUT 3600 COST 100)
+gtest_discover_tests(stickleback-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    TEST_FILTER "${longScenarios}" PROPERTIES TIMEOUT 3600 COST 200 LABELS long)
 add_test(NAME InstalledGame COMMAND tests/host/InstalledGame.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 add_test(NAME FreshDebianMirror COMMAND tests/host/FreshDebianMirror.sh WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

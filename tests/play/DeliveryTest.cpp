@@ -91,26 +91,39 @@ std::multiset<std::pair<int, int>> EventStickers() {
     return found;
 }
 
-TEST_F(DeliveryTest, TheBotPlaysEveryRunOfTheSecondKindAndARelaunchLosesNoSticker) {
-    Begin(3);
+/// Plays the first `runs` runs of the second kind, relaunching halfway through each and after it.
+void PlayRunsOfTheSecondKind(drive::Driver& driver, int runs) {
     const std::vector<LevelId> played = {LevelId::ArcadeClubDelivery, LevelId::SeamstressDelivery,
                                          LevelId::StickerBoardsDelivery, LevelId::WitchDelivery};
-    for (int run = 0; run < 4; ++run) {
-        ASSERT_EQ(Level()->Id(), (LevelCyclicId{played[run], run}));
-        const int half = Level()->UniqueStickersOnLevelCount / 2;
-        drive::PlayUntil(Driver, [&](const drive::View&) { return Level()->CompletedStickersCount() >= half; });
+    for (int run = 0; run < runs; ++run) {
+        ASSERT_EQ(DeliveryTest::Level()->Id(), (LevelCyclicId{played[run], run}));
+        const int half = DeliveryTest::Level()->UniqueStickersOnLevelCount / 2;
+        drive::PlayUntil(driver,
+                         [&](const drive::View&) { return DeliveryTest::Level()->CompletedStickersCount() >= half; });
         const auto before = EventStickers();
-        Driver.Relaunch();
-        Driver.Ready();
+        driver.Relaunch();
+        driver.Ready();
         EXPECT_EQ(EventStickers(), before) << run;
-        drive::PlayUntil(Driver, [&](const drive::View&) { return FinishedRuns(Save()) > run; });
-        EXPECT_TRUE(Save().LevelProperties.Find({played[run], run})->CompletedPicture);
-        Driver.Relaunch();
-        Driver.Ready();
+        drive::PlayUntil(driver, [&](const drive::View&) { return FinishedRuns(DeliveryTest::Save()) > run; });
+        EXPECT_TRUE(DeliveryTest::Save().LevelProperties.Find({played[run], run})->CompletedPicture);
+        driver.Relaunch();
+        driver.Ready();
     }
+}
+
+// The four runs take longest of all the scenarios; under the sanitizers the first run alone stands in for them.
+TEST_F(DeliveryTest, TheBotPlaysEveryRunOfTheSecondKindAndARelaunchLosesNoSticker) {
+    Begin(3);
+    PlayRunsOfTheSecondKind(Driver, 4);
     EXPECT_EQ(Level()->Id(), (LevelCyclicId{LevelId::ArcadeClubDelivery, 4}));
     EXPECT_GT(Save().DeliveryEventProperties.CountSendPackStickers, 8);
     EXPECT_FALSE(Driver.Events("ad_rewarded_delivery_double_reward").empty() && Driver.Calls("showRewarded").empty());
+}
+
+TEST_F(DeliveryTest, TheBotPlaysTheFirstRunOfTheSecondKindAndARelaunchLosesNoSticker) {
+    Begin(3);
+    PlayRunsOfTheSecondKind(Driver, 1);
+    EXPECT_EQ(Level()->Id(), (LevelCyclicId{LevelId::SeamstressDelivery, 1}));
 }
 
 TEST_F(DeliveryTest, AKeySendsAPackThatIsSkippedOpenedAndPaidOnceOrDoubled) {

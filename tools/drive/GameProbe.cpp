@@ -162,8 +162,8 @@ bool GameProbe::IsReady() {
 
 void GameProbe::AddTo(View& view) {
     AddHands(view);
-    for (const Ref<OverlayWindow>& window : Scenes::FindAll<OverlayWindow>())
-        if (window->Node().IsActiveInHierarchy() && window->GetPopUpState() != PopUpState::Closed)
+    for (const Ref<OverlayWindow>& window : Scenes::FindActive<OverlayWindow>())
+        if (window->GetPopUpState() != PopUpState::Closed)
             view.Windows.push_back(TypeName(typeid(*window)));
 
     const auto core = CoreContainer::Instance();

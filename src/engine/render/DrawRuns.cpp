@@ -15,6 +15,20 @@ bool IsPlain(const DrawList::Shape& shape, const Look& look) {
     return shape.Picture.Data().Image && look == Look{.Additive = look.Additive, .MainColor = look.MainColor};
 }
 
+/// Some sets of parts are folded into larger ones, whose programs cost little more to run: every program made is kept,
+/// with the driver's compiled code, and each set would otherwise be one more.
+std::uint8_t Folded(std::uint8_t parts) {
+    using namespace ShaderParts;
+    // Beside a field, the clip test is a small share of a pixel.
+    if (parts & Field)
+        parts |= Clipped;
+    if (parts & Relief)
+        parts |= ShaderParts::Finish;
+    if (parts & Grade)
+        parts &= ~Tone;
+    return parts;
+}
+
 /// Whether any of a shape's pixels lie outside its clip: the rest of the screen is outside the viewport anyway.
 bool ReachesPastClip(const Rect& bounds, const Rect& clip, Vec2 screenSize) {
     const bool wholeScreen =
@@ -36,8 +50,8 @@ std::uint8_t PartsOf(const DrawList::Shape& shape, const DrawList::State& state,
     const bool image = sprite.Image && !(look.Fill && sprite.Field);
     const bool lit = look.Finish == engine::Finish::Gold || look.Finish == engine::Finish::Raised;
     const bool printed = look.Finish != engine::Finish::Plain && !lit;
-    return Field | (printed ? ShaderParts::Finish : 0) | (lit ? Relief : 0) | (graded ? Grade : 0) |
-           (toned ? Tone : 0) | (masked ? Masked : 0) | (image ? Image : 0) | (clipped ? Clipped : 0);
+    return Folded(Field | (printed ? ShaderParts::Finish : 0) | (lit ? Relief : 0) | (graded ? Grade : 0) |
+                  (toned ? Tone : 0) | (masked ? Masked : 0) | (image ? Image : 0) | (clipped ? Clipped : 0));
 }
 
 /// Roughly what each part adds to what a pixel costs, against a plain one.
@@ -51,7 +65,7 @@ float CostOf(const DrawRun& run, float area) {
 }
 
 DrawRun Joined(const DrawRun& left, const DrawRun& right) {
-    return {left.FirstShape, right.EndShape, std::uint8_t(left.Parts | right.Parts)};
+    return {left.FirstShape, right.EndShape, Folded(left.Parts | right.Parts)};
 }
 
 } // namespace

@@ -53,9 +53,11 @@ const void* ByteOffset(std::size_t bytes) {
 class Renderer::Backend {
 public:
     Backend() {
-        // The rest are made as they are needed; these two tell at once whether the context can run the shader.
+        // The rest are made as they are needed; these two tell at once whether the context can run the shader, and
+        // the whole of it is seldom needed again.
         Prepare(ShaderParts::Image);
         Prepare(ShaderParts::All);
+        _programs[ShaderParts::All].reset();
         glEnable(GL_BLEND);
         glDisable(GL_DITHER);
 

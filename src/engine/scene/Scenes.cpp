@@ -86,6 +86,20 @@ std::vector<Ref<Component>> AllComponents() {
     return all;
 }
 
+void VisitActive(const std::function<void(Component&)>& visit) {
+    const auto walk = [&](const auto& self, const SceneNode& node) -> void {
+        if (!node.IsActiveInHierarchy())
+            return;
+        for (int i = 0; i < node.ComponentCount(); ++i)
+            if (Component& component = node.ComponentAt(i); component.IsAlive())
+                visit(component);
+        for (const SceneNode& child : node.Children())
+            self(self, child);
+    };
+    walk(walk, Stage::Get().KeptRoot());
+    walk(walk, Stage::Get().SceneRoot());
+}
+
 std::optional<int> LayerNamed(std::string_view name) {
     const auto& layers = State().App.Layers;
     const auto layer = std::ranges::find(layers, name);

@@ -58,6 +58,20 @@ std::vector<Ref<T>> FindAll() {
     return all;
 }
 
+/// Calls `visit` for each living component on a node that is active in the hierarchy, in the order of FindAll, without
+/// entering a hidden branch or making a list of all; far cheaper than FindAll.
+void VisitActive(const std::function<void(Component&)>& visit);
+
+template <class T>
+std::vector<Ref<T>> FindActive() {
+    std::vector<Ref<T>> all;
+    VisitActive([&](Component& component) {
+        if (T* found = dynamic_cast<T*>(&component))
+            all.push_back(found);
+    });
+    return all;
+}
+
 template <class T>
 Ref<T> Find() {
     const auto all = FindAll<T>();

@@ -131,5 +131,31 @@ TEST_F(Scene, ALoadAskedFromATweenWaitsForTheFramesEndAndSparesKeptNodes) {
     EXPECT_TRUE(first && !load);
 }
 
+TEST_F(Scene, FindActiveListsWhatFindAllDoesOnShownNodesAndNothingElse) {
+    Ref<Witness> gone;
+    Loop.Launch({.Scenes = {[&](SceneNode& root) {
+                     SceneNode& hidden = root.AddChild("Hidden");
+                     hidden.AddChild("InHidden").Add<Witness>();
+                     hidden.SetActive(false);
+                     root.AddChild("Shown").AddChild("Below").Add<Witness>();
+                     gone = root.AddChild("Gone").Add<Witness>();
+                     root.Add<Witness>();
+                 }},
+                 .BeforeFirstScene = [] { Scenes::KeepAcrossLoads(Scenes::NewNode("Kept").Add<Witness>().Node()); }});
+    RunFrames();
+    gone->DestroyComponent();
+
+    std::vector<Ref<Witness>> shown;
+    for (const Ref<Witness>& witness : Scenes::FindAll<Witness>())
+        if (witness->Node().IsActiveInHierarchy())
+            shown.push_back(witness);
+    const auto found = Scenes::FindActive<Witness>();
+    EXPECT_EQ(found, shown);
+    std::vector<std::string> names;
+    for (const Ref<Witness>& witness : found)
+        names.push_back(witness->Node().Name());
+    EXPECT_THAT(names, testing::ElementsAre("Kept", testing::_, "Below"));
+}
+
 } // namespace
 } // namespace engine
