@@ -264,6 +264,20 @@ TEST_F(RendererTest, DecodesOnlyWhatIsNewAndOutlivesWhatIsBroken) {
     EXPECT_THAT(PixelAt(20, 20), LooksLike(Blue));
 }
 
+TEST_F(RendererTest, AnImageShownSmallIsDecodedAgainWhenItGrows) {
+    const auto halves = [](int x, int) { return x < 32 ? Red : Blue; };
+    const Sprite image = Sprite::FromPixels(Painted({64, 64}, halves));
+    Add(image, {{0, 0}, {8, 8}});
+    Render(List);
+    List.Clear();
+    Add(image, {{0, 0}, {64, 64}});
+    Render(List);
+
+    EXPECT_EQ(Gpu->DecodeCount(), 2);
+    EXPECT_THAT(PixelAt(30, 30), LooksLike(Red));
+    EXPECT_THAT(PixelAt(33, 30), LooksLike(Blue));
+}
+
 TEST_F(RendererTest, FullSizeImagesGetLayersOfTheirOwn) {
     Add(Sprite::White(), {{0, 0}, {10, 10}});
     Render(List);
@@ -369,6 +383,24 @@ TEST_F(RendererTest, ALargeGlyphIsSharpInsideItsOutline) {
     EXPECT_LE(blurred, 6);
 }
 
+TEST(DecoderTest, KeepsTheLevelsFromTheFinestAskedForUnlessTheImageIsNotTheSizeExpected) {
+    struct Case {
+        Vec2i Expected;
+        std::vector<std::size_t> PixelsOfEachLevel;
+    };
+    for (const auto& [expected, pixels] : {Case{{64, 32}, {0, 0, 16 * 8, 8 * 4, 4 * 2, 2, 1}},
+                                           Case{{8, 8}, {64 * 32, 32 * 16, 16 * 8, 8 * 4, 4 * 2, 2, 1}}}) {
+        Decoder decoder;
+        const Texture texture(expected, [] { return Bitmap(Vec2i(64, 32), 1); });
+        const Pyramid pyramid = decoder.Decode(texture, 1, 2).get();
+        EXPECT_THAT(pyramid, testing::Each(testing::Field(&Bitmap::Channels, 1)));
+        ASSERT_EQ(pyramid.size(), pixels.size());
+        EXPECT_EQ(pyramid.front().Size, Vec2i(64, 32));
+        for (std::size_t level = 0; level < pixels.size(); ++level)
+            EXPECT_EQ(pyramid[level].Pixels.size(), pixels[level]) << expected.x << " at level " << level;
+    }
+}
+
 TEST(AtlasTest, EvictsTheLeastRecentlyUsedAndSoftensWhatCannotFit) {
     Decoder decoder;
     struct : AtlasStorage {
@@ -402,6 +434,42 @@ TEST(AtlasTest, EvictsTheLeastRecentlyUsedAndSoftensWhatCannotFit) {
     show({0});
     show({0});
     EXPECT_THAT(uploads, testing::ElementsAre(1002));
+}
+
+TEST(AtlasTest, PacksAfreshBeforeItGrowsAndGivesBackLayersThatFramesDoWithout) {
+    Decoder decoder;
+    struct : AtlasStorage {
+        void Allocate(int layers) override { Layers.push_back(layers); }
+        void Upload(const Bitmap&, Vec2i, int layer) override { Highest = std::max(Highest, layer); }
+        std::vector<int> Layers;
+        int Highest = 0;
+    } storage;
+    Atlas atlas(storage, 3, 1, decoder);
+    // Four quarters fill a layer, and a half takes two of them side by side.
+    std::deque<Texture> quarters;
+    for (int i = 0; i < 6; ++i)
+        quarters.emplace_back(Bitmap(Vec2i(1000), 1));
+    const Texture half(Bitmap(Vec2i(2000, 1000), 1));
+    const auto show = [&](std::initializer_list<const Texture*> which, int frames = 1) {
+        for (int frame = 0; frame < frames; ++frame) {
+            atlas.BeginFrame();
+            for (const Texture* texture : which)
+                atlas.Request(*texture, 1000);
+            atlas.Resolve();
+        }
+        return storage.Layers.back();
+    };
+
+    show({&quarters[0], &quarters[1], &quarters[2], &quarters[3]});
+    // The two quarters left lie across each other, so the half fits only once they are moved.
+    EXPECT_EQ(show({&quarters[0], &quarters[3], &half}), 1);
+    EXPECT_EQ(show({&quarters[0], &quarters[1], &quarters[2], &quarters[3], &quarters[4], &quarters[5]}), 2);
+    EXPECT_EQ(storage.Highest, 1);
+    // A moment with less keeps the layer, and a long while gives it back.
+    EXPECT_EQ(show({&quarters[0]}, 10), 2);
+    EXPECT_EQ(show({&quarters[0]}, 200), 1);
+    EXPECT_THAT(storage.Layers, testing::ElementsAre(1, 2, 1));
+    EXPECT_EQ(show({&quarters[0], &quarters[1], &quarters[2], &quarters[3], &quarters[4]}), 2);
 }
 
 } // namespace

@@ -11,9 +11,14 @@ constexpr float MostTexelsPerPixel = 1.9f;
 /// How many decoded images may wait to be uploaded, and how many bytes they may take together, which bounds the memory
 /// that a first frame takes. One always may, however large.
 constexpr std::size_t DecodesAhead = Decoder::Threads + 2;
-constexpr std::size_t BytesAhead = 24 << 20;
-/// Detail is brought back once it would fill no more than this share.
+constexpr std::size_t BytesAhead = 8 << 20;
+/// Detail is brought back, and layers given back, once what a frame shows would fill no more than this share of what
+/// is left.
 constexpr double ComfortableShare = 0.6;
+/// Frames in a row that must fit in fewer layers before the rest are given back. Giving one back packs the atlas
+/// afresh, which decodes again what is on the screen, so a screen that needs more only for a moment keeps them.
+constexpr int QuietFramesBeforeShedding = 120;
+constexpr double LayerTexels = double(CellGrid::Side) * CellGrid::Side;
 constexpr int Coarsest = 12;
 
 /// `image` at `offset` in a bitmap of `size`, with its edge pixels repeated round it.
@@ -108,21 +113,44 @@ void Atlas::Prefetch(const Texture& texture) {
 }
 
 void Atlas::Resolve() {
-    const double capacity = double(_layers.size()) * CellGrid::Side * CellGrid::Side;
+    const double capacity = double(_layers.size()) * LayerTexels;
     if (_coarseness > 0 && 4 * _demand < ComfortableShare * capacity)
         --_coarseness;
+    ShedLayers();
 
     for (bool packedAfresh = _residents.empty(); !TryResolve() && _coarseness < Coarsest; packedAfresh = true) {
-        if (_layers.size() < _mostLayers) {
-            _layers.emplace_back();
-            _storage.Allocate(int(_layers.size()));
-        } else if (packedAfresh) {
-            // Until then the trouble may be only fragmentation.
+        // Until the frame is packed afresh the trouble may be only fragmentation, which a layer more would hide for a
+        // while at the cost of its memory.
+        if (packedAfresh && _layers.size() < _mostLayers)
+            Reallocate(_layers.size() + 1);
+        else if (packedAfresh)
             ++_coarseness;
-        }
-        _residents.clear();
-        std::ranges::fill(_layers, CellGrid());
+        else
+            Reallocate(_layers.size());
     }
+}
+
+void Atlas::ShedLayers() {
+    const auto needed =
+        std::max<std::size_t>(1, std::size_t(std::ceil(double(_demand) / (ComfortableShare * LayerTexels))));
+    _mostNeeded = _quietFrames == 0 ? needed : std::max(_mostNeeded, needed);
+    if (_coarseness > 0 || _mostNeeded >= _layers.size()) {
+        _quietFrames = 0;
+        return;
+    }
+    if (++_quietFrames >= QuietFramesBeforeShedding) {
+        Reallocate(_mostNeeded);
+        _quietFrames = 0;
+    }
+}
+
+void Atlas::Reallocate(std::size_t layers) {
+    if (layers != _layers.size()) {
+        _layers.resize(layers);
+        _storage.Allocate(int(layers));
+    }
+    _residents.clear();
+    std::ranges::fill(_layers, CellGrid());
 }
 
 bool Atlas::TryResolve() {
@@ -144,9 +172,18 @@ bool Atlas::LoadMissing() {
         return i == 0 || _missing[i]->Source != _missing[i - 1]->Source;
     };
 
-    // With its levels, a third as much again.
+    // A texture is decoded once for all the levels that this frame wants of it, and the wishes of one texture are
+    // together; the finest is counted at full size, which it is while the decoder halves it.
+    const auto finestOf = [this](std::size_t first) {
+        int finest =
+            LevelFor(std::max(_missing[first]->Source->Size().x, _missing[first]->Source->Size().y), *_missing[first]);
+        for (std::size_t i = first + 1; i < _missing.size() && _missing[i]->Source == _missing[first]->Source; ++i)
+            finest = std::min(
+                finest, LevelFor(std::max(_missing[i]->Source->Size().x, _missing[i]->Source->Size().y), *_missing[i]));
+        return finest;
+    };
     const auto bytesOf = [this](const Texture& texture) {
-        return std::size_t(texture.Size().x) * texture.Size().y * _channels * 4 / 3;
+        return std::size_t(texture.Size().x) * texture.Size().y * _channels;
     };
     std::deque<std::pair<std::shared_future<Pyramid>, std::size_t>> decodes;
     std::size_t ahead = 0;
@@ -161,7 +198,7 @@ bool Atlas::LoadMissing() {
             const std::size_t bytes = bytesOf(*_missing[started]->Source);
             if (!decodes.empty() && ahead + bytes > BytesAhead)
                 break;
-            decodes.emplace_back(_decoder.Decode(*_missing[started]->Source, _channels), bytes);
+            decodes.emplace_back(_decoder.Decode(*_missing[started]->Source, _channels, finestOf(started)), bytes);
             ahead += bytes;
         }
         Wish& wish = *_missing[i];

@@ -22,8 +22,9 @@ public:
 
 /// Decides what lives where in an array texture. A texture comes in at the power-of-two reduction that suits its size
 /// on the screen, so one bilinear sample neither shimmers nor wastes memory, and with a rim of repeated pixels, so
-/// neighbours never bleed. The least recently used leave first. A frame that does not fit even so adds a layer, and
-/// once there are no more to add it is drawn softer.
+/// neighbours never bleed. The least recently used leave first. A frame that does not fit even so is packed afresh,
+/// then adds a layer, and once there are no more to add it is drawn softer. Layers that the frames have long done
+/// without are given back.
 class Atlas {
 public:
     /// Cells of a sprite's uv across and up, for Placement::Cells.
@@ -80,6 +81,10 @@ private:
         std::map<int, Slot> Levels;
     };
 
+    /// Gives back the layers that the last frames have not needed.
+    void ShedLayers();
+    /// Starts afresh, empty, with this many layers.
+    void Reallocate(std::size_t layers);
     bool TryResolve();
     bool LoadMissing();
     int LevelFor(int longerSide, const Wish& wish) const;
@@ -103,6 +108,9 @@ private:
     std::int64_t _demand = 0;
     /// Extra halvings of everything, while the frames do not fit.
     int _coarseness = 0;
+    /// Frames in a row that fewer layers would have held, and the most layers that any of them needed.
+    int _quietFrames = 0;
+    std::size_t _mostNeeded = 1;
 };
 
 } // namespace engine

@@ -12,8 +12,8 @@ namespace engine {
 
 namespace {
 
-/// Counted at full size: one backdrop, or some sixteen stickers.
-constexpr std::size_t RecentBytes = 18 << 20;
+/// Counted by the levels kept: a backdrop at half the screen's size, or some five stickers.
+constexpr std::size_t RecentBytes = 4 << 20;
 
 Bitmap WithChannels(Bitmap source, int channels) {
     if (source.Channels == channels)
@@ -33,7 +33,9 @@ void Premultiply(Bitmap& image) {
             pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
 }
 
-Pyramid BuildPyramid(const Texture::Source& source, int channels) {
+// A level finer than `finest` goes as soon as the next is made from it, so that no more than two are ever at hand. The
+// levels were chosen for the size that the texture gave, and an image of another size keeps them all.
+Pyramid BuildPyramid(const Texture::Source& source, Vec2i size, int channels, int finest) {
     Pyramid levels;
     try {
         levels.push_back(WithChannels(source(), channels));
@@ -41,11 +43,21 @@ Pyramid BuildPyramid(const Texture::Source& source, int channels) {
         Log::Error(error.what());
         levels.emplace_back(Vec2i(1), channels);
     }
+    if (levels.back().Size != size)
+        finest = 0;
     if (channels == 4)
         Premultiply(levels.back());
-    while (levels.back().Size.x > 1 || levels.back().Size.y > 1)
+    while (levels.back().Size.x > 1 || levels.back().Size.y > 1) {
         levels.push_back(levels.back().Halved());
+        if (std::ssize(levels) - 2 < finest)
+            levels[levels.size() - 2].Pixels = std::vector<std::uint8_t>();
+    }
     return levels;
+}
+
+/// What the levels of a texture take from `finest` down: a third of that level again for those below it.
+std::size_t BytesFrom(Vec2i size, int channels, int finest) {
+    return std::size_t(size.x) * size.y * channels * 4 / 3 >> (2 * std::min(finest, 30));
 }
 
 } // namespace
@@ -60,17 +72,19 @@ Decoder::Decoder() {
         _threads.emplace_back([this](std::stop_token stop) { Work(stop); });
 }
 
-std::shared_future<Pyramid> Decoder::Decode(const Texture& texture, int channels) {
+std::shared_future<Pyramid> Decoder::Decode(const Texture& texture, int channels, int finest) {
+    finest = std::max(finest, 0);
     if (const auto found = std::ranges::find(_recent, texture.Id(), &Recent::Id); found != _recent.end()) {
-        if (found->Version == texture.Version())
+        if (found->Version == texture.Version() && found->Finest <= finest)
             return found->Result;
         _recent.erase(found);
     }
 
-    std::packaged_task<Pyramid()> job(
-        [source = texture.GetSource(), channels] { return BuildPyramid(source, channels); });
-    _recent.push_back({texture.Id(), texture.Version(), std::size_t(texture.Size().x) * texture.Size().y * channels,
-                       job.get_future()});
+    std::packaged_task<Pyramid()> job([source = texture.GetSource(), size = texture.Size(), channels, finest] {
+        return BuildPyramid(source, size, channels, finest);
+    });
+    _recent.push_back(
+        {texture.Id(), texture.Version(), finest, BytesFrom(texture.Size(), channels, finest), job.get_future()});
     std::size_t bytes =
         std::transform_reduce(_recent.begin(), _recent.end(), std::size_t(0), std::plus(), std::mem_fn(&Recent::Bytes));
     for (; bytes > RecentBytes && _recent.size() > 1; _recent.pop_front())

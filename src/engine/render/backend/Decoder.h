@@ -11,7 +11,8 @@
 
 namespace engine {
 
-/// A texture at full size and at each half of that down to one pixel, with premultiplied alpha.
+/// A texture at full size and at each half of that down to one pixel, with premultiplied alpha. The levels finer than
+/// the finest asked for keep their size but no pixels.
 using Pyramid = std::vector<Bitmap>;
 
 /// A few threads that turn textures into pyramids. The latest few results are kept, because a sprite that has just
@@ -22,8 +23,9 @@ public:
 
     Decoder();
 
-    /// Starts on a texture unless it has already. One that cannot be decoded is logged and comes out blank.
-    std::shared_future<Pyramid> Decode(const Texture& texture, int channels);
+    /// Starts on a texture unless it has already, down from level `finest`. One that cannot be decoded is logged and
+    /// comes out blank.
+    std::shared_future<Pyramid> Decode(const Texture& texture, int channels, int finest = 0);
     /// How many it has started on.
     int Count() const { return _count; }
 
@@ -31,6 +33,7 @@ private:
     struct Recent {
         std::uint64_t Id;
         int Version;
+        int Finest;
         std::size_t Bytes;
         std::shared_future<Pyramid> Result;
     };
