@@ -11,7 +11,7 @@ constexpr float MostTexelsPerPixel = 1.9f;
 /// How many decoded images may wait to be uploaded, and how many bytes they may take together, which bounds the memory
 /// that a first frame takes. One always may, however large.
 constexpr std::size_t DecodesAhead = Decoder::Threads + 2;
-constexpr std::size_t BytesAhead = 24 << 20;
+constexpr std::size_t BytesAhead = 8 << 20;
 /// Detail is brought back, and layers given back, once what a frame shows would fill no more than this share of what
 /// is left.
 constexpr double ComfortableShare = 0.6;

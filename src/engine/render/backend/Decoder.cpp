@@ -12,8 +12,8 @@ namespace engine {
 
 namespace {
 
-/// Counted by the levels kept: a backdrop as large as the screen, or some sixteen stickers.
-constexpr std::size_t RecentBytes = 12 << 20;
+/// Counted by the levels kept: a backdrop at half the screen's size, or some five stickers.
+constexpr std::size_t RecentBytes = 4 << 20;
 
 Bitmap WithChannels(Bitmap source, int channels) {
     if (source.Channels == channels)

@@ -36,7 +36,7 @@ struct Activity {
     /// Makes it Active whatever it was.
     [[nodiscard]] Activity Skip(TimeSpan skippedTime) const;
 
-    /// Negative after the clock has been set back.
+    /// Negative after the clock has been set back, until the service's next pass starts it again from then.
     TimeSpan AsPassedTime() const { return DateTime::Now() - CreatedAt; }
 
     void Describe(JsonFields& fields);

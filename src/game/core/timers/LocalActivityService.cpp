@@ -39,7 +39,11 @@ Routine LocalActivityService::Loop() {
 void LocalActivityService::CompleteDue() {
     const DateTime now = CurrentDateTime();
     std::vector<std::string> dueIds;
-    for (const Activity& activity : _activities) {
+    for (Activity& activity : _activities) {
+        // A timer started before the clock was set back would have more than its whole length to go, and a five-second
+        // reload could lock a card for months: it starts again from now instead.
+        if (activity.State == ActivityState::Active && activity.CreatedAt > now)
+            activity = activity.Skip(activity.CreatedAt - now);
         if (IsDue(activity, now))
             dueIds.push_back(activity.Id);
     }

@@ -11,7 +11,8 @@ class LocalActivityService;
 
 NAMED_ENUM(WaitActivityWrapState, std::int32_t, NotStarted, InProgress, Completed);
 
-/// A timer at one moment. After the clock is set back, SecondsPassed is negative and more than the total is to go.
+/// A timer at one moment. Between the clock's being set back and the service's next pass, SecondsPassed is negative and
+/// more than the total is to go.
 struct WaitingInfo {
     float TotalSeconds = 0.0f;
     float SecondsPassed = 0.0f;

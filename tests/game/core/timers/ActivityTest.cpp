@@ -93,6 +93,25 @@ TEST_F(ActivityTest, SkippingToTheEndCompletesInsideTheCall) {
     EXPECT_EQ(Save.Activities.size(), 1u);
 }
 
+TEST_F(ActivityTest, ATimerFromBeforeTheClockWasSetBackHasNoMoreThanItsLengthToGo) {
+    constexpr double Months = 92 * 24 * 3600.0;
+    const auto running = Named("running");
+    running->StartActivity(5.0f);
+    Named("relaunched")->StartActivity(5.0f);
+    Pass(1);
+    CoreProperties relaunched = Read(Written(Save).Dump());
+    WallClock.ShiftWallClock(-Months);
+
+    LocalActivityService timers(relaunched, QuietLogger);
+    timers.Initialize();
+    EXPECT_NEAR(StringActivityWrap(timers, {"relaunched"}).GetRemainingSeconds().value(), 5, 0.001);
+    Pass(0.2);
+    EXPECT_NEAR(running->GetRemainingSeconds().value(), 4.9, 0.001);
+    Pass(5);
+    EXPECT_THAT(_completed, ElementsAre("running"));
+    EXPECT_EQ(StringActivityWrap(timers, {"relaunched"}).GetCurrentState(), Completed);
+}
+
 TEST_F(ActivityTest, WildDurationsSaturateAndStillSave) {
     const auto wrap = Named("wild");
     const std::pair<float, WaitActivityWrapState> cases[] = {{std::numeric_limits<float>::infinity(), InProgress},

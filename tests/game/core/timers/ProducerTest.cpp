@@ -95,8 +95,8 @@ TEST_F(ProducerTest, ARelaunchCatchesUp) {
         int Count;
         float SecondsToGo;
     } cases[] = {
-        {10, 30, 10, 90}, {10, 2.5 * Recharge, 12, 60},     {10, Recharge, 11, Recharge}, {98, 4 * Recharge, 100, 0},
-        {0, 1e9, 100, 0}, {10, -3600, 10, 3600 + Recharge},
+        {10, 30, 10, 90}, {10, 2.5 * Recharge, 12, 60}, {10, Recharge, 11, Recharge}, {98, 4 * Recharge, 100, 0},
+        {0, 1e9, 100, 0}, {10, -3600, 10, Recharge},
     };
     for (const auto& [start, secondsClosed, count, secondsToGo] : cases) {
         SCOPED_TRACE(secondsClosed);
