@@ -441,7 +441,11 @@ TEST(AtlasTest, EvictsTheLeastRecentlyUsedAndSoftensWhatCannotFit) {
     Decoder decoder;
     struct : AtlasStorage {
         void Allocate(int) override {}
-        void Upload(const Bitmap& pixels, Vec2i, int) override { Widths.push_back(pixels.Size.x); }
+        // The rim comes a row or a column at a time.
+        void Upload(const Bitmap& pixels, Vec2i, int) override {
+            if (glm::all(glm::greaterThan(pixels.Size, Vec2i(1))))
+                Widths.push_back(pixels.Size.x);
+        }
         std::vector<int> Widths;
     } storage;
     std::vector<int>& uploads = storage.Widths;
@@ -465,11 +469,45 @@ TEST(AtlasTest, EvictsTheLeastRecentlyUsedAndSoftensWhatCannotFit) {
     EXPECT_EQ(show({0, 2, 3, 4}), 0u);
 
     show({0, 1, 2, 3, 4});
-    EXPECT_EQ(uploads.back(), 502);
+    EXPECT_EQ(uploads.back(), 500);
     EXPECT_EQ(show({0, 1, 2, 3, 4}), 0u);
     show({0});
     show({0});
-    EXPECT_THAT(uploads, testing::ElementsAre(1002));
+    EXPECT_THAT(uploads, testing::ElementsAre(1000));
+}
+
+TEST(AtlasTest, RepeatsTheEdgesRoundAnImageWithoutCopyingIt) {
+    Decoder decoder;
+    struct : AtlasStorage {
+        void Allocate(int) override {}
+        void Upload(const Bitmap& pixels, Vec2i corner, int) override {
+            Largest = std::max(Largest, pixels.Pixels.size());
+            for (int y = 0; y < pixels.Size.y; ++y)
+                for (int x = 0; x < pixels.Size.x; ++x)
+                    Layer.At(corner.x + x, corner.y + y)[0] = pixels.At(x, y)[0];
+        }
+        Bitmap Layer{Vec2i(CellGrid::Side), 1};
+        std::size_t Largest = 0;
+    } storage;
+    Atlas atlas(storage, 1, 1, decoder);
+    Bitmap image(Vec2i(3, 2), 1);
+    std::ranges::copy(std::array{1, 2, 3, 4, 5, 6}, image.Pixels.begin());
+    const Texture texture(image);
+    atlas.BeginFrame();
+    atlas.Request(texture, 3);
+    atlas.Resolve();
+
+    const std::vector<std::uint8_t> rimmed = {1, 1, 2, 3, 3, //
+                                              1, 1, 2, 3, 3, //
+                                              4, 4, 5, 6, 6, //
+                                              4, 4, 5, 6, 6};
+    std::vector<std::uint8_t> placed;
+    const Vec2i corner = glm::round(atlas.PlacementOf(0).Corner * float(CellGrid::Side)) - 1.0f;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x)
+            placed.push_back(storage.Layer.At(corner.x + x, corner.y + y)[0]);
+    EXPECT_EQ(placed, rimmed);
+    EXPECT_EQ(storage.Largest, image.Pixels.size());
 }
 
 TEST(AtlasTest, PacksAfreshBeforeItGrowsAndGivesBackLayersThatFramesDoWithout) {

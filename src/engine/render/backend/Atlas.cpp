@@ -21,16 +21,29 @@ constexpr int QuietFramesBeforeShedding = 120;
 constexpr double LayerTexels = double(CellGrid::Side) * CellGrid::Side;
 constexpr int Coarsest = 12;
 
-/// `image` at `offset` in a bitmap of `size`, with its edge pixels repeated round it.
-Bitmap WithRim(const Bitmap& image, Vec2i size, Vec2i offset) {
-    Bitmap rimmed(size, image.Channels);
-    for (int y = 0; y < size.y; ++y) {
-        const int row = std::clamp(y - offset.y, 0, image.Size.y - 1);
-        std::copy_n(image.At(0, row), image.Channels, rimmed.At(0, y));
-        std::copy_n(image.At(image.Size.x - 1, row), image.Channels, rimmed.At(size.x - 1, y));
-        std::copy_n(image.At(0, row), image.Size.x * image.Channels, rimmed.At(offset.x, y));
+/// Uploads `image` at `offset` in a place of `size` at `corner`, with its edge pixels repeated round it. Only the rim
+/// is copied, a row or a column at a time.
+void UploadWithRim(AtlasStorage& storage, const Bitmap& image, Vec3i corner, Vec2i size, Vec2i offset) {
+    const Vec2i at(corner);
+    storage.Upload(image, at + offset, corner.z);
+    const int channels = image.Channels;
+    // A rim row runs across the corners too.
+    for (const auto& [row, y] : {std::pair(0, 0), std::pair(image.Size.y - 1, size.y - 1)}) {
+        if (y >= offset.y && y < offset.y + image.Size.y)
+            continue;
+        Bitmap rim(Vec2i(size.x, 1), channels);
+        for (int x = 0; x < size.x; ++x)
+            std::copy_n(image.At(std::clamp(x - offset.x, 0, image.Size.x - 1), row), channels, rim.At(x, 0));
+        storage.Upload(rim, at + Vec2i(0, y), corner.z);
     }
-    return rimmed;
+    for (const auto& [column, x] : {std::pair(0, 0), std::pair(image.Size.x - 1, size.x - 1)}) {
+        if (x >= offset.x && x < offset.x + image.Size.x)
+            continue;
+        Bitmap rim(Vec2i(1, image.Size.y), channels);
+        for (int y = 0; y < image.Size.y; ++y)
+            std::copy_n(image.At(column, y), channels, rim.At(0, y));
+        storage.Upload(rim, at + Vec2i(x, offset.y), corner.z);
+    }
 }
 
 /// What Placement::Content, Cells and OpaqueRows say of an image of four channels, whose size in texels of this level
@@ -251,7 +264,7 @@ bool Atlas::Load(const Wish& wish, const Pyramid& pyramid) {
     if (!claimed)
         return false;
     const Vec2i corner(*claimed);
-    _storage.Upload(WithRim(image, size, offset), corner, claimed->z);
+    UploadWithRim(_storage, image, *claimed, size, offset);
 
     // Not the level's own size, which is rounded up: the picture must not shift from one level to the next.
     const Vec2 extent = Vec2(fullSize) / float(1 << level);
