@@ -249,6 +249,34 @@ TEST_F(TouchTest, NothingBeneathTheAdCardOrTheGiftInsteadIsSeenUntilTheyGo) {
     }
 }
 
+// The energy window lifts the farm's button over its dimmer, as another way to spend the wait. A window that opens over
+// it, as the no-ads offer after an ad does, covers that button too: it lay bright over the offer, where a tap on it
+// left for the farm with both windows open.
+TEST_F(TouchTest, AWindowOverTheEnergyWindowCoversTheFarmButtonThatItLifts) {
+    drive::RelaunchWithLevelsCompleted(Player, 6, [](CoreProperties& save) { save.EnergyCount = 0; });
+    Player.Press("Energy");
+    Player.Wait(1);
+    const drive::View lifted = Player.See();
+    ASSERT_TRUE(lifted.HasWindow("GetMoreEnergyPanel"));
+    const drive::SeenButton* farm = lifted.Button("Farm");
+    ASSERT_TRUE(farm) << "Lifted over the energy window";
+    const Vec2 farmAt = farm->Centre;
+    const OverlayWindow& offer = *Core().GameManager->UIHolder->NoAdsOfferPanel;
+    ASSERT_TRUE(Player.WaitUntil([&] { return offer.GetPopUpState() == PopUpState::Opened; }, 120));
+    Player.Wait(1);
+    const drive::View covered = Player.See();
+    EXPECT_FALSE(covered.Button("Farm"));
+    Player.Tap(farmAt);
+    Player.Wait(1);
+    EXPECT_EQ(Player.See().Windows, covered.Windows);
+    EXPECT_EQ(Player.See().Screen, covered.Screen);
+
+    Player.Press("Close");
+    Player.Wait(1);
+    EXPECT_EQ(Player.See().Windows, std::vector<std::string>{"GetMoreEnergyPanel"});
+    EXPECT_TRUE(Player.See().Button("Farm")) << "Over the energy window again";
+}
+
 // With the upper rope whole the pile lies high on it, between the columns of side buttons and up toward the boosters.
 // However quickly and often the card is tapped, none of it may lie behind a button, on the short screen or the tall
 // one: what would not fit waits on the card.
