@@ -94,6 +94,7 @@ void InAWindow(benchmark::State& state) {
             window->Present();
         }
     });
+    state.counters["programs"] = renderer.Holds().Programs;
 }
 
 BENCHMARK(Headless)->Name("Memory/Levels")->Iterations(1)->Unit(benchmark::kSecond);

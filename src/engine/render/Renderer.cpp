@@ -17,6 +17,11 @@ constexpr int MostImageLayers = 4;
 constexpr int MostFieldLayers = 2;
 /// How long the sheen of a metal takes to come round.
 constexpr double ShimmerSeconds = 5;
+/// A program or the masks' target that no frame has used for this long is given back: the driver keeps a program's
+/// compiled code for as long as it lives, over a megabyte each, and the masks' target is as large as the viewport.
+/// Most screens use a few programs all the time, and a window or an effect that wants another makes it again in a
+/// millisecond or two.
+constexpr double IdleSeconds = 20;
 
 enum TextureUnit { ImageUnit, FieldUnit, MaskUnit, SpareUnit };
 
@@ -78,6 +83,7 @@ public:
         DrawCalls = 0;
         if (viewport.Size.x <= 0 || viewport.Size.y <= 0)
             return true;
+        Age(list.Time());
         _batch.Build(list, viewport.Size.x / list.ScreenSize().x, _images.Contents, _fields.Contents);
         const bool window = framebuffer == 0;
         std::span<const Rect> patches;
@@ -136,6 +142,11 @@ public:
 
     void Forget() { _damage.Forget(); }
 
+    Renderer::Holdings Holds() const {
+        return {int(std::ranges::count_if(_programs, [](const auto& program) { return program.has_value(); })),
+                int(_masks.has_value()) + int(_measuring.has_value()) + int(_canvas.has_value())};
+    }
+
     /// What the window shows, as Capture gives it.
     Bitmap Showing() const { return _canvas ? _canvas->Read() : Bitmap(); }
 
@@ -151,8 +162,24 @@ public:
     double RedrawnShare = 0;
 
 private:
+    /// Gives back what has been idle for long, as of the time of the frame about to be drawn.
+    void Age(double now) {
+        // The first frame, or a clock that went back as when another engine started, finds everything new.
+        if (now < _now) {
+            std::ranges::fill(_programsUsed, now);
+            _masksUsed = now;
+        }
+        _now = now;
+        for (int index = 0; index < ProgramCount; ++index)
+            if (_programs[index] && now - _programsUsed[index] > IdleSeconds)
+                _programs[index].reset();
+        if (_masks && now - _masksUsed > IdleSeconds)
+            _masks.reset();
+    }
+
     /// Each mask's coverage goes into one channel of a texture as large as the viewport.
     void DrawMasks(const DrawList& list, Vec2i size) {
+        _masksUsed = _now;
         if (!_masks || _masks->Size() != size)
             _masks.emplace(SpareUnit, size);
         gl::BindTexture(MaskUnit, GL_TEXTURE_2D, _noMasks.GetTexture());
@@ -187,6 +214,7 @@ private:
     }
 
     const gl::Program& Prepare(int index) {
+        _programsUsed[index] = _now;
         if (!_programs[index]) {
             std::string defines;
             for (const auto& [part, name] :
@@ -231,6 +259,10 @@ private:
     std::array<std::optional<gl::Program>, ProgramCount> _programs;
     /// The pass for which each program was last told the uniforms.
     std::array<int, ProgramCount> _programPasses{};
+    /// The time of the frame that each program, and the masks' target, was last used for.
+    std::array<double, ProgramCount> _programsUsed{};
+    double _masksUsed = 0;
+    double _now = std::numeric_limits<double>::infinity();
     int _pass = 0;
     /// What the next pass tells them.
     struct {
@@ -296,6 +328,10 @@ double Renderer::RedrawnShare() const {
 
 int Renderer::DrawCalls() const {
     return _backend->DrawCalls;
+}
+
+Renderer::Holdings Renderer::Holds() const {
+    return _backend->Holds();
 }
 
 int Renderer::DecodeCount() const {

@@ -55,6 +55,15 @@ public:
     int DrawCalls() const;
     int DecodeCount() const;
 
+    /// What it keeps with the driver: compiled programs, and the targets that frames are drawn into.
+    struct Holdings {
+        int Programs = 0;
+        int Targets = 0;
+
+        bool operator==(const Holdings&) const = default;
+    };
+    Holdings Holds() const;
+
 private:
     class Backend;
 

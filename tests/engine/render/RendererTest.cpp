@@ -278,6 +278,36 @@ TEST_F(RendererTest, AnImageShownSmallIsDecodedAgainWhenItGrows) {
     EXPECT_THAT(PixelAt(33, 30), LooksLike(Blue));
 }
 
+// The driver keeps a program's code and a target's pixels for as long as they live, so what the frames have long done
+// without is given back, and made again when a frame wants it.
+TEST_F(RendererTest, WhatFramesHaveLongDoneWithoutIsGivenBack) {
+    const auto frame = [&](bool masked) {
+        List.Clear();
+        if (masked)
+            List.PushMask(Mat4(1), Sprite::Disc(), {{100, 100}, {300, 300}});
+        Add(Sprite::White(), {{0, 0}, {400, 400}}, {.Tint = Red});
+        if (masked)
+            List.PopMask();
+    };
+    frame(true);
+    Render(List);
+    const Renderer::Holdings masked = Gpu->Holds();
+    EXPECT_EQ(masked.Targets, 1);
+    for (int second = 0; second < 30; second += 10) {
+        RunSeconds(10);
+        frame(false);
+        Render(List);
+    }
+    EXPECT_LT(Gpu->Holds().Programs, masked.Programs);
+    EXPECT_EQ(Gpu->Holds().Targets, 0);
+
+    frame(true);
+    Render(List);
+    EXPECT_EQ(Gpu->Holds(), masked);
+    EXPECT_THAT(PixelAt(200, 200), LooksLike(Red));
+    EXPECT_THAT(PixelAt(110, 110), LooksLike(Color::Black()));
+}
+
 TEST_F(RendererTest, FullSizeImagesGetLayersOfTheirOwn) {
     Add(Sprite::White(), {{0, 0}, {10, 10}});
     Render(List);
