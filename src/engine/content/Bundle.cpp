@@ -72,10 +72,11 @@ private:
         Require(_archive->Has(image), "there is no " + image);
         std::shared_ptr<Texture>& texture = _textures[image];
         if (!texture)
-            texture = std::make_shared<Texture>(size, [archive = _archive, image] {
+            texture = std::make_shared<Texture>(size, [archive = _archive, image](int halvings) {
                 const std::string bytes = archive->Read(image).value();
                 try {
-                    return Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+                    return Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
+                                          halvings);
                 } catch (const std::runtime_error& error) {
                     archive->Fail(fmt::format("{}: {}", image, error.what()));
                 }

@@ -1,7 +1,11 @@
 #include "engine/render/Bitmap.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <fstream>
 #include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 #include <stb_image.h>
@@ -23,6 +27,93 @@ bool IsPngOrJpeg(std::span<const std::uint8_t> bytes) {
            (text.starts_with("\x89PNG") || text.starts_with("\xff\xd8\xff"));
 }
 
+/// Colours from BT.601 luma and chroma, as a WebP holds them: each channel's part in units of 2^-14, and a clamp to a
+/// byte.
+struct YuvToRgb {
+    static constexpr int Shift = 14;
+    static constexpr int Reach = 320;
+
+    YuvToRgb() {
+        for (int i = 0; i < 256; ++i) {
+            const double chroma = i - 128;
+            Luma[i] = int(std::lround(1.164 * (i - 16) * (1 << Shift))) + (1 << (Shift - 1));
+            RedOfV[i] = int(std::lround(1.596 * chroma * (1 << Shift)));
+            GreenOfV[i] = int(std::lround(-0.813 * chroma * (1 << Shift)));
+            GreenOfU[i] = int(std::lround(-0.391 * chroma * (1 << Shift)));
+            BlueOfU[i] = int(std::lround(2.018 * chroma * (1 << Shift)));
+        }
+        for (int i = 0; i < 3 * Reach; ++i)
+            Clamped[i] = std::uint8_t(std::clamp(i - Reach, 0, 255));
+    }
+
+    int Byte(int value) const { return Clamped[(value >> Shift) + Reach]; }
+
+    std::array<int, 256> Luma, RedOfV, GreenOfV, GreenOfU, BlueOfU;
+    std::array<std::uint8_t, 3 * Reach> Clamped;
+};
+
+/// An opaque lossy WebP at half size, turned from its planes to colours two rows at a time so that it is never held
+/// whole at full size. Each pixel mixes the four chroma samples nearest it nine, three, three and one, as the full
+/// decode does, so this is Decode(...).Halved() within two levels of a channel.
+std::optional<Bitmap> HalvedWebP(std::span<const std::uint8_t> bytes, Vec2i size) {
+    WebPBitstreamFeatures features;
+    constexpr int Lossy = 1;
+    if (WebPGetFeatures(bytes.data(), bytes.size(), &features) != VP8_STATUS_OK || features.has_alpha ||
+        features.has_animation || features.format != Lossy)
+        return std::nullopt;
+    const Vec2i chroma = (size + 1) / 2;
+    std::vector<std::uint8_t> luma(std::size_t(size.x) * size.y), u(std::size_t(chroma.x) * chroma.y), v(u.size());
+    if (!WebPDecodeYUVInto(bytes.data(), bytes.size(), luma.data(), luma.size(), size.x, u.data(), u.size(), chroma.x,
+                           v.data(), v.size(), chroma.x))
+        return std::nullopt;
+
+    static const YuvToRgb convert;
+    Bitmap half(chroma);
+    // Each chroma sample mixed three to one with the one above it, and with the one below it, in quarters.
+    std::vector<std::array<int, 4>> mixed(chroma.x + 2);
+    // Odd sizes: the last row or column is counted twice, as in Halved.
+    const int lastWhole = size.x / 2;
+    for (int row = 0; row < chroma.y; ++row) {
+        const std::size_t here = std::size_t(row) * chroma.x, above = std::size_t(std::max(row - 1, 0)) * chroma.x,
+                          below = std::size_t(std::min(row + 1, chroma.y - 1)) * chroma.x;
+        for (int column = 0; column < chroma.x; ++column)
+            mixed[column + 1] = {3 * u[here + column] + u[above + column], 3 * v[here + column] + v[above + column],
+                                 3 * u[here + column] + u[below + column], 3 * v[here + column] + v[below + column]};
+        mixed.front() = mixed[1];
+        mixed.back() = mixed[chroma.x];
+        const std::uint8_t* upper = &luma[std::size_t(2 * row) * size.x];
+        const std::uint8_t* lower = &luma[std::size_t(std::min(2 * row + 1, size.y - 1)) * size.x];
+        const int lowerSide = 2 * row + 1 < size.y ? 2 : 0;
+        std::uint8_t* out = half.At(0, row);
+        for (int column = 0; column < chroma.x; ++column, out += 4) {
+            const std::array<int, 4>& middle = mixed[column + 1];
+            const std::array<int, 4>& left = mixed[column];
+            const std::array<int, 4>& right = column < lastWhole ? mixed[column + 2] : left;
+            const int across = column < lastWhole ? 1 : 0;
+            int red = 0, green = 0, blue = 0;
+            // The chroma is rounded to a whole sample, as the full decode rounds it.
+            const auto add = [&](int light, const std::array<int, 4>& beside, int side) {
+                const int cu = (3 * middle[side] + beside[side] + 8) >> 4;
+                const int cv = (3 * middle[side + 1] + beside[side + 1] + 8) >> 4;
+                const int base = convert.Luma[light];
+                red += convert.Byte(base + convert.RedOfV[cv]);
+                green += convert.Byte(base + convert.GreenOfV[cv] + convert.GreenOfU[cu]);
+                blue += convert.Byte(base + convert.BlueOfU[cu]);
+            };
+            const int x = 2 * column;
+            add(upper[x], left, 0);
+            add(upper[x + across], right, 0);
+            add(lower[x], left, lowerSide);
+            add(lower[x + across], right, lowerSide);
+            out[0] = std::uint8_t((red + 2) / 4);
+            out[1] = std::uint8_t((green + 2) / 4);
+            out[2] = std::uint8_t((blue + 2) / 4);
+            out[3] = 255;
+        }
+    }
+    return half;
+}
+
 } // namespace
 
 Bitmap::Bitmap(Vec2i size, int channels)
@@ -40,8 +131,12 @@ Vec2i Bitmap::SizeOf(std::span<const std::uint8_t> encoded) {
     return size;
 }
 
-Bitmap Bitmap::Decode(std::span<const std::uint8_t> encoded) {
-    Bitmap bitmap(SizeOf(encoded));
+Bitmap Bitmap::Decode(std::span<const std::uint8_t> encoded, int halvings) {
+    const Vec2i size = SizeOf(encoded);
+    if (halvings > 0 && IsWebP(encoded))
+        if (std::optional<Bitmap> half = HalvedWebP(encoded, size))
+            return *std::move(half);
+    Bitmap bitmap(size);
     if (IsWebP(encoded)) {
         if (WebPDecodeRGBAInto(encoded.data(), encoded.size(), bitmap.Pixels.data(), bitmap.Pixels.size(),
                                bitmap.Size.x * bitmap.Channels))

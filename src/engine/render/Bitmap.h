@@ -19,8 +19,11 @@ struct Bitmap {
     /// All zero.
     explicit Bitmap(Vec2i size, int channels = 4);
 
-    /// From WebP, PNG or JPEG, as RGBA. Both throw std::runtime_error on anything else, or on an oversized image.
-    static Bitmap Decode(std::span<const std::uint8_t> encoded);
+    /// From WebP, PNG or JPEG, as RGBA. Both throw std::runtime_error on anything else, or on an oversized image. A
+    /// caller that will halve the image `halvings` times may be given it halved once already, which it tells by the
+    /// size: an opaque lossy WebP comes so, within two levels of a channel of Decode(encoded).Halved(), and without
+    /// ever being held at full size.
+    static Bitmap Decode(std::span<const std::uint8_t> encoded, int halvings = 0);
     /// Reads the header alone.
     static Vec2i SizeOf(std::span<const std::uint8_t> encoded);
 

@@ -13,7 +13,7 @@ namespace {
 
 /// A white square, cut to a circle of `radius` pixels.
 Sprite WhiteShape(std::string name, int side, float radius, float pixelsPerUnit) {
-    const auto paint = [=] {
+    const auto paint = [=](int) {
         Bitmap pixels{Vec2i(side)};
         std::ranges::fill(pixels.Pixels, 255);
         for (int y = 0; y < side; ++y)
@@ -68,7 +68,9 @@ Sprite Sprite::FromEncoded(std::span<const std::uint8_t> bytes, float pixelsPerU
     try {
         // Decoded once now, so that the caller hears of damage; only the small encoded form is kept.
         const Vec2i size = Bitmap::Decode(bytes).Size;
-        const auto decode = [kept = std::vector(bytes.begin(), bytes.end())] { return Bitmap::Decode(kept); };
+        const auto decode = [kept = std::vector(bytes.begin(), bytes.end())](int halvings) {
+            return Bitmap::Decode(kept, halvings);
+        };
         return Sprite(
             {.Image = std::make_shared<Texture>(size, decode), .PixelSize = size, .PixelsPerUnit = pixelsPerUnit});
     } catch (const std::runtime_error& error) {

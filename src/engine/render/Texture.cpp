@@ -9,7 +9,7 @@ namespace {
 std::atomic<std::uint64_t> lastId;
 
 Texture::Source Holding(Bitmap pixels) {
-    return [held = std::make_shared<const Bitmap>(std::move(pixels))] { return *held; };
+    return [held = std::make_shared<const Bitmap>(std::move(pixels))](int) { return *held; };
 }
 
 } // namespace

@@ -10,8 +10,9 @@ namespace engine {
 /// Pixels that can be had on demand. Only the renderer ever asks, so a run without one decodes nothing.
 class Texture {
 public:
-    /// Called on any thread, and again after an eviction. It gives a bitmap, or throws.
-    using Source = std::function<Bitmap()>;
+    /// Called on any thread, and again after an eviction, with how many times the caller will halve what it gives. It
+    /// gives a bitmap, which may come halved once already when that costs less, or throws.
+    using Source = std::function<Bitmap(int halvings)>;
 
     Texture(Vec2i size, Source source);
     explicit Texture(Bitmap pixels);

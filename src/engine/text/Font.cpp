@@ -59,7 +59,7 @@ public:
         const Vec2i min = Vec2i(glm::floor(Vec2(box.xMin, box.yMin) / float(UnitsPerTexel))) - SpreadTexels;
         const Vec2i max = Vec2i(glm::ceil(Vec2(box.xMax, box.yMax) / float(UnitsPerTexel))) + SpreadTexels;
         const Vec2i size = max - min;
-        const auto makeField = [self = shared_from_this(), character, min, size] {
+        const auto makeField = [self = shared_from_this(), character, min, size](int) {
             return DistanceField(self->Rasterise(character, min, size), Oversampling, SpreadTexels);
         };
         glyph.Bounds = {Vec2(min) / float(TexelsPerEm), Vec2(max) / float(TexelsPerEm)};

@@ -34,7 +34,7 @@ TEST_F(ContentLibraryTest, PackagedSpritesHaveTheirShapeAndTheirPixels) {
     ASSERT_TRUE(sticker);
     EXPECT_TRUE(sticker.HasField());
     EXPECT_GE(sticker.Collider().size(), 3u);
-    EXPECT_EQ(Vec2(sticker.Data().Image->GetSource()().Size), sticker.PixelSize());
+    EXPECT_EQ(Vec2(sticker.Data().Image->GetSource()(0).Size), sticker.PixelSize());
     EXPECT_EQ(sticker.Data().Field, Sprite::Named("icons/stickleback.line").Data().Field);
 
     EXPECT_FALSE(Sprite::Named("ui/papr"));
@@ -80,7 +80,7 @@ TEST_F(ContentLibraryTest, ARemoteBundleIsOpenedOnlyWhenItIsTheRightOneAndOnlyWh
     EXPECT_EQ(std::tie(again.PixelSize, again.PixelsPerUnit, again.Pivot, again.Collider),
               std::tie(spark.PixelSize, spark.PixelsPerUnit, spark.Pivot, spark.Collider));
     EXPECT_NE(again.Image, spark.Image);
-    EXPECT_EQ(Vec2(again.Image->GetSource()().Size), again.PixelSize);
+    EXPECT_EQ(Vec2(again.Image->GetSource()(0).Size), again.PixelSize);
 }
 
 TEST_F(ContentLibraryTest, HostileBundlesGiveErrorsThatNameTheFault) {

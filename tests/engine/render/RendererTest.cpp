@@ -250,7 +250,7 @@ TEST_F(RendererTest, AFrameIsDrawnAgainOnlyWhereItDiffers) {
 
 TEST_F(RendererTest, DecodesOnlyWhatIsNewAndOutlivesWhatIsBroken) {
     const Sprite video = Sprite::FromPixels(Solid(Red));
-    const auto fail = []() -> Bitmap { throw std::runtime_error("torn page"); };
+    const auto fail = [](int) -> Bitmap { throw std::runtime_error("torn page"); };
     Add(video, {{0, 0}, {50, 50}});
     Add(Sprite({.Image = std::make_shared<Texture>(Vec2i(9), fail), .PixelSize = Vec2(9)}), {{0, 0}, {50, 50}});
     Render(List);
@@ -416,18 +416,24 @@ TEST_F(RendererTest, ALargeGlyphIsSharpInsideItsOutline) {
 TEST(DecoderTest, KeepsTheLevelsFromTheFinestAskedForUnlessTheImageIsNotTheSizeExpected) {
     struct Case {
         Vec2i Expected;
+        // Whether the source gives it halved once when it is to be halved.
+        bool Halves;
         std::vector<std::size_t> PixelsOfEachLevel;
     };
-    for (const auto& [expected, pixels] : {Case{{64, 32}, {0, 0, 16 * 8, 8 * 4, 4 * 2, 2, 1}},
-                                           Case{{8, 8}, {64 * 32, 32 * 16, 16 * 8, 8 * 4, 4 * 2, 2, 1}}}) {
+    for (const auto& [expected, halves, pixels] :
+         {Case{{64, 32}, false, {0, 0, 16 * 8, 8 * 4, 4 * 2, 2, 1}},
+          Case{{64, 32}, true, {0, 0, 16 * 8, 8 * 4, 4 * 2, 2, 1}},
+          Case{{8, 8}, false, {64 * 32, 32 * 16, 16 * 8, 8 * 4, 4 * 2, 2, 1}}}) {
         Decoder decoder;
-        const Texture texture(expected, [] { return Bitmap(Vec2i(64, 32), 1); });
+        const Texture texture(expected, [halves](int halvings) {
+            return Bitmap(halves && halvings > 0 ? Vec2i(32, 16) : Vec2i(64, 32), 1);
+        });
         const Pyramid pyramid = decoder.Decode(texture, 1, 2).get();
         EXPECT_THAT(pyramid, testing::Each(testing::Field(&Bitmap::Channels, 1)));
         ASSERT_EQ(pyramid.size(), pixels.size());
         EXPECT_EQ(pyramid.front().Size, Vec2i(64, 32));
         for (std::size_t level = 0; level < pixels.size(); ++level)
-            EXPECT_EQ(pyramid[level].Pixels.size(), pixels[level]) << expected.x << " at level " << level;
+            EXPECT_EQ(pyramid[level].Pixels.size(), pixels[level]) << expected.x << halves << " at level " << level;
     }
 }
 

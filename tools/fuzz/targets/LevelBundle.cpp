@@ -27,7 +27,7 @@ constexpr std::string_view LevelSuffix = ".json";
 
 void Decode(const engine::Sprite& sprite) {
     if (sprite)
-        sprite.Data().Image->GetSource()();
+        sprite.Data().Image->GetSource()(0);
 }
 
 std::optional<game::LevelId> LevelNamed(std::string_view entry) {

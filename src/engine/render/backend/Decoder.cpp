@@ -38,12 +38,19 @@ void Premultiply(Bitmap& image) {
 Pyramid BuildPyramid(const Texture::Source& source, Vec2i size, int channels, int finest) {
     Pyramid levels;
     try {
-        levels.push_back(WithChannels(source(), channels));
+        Bitmap image = source(finest);
+        // The source may have halved it already, and the full size is then only a size.
+        if (finest > 0 && image.Size != size && image.Size == (size + 1) / 2) {
+            Bitmap& whole = levels.emplace_back();
+            whole.Size = size;
+            whole.Channels = channels;
+        }
+        levels.push_back(WithChannels(std::move(image), channels));
     } catch (const std::exception& error) {
         Log::Error(error.what());
-        levels.emplace_back(Vec2i(1), channels);
+        levels.assign(1, Bitmap(Vec2i(1), channels));
     }
-    if (levels.back().Size != size)
+    if (levels.front().Size != size)
         finest = 0;
     if (channels == 4)
         Premultiply(levels.back());
