@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "drive/Staging.h"
+#include "game/common/hud/LoadingController.h"
+#include "game/common/hud/UIHolder.h"
 #include "game/core/resources/ItemResourceManager.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
@@ -76,6 +78,30 @@ TEST_F(HintsTest, AHandWaitsWhileAWindowCoversWhatItPointsAt) {
         ASSERT_TRUE(Player.See().Windows.empty()) << window;
     }
     EXPECT_EQ(MostHandsOver(2), 1) << "The hand comes back";
+}
+
+// The curtain that comes down while the screen changes hides all beneath it, the hands as well as the buttons: the
+// album's hand was listed under it on the way to the farm.
+TEST_F(HintsTest, NoHandIsSeenUnderTheCurtain) {
+    drive::RelaunchWithLevelsCompleted(Player, 6);
+    ASSERT_EQ(MostHandsOver(1), 1) << "The album's hand";
+    Player.Press("Farm");
+    const auto down = [] {
+        const auto core = CoreContainer::Instance();
+        return core && core->GameManager->UIHolder->LoadingController->IsLoading();
+    };
+    int covered = 0;
+    int withHands = 0;
+    for (int frame = 0; down() && frame < 600; ++frame) {
+        const drive::View view = Player.See();
+        if (view.Buttons.empty()) {
+            ++covered;
+            withHands += view.Hands.empty() ? 0 : 1;
+        }
+        Player.RunFrames(1);
+    }
+    EXPECT_GT(covered, 10) << "The curtain hid the buttons";
+    EXPECT_EQ(withHands, 0) << "of " << covered << " frames under the curtain";
 }
 
 } // namespace

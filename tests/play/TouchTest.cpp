@@ -13,7 +13,12 @@
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 #include "game/core/save/CoreProperties.h"
+#include "game/sdk/YebKit.h"
+#include "game/sdk/placements/AdPlaceIds.h"
+#include "game/sdk/rii/YebKitRiiPopup.h"
 #include "game/shop/offers/OfferPopups.h"
+#include "host/GameHost.h"
+#include "host/native/NativeSettings.h"
 
 // A window takes the touches that land on it: nothing that it covers hears them, be it a button, a level card or an
 // item on the board.
@@ -191,6 +196,85 @@ TEST_F(TouchTest, AWindowThatOpensByItselfComesOverTheOneOpenAlready) {
     Player.Press("Close");
     Player.Wait(1);
     EXPECT_EQ(Player.See().Windows, std::vector<std::string>{"CatalogView"});
+}
+
+// The ad card and the offer of a gift instead of an ad break cover the whole game, which waits for them: nothing
+// beneath can be seen or reached, neither the album's hand nor a button of the HUD, and all of it is there again once
+// they and the window that may follow have gone.
+TEST_F(TouchTest, NothingBeneathTheAdCardOrTheGiftInsteadIsSeenUntilTheyGo) {
+    drive::RelaunchWithLevelsCompleted(Player, 6);
+    Player.Wait(2);
+    const drive::View board = Player.See();
+    ASSERT_EQ(board.Hands.size(), 1u) << "The album's hand";
+    ASSERT_TRUE(board.Button("Sticker Album"));
+    const auto card = [&] { return Player.Host().Native().IsCoveringGame(); };
+    const struct {
+        const char* Name;
+        std::function<void()> Show;
+        std::function<bool()> Covers;
+    } covers[] = {
+        {"an ad break", [&] { Player.Away(200); }, card},
+        {"a video", [] { YebKit::showRewarded(AdPlaceIds::RewardedHardPlaceId, {}); }, card},
+        {"a gift instead of an ad break",
+         [&] {
+             Player.Native().Rii = {.Enabled = true, .Full = true};
+             Player.Away(200);
+         },
+         YebKitRiiPopup::IsShowing},
+    };
+    for (const auto& cover : covers) {
+        cover.Show();
+        ASSERT_TRUE(Player.WaitUntil(cover.Covers, 120)) << cover.Name;
+        Player.Wait(0.5);
+        const drive::View covered = Player.See();
+        EXPECT_TRUE(covered.Hands.empty()) << cover.Name;
+        for (const drive::SeenButton& button : covered.Buttons)
+            EXPECT_FALSE(board.Button(button.Name)) << cover.Name << ": " << button.Name;
+        for (const drive::SeenText& text : covered.Texts)
+            EXPECT_FALSE(std::ranges::count(board.Texts, text.Text, &drive::SeenText::Text))
+                << cover.Name << ": " << text.Text;
+
+        Player.Native().Rii.Enabled = false;
+        if (covered.Button("Watch"))
+            Player.Press("Close");
+        ASSERT_TRUE(Player.WaitUntil([&] { return !card() && !YebKitRiiPopup::IsShowing(); }, 60)) << cover.Name;
+        Player.Wait(1);
+        for (int i = 0; i < 3 && !Player.See().Windows.empty(); ++i) {
+            Player.Press("Close");
+            Player.Wait(1);
+        }
+        const drive::View after = Player.See();
+        EXPECT_EQ(after.Hands.size(), 1u) << "After " << cover.Name;
+        EXPECT_TRUE(after.Button("Sticker Album")) << "After " << cover.Name;
+    }
+}
+
+// The energy window lifts the farm's button over its dimmer, as another way to spend the wait. A window that opens over
+// it, as the no-ads offer after an ad does, covers that button too: it lay bright over the offer, where a tap on it
+// left for the farm with both windows open.
+TEST_F(TouchTest, AWindowOverTheEnergyWindowCoversTheFarmButtonThatItLifts) {
+    drive::RelaunchWithLevelsCompleted(Player, 6, [](CoreProperties& save) { save.EnergyCount = 0; });
+    Player.Press("Energy");
+    Player.Wait(1);
+    const drive::View lifted = Player.See();
+    ASSERT_TRUE(lifted.HasWindow("GetMoreEnergyPanel"));
+    const drive::SeenButton* farm = lifted.Button("Farm");
+    ASSERT_TRUE(farm) << "Lifted over the energy window";
+    const Vec2 farmAt = farm->Centre;
+    const OverlayWindow& offer = *Core().GameManager->UIHolder->NoAdsOfferPanel;
+    ASSERT_TRUE(Player.WaitUntil([&] { return offer.GetPopUpState() == PopUpState::Opened; }, 120));
+    Player.Wait(1);
+    const drive::View covered = Player.See();
+    EXPECT_FALSE(covered.Button("Farm"));
+    Player.Tap(farmAt);
+    Player.Wait(1);
+    EXPECT_EQ(Player.See().Windows, covered.Windows);
+    EXPECT_EQ(Player.See().Screen, covered.Screen);
+
+    Player.Press("Close");
+    Player.Wait(1);
+    EXPECT_EQ(Player.See().Windows, std::vector<std::string>{"GetMoreEnergyPanel"});
+    EXPECT_TRUE(Player.See().Button("Farm")) << "Over the energy window again";
 }
 
 // With the upper rope whole the pile lies high on it, between the columns of side buttons and up toward the boosters.

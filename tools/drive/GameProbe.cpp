@@ -121,7 +121,9 @@ void AddFarm(View& view, const CoreContainer& core) {
     AddFarmShopAndOrders(view, core);
 }
 
-// A hand can be seen when its groups, all the way up, leave it more than faint.
+// A hand can be seen when its groups, all the way up, leave it more than faint, and no face but its own, as a window's
+// or the ad card's, lies over its fingertip. The hand looks for one itself only every few frames, and not at all
+// while the game is paused under an ad.
 void AddHands(View& view) {
     constexpr float Faintest = 0.05f;
     const Rect screen{{}, Screen::Size()};
@@ -133,7 +135,7 @@ void AddHands(View& view) {
             if (const auto* group = node->Find<CanvasGroup>(); group && group->IsEnabled())
                 alpha *= group->Alpha();
         const Vec2 tip = ScreenPointOf(hand->Node());
-        if (alpha > Faintest && screen.Contains(tip))
+        if (alpha > Faintest && screen.Contains(tip) && !hand->IsCovered())
             view.Hands.push_back({FlipY(tip)});
     }
 }

@@ -615,9 +615,6 @@ void BuildFarmButton(GameScene& scene) {
     farmButton.GetEnergyMessage = energyMessage;
     farmButton.RedCircle = badge;
     farmButton.Finger = finger;
-    // Above the windows and the tutorial's mask, which lift the button out of them.
-    farmButton.EnergyTransformParent =
-        Canvas::Nested(scene.Popups.Add(Stack().Stretch().Name("FarmButtonAnchor")), UiOrder::Popups + 1).Node();
     ClipPlayer& jump = *(farmButton.JumpAnimation = node.Add<ClipPlayer>());
     jump.Add("Jump", 0.3f).Scale(node, {{0, 1}, {0.12f, 1.12f}, {0.3f, 1}});
 }
@@ -660,7 +657,7 @@ void BuildFarm(GameScene& scene) {
     PopupManager& popups = *scene.Holder.PopupManager;
     popups.FarmTutorialPopup = scene.Popups.Place<FarmTutorialPopup>();
     popups.LevelUpPopup = scene.Popups.Place<FarmLevelUpPopup>();
-    // Below the windows, so that none is ever hidden behind the mask, and below the farm button that it points at.
+    // Below the windows, so that none is ever hidden behind the mask. The farm button that it points at lies in it.
     scene.Holder.FirstFarmClickTutorialController =
         Ui(Canvas::Nested(scene.Header.Add(Stack().Stretch().Name("FarmMask")), UiOrder::Popups - 1).Node())
             .Place<FirstFarmClickTutorialController>();

@@ -30,8 +30,12 @@ float TopInset() {
 
 } // namespace
 
+// The card is a face as a window's is: it takes every touch on it, and whatever lies beneath it, a hand or a button,
+// is neither seen nor reached while it shows.
 AdCard& AdCard::Open(AdKind kind) {
-    auto& card = NewOverlay("AdCard", CardOrder).Add<AdCard>();
+    SceneNode& node = NewOverlay("AdCard", CardOrder);
+    CatchTouches(node);
+    auto& card = node.Add<AdCard>();
     card.LayOut(kind);
     if (card._close)
         card._close->OnClick.Subscribe(card, [&card] { card.OnSkipped.Raise(); });

@@ -10,10 +10,12 @@ void LayOut(LoadingController& curtain, Ui ui) {
     constexpr float Length = 0.3f;
     Ref<SceneNode> cover, emblem;
     Ref<CanvasGroup> veil;
+    // It covers the game while a screen changes beneath it, as a window does, hands and all.
     ui.Become(Stack(Wallpaper(Theme::SkyTop, Theme::SkyBottom)
                         .Solid()
                         .Hidden()
                         .Add<CanvasGroup>(veil)
+                        .TakesTouchesOnFace()
                         .Bind(cover)
                         .With(Icon("ui/logo", 420).Bind(emblem)))
                   .Stretch()

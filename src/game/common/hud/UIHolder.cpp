@@ -104,11 +104,13 @@ void UIHolder::SetActiveRightButtonHolder(bool active) {
 }
 
 void UIHolder::SetActiveFirstFarmTutorialButton(bool active) {
-    MetaFarmButton->SetParent(active);
-    if (active)
+    if (active) {
         FirstFarmClickTutorialController->ShowMask(Vec3(RectOf(MetaFarmButton->Node()).ScreenPoint(), 0));
-    else
+        MetaFarmButton->SetParent(FirstFarmClickTutorialController->Node());
+    } else {
+        MetaFarmButton->SetParent(nullptr);
         FirstFarmClickTutorialController->Close();
+    }
 }
 
 // Whether the shop and the no-ads button show is decided once a scene load, when the catalogue is ready.

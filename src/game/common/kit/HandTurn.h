@@ -22,6 +22,9 @@ public:
     bool HasTurn() const;
     /// The hands that are out, seen or waiting, in the order they came out.
     static std::span<const Ref<HandTurn>> Out();
+    /// Whether a face that is not its own, as a window's, lies over its fingertip now. It hit-tests the whole
+    /// interface, so the hand itself looks only every few frames.
+    bool IsCovered() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -32,7 +35,6 @@ private:
     int Rank() const;
     /// A hand inside another's turn goes with it.
     bool IsInsideAnother() const;
-    bool IsCovered() const;
 
     std::uint64_t _outSince = 0;
     bool _covered = false;

@@ -30,7 +30,7 @@ void Ui::Dialog(Words title, Element body) const {
 }
 
 void Ui::Modal(Element content) const {
-    Become(Stack(Dimmer(), std::move(content)).Stretch());
+    Become(Stack(Dimmer(), std::move(content)).Stretch().TakesTouchesOnFace());
 }
 
 } // namespace game

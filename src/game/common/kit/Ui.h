@@ -69,7 +69,8 @@ public:
         return TemplateOf<T>().Instantiate(_node);
     }
 
-    /// Makes the node a whole popup: it covers its parent, dims it, and holds a Window.
+    /// Makes the node a whole popup: it covers its parent, dims it, holds a Window, and takes every touch on it, as a
+    /// window does.
     void Dialog(kit::Words title, kit::Slot<Button> close, kit::Element body) const;
     void Dialog(kit::Words title, kit::Element body) const;
     /// The same around anything else.

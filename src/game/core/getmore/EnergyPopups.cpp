@@ -63,14 +63,14 @@ GetMoreEnergyPanel::GetMoreEnergyPanel()
 
 void GetMoreEnergyPanel::Open(Action onOpen) {
     ClassicEnergyPopup::Open(onOpen);
-    _core->GameManager->UIHolder->MetaFarmButton->SetParent(true);
+    _core->GameManager->UIHolder->MetaFarmButton->SetParent(Node());
 }
 
 void GetMoreEnergyPanel::Close(Action onClose) {
     if (IsClosingBlocked())
         return;
     ClassicEnergyPopup::Close(onClose);
-    _core->GameManager->UIHolder->MetaFarmButton->SetParent(false);
+    _core->GameManager->UIHolder->MetaFarmButton->SetParent(nullptr);
 }
 
 GetMoreEventEnergyPanel::GetMoreEventEnergyPanel()

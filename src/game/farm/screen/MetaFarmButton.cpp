@@ -49,10 +49,10 @@ void MetaFarmButton::Hide() {
     Node().SetActive(false);
 }
 
-void MetaFarmButton::SetParent(bool isEnergy) {
+void MetaFarmButton::SetParent(Ref<SceneNode> window) {
     if (!Node().IsActiveSelf() || !_ownParent)
         return;
-    const Ref<SceneNode> parent = isEnergy && EnergyTransformParent ? EnergyTransformParent : _ownParent;
+    const Ref<SceneNode> parent = window ? window : _ownParent;
     if (Node().Parent() != &*parent)
         Node().SetParent(parent, Keep::World);
 }

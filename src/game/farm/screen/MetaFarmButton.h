@@ -16,8 +16,9 @@ public:
     void Init(CoreContainer& core);
     void Show();
     void Hide();
-    /// Moves a shown button into an energy window, or back.
-    void SetParent(bool isEnergy);
+    /// Moves a shown button into a window that points the player to it, over all that the window shows, or back with
+    /// null. It lies where that window lies, so that a window opened later covers both.
+    void SetParent(Ref<SceneNode> window);
     void SetInteractable(bool interactable);
     void UpdateResourceCount();
 
@@ -26,7 +27,6 @@ public:
     Ref<Label> StateText;
     /// The tag that StateText lies on.
     Ref<SceneNode> StatePanel;
-    Ref<SceneNode> EnergyTransformParent;
     Ref<SceneNode> WaterPanel;
     Ref<Label> WaterText;
     Ref<SceneNode> ResourcePanel;

@@ -154,6 +154,8 @@ void LayOut(YebKitRiiPopup& popup, Ui ui) {
                     AdButtonBlock("Watch", Theme::Blue, "icons/video", "Watch", AdButtonAction::Watch, AdType::Rewarded)
                         .FillWidth())
                     .Name("Buttons")));
+    // The full popup covers the game, which waits for its answer, as a window does; the icon leaves the game free.
+    full.TakesTouchesOnFace();
     const Element icon = Pressable({}, Picture("ui/tile"))
                              .Name("Icon")
                              .Size(TileSize, TileSize + 40)
