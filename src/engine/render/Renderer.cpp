@@ -21,7 +21,7 @@ constexpr double ShimmerSeconds = 5;
 /// compiled code for as long as it lives, over a megabyte each, and the masks' target is as large as the viewport.
 /// Most screens use a few programs all the time, and a window or an effect that wants another makes it again in a
 /// millisecond or two.
-constexpr double IdleSeconds = 20;
+constexpr double IdleSeconds = 10;
 
 enum TextureUnit { ImageUnit, FieldUnit, MaskUnit, SpareUnit };
 
