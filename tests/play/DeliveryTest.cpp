@@ -223,6 +223,25 @@ TEST_F(DeliveryTest, ThePictureOfARunLeftBeforeItsEndLeadsOnToTheNextRun) {
     EXPECT_EQ(Level()->Id(), (LevelCyclicId{LevelId::SeamstressDelivery, ended.Loop + 1}));
 }
 
+// A whole picture whose run has not ended keeps the card's offer to stick, and its book has nothing but a way out: the
+// bot leaves the card alone and plays on.
+TEST_F(DeliveryTest, AWholePictureOfARunNotEndedKeepsItsOfferToStickAndTheBotPlaysOn) {
+    Begin(3, [](CoreProperties& save) {
+        LevelProperties& picture = save.LevelProperties.GetOrAdd({LevelId::ArcadeClubDelivery},
+                                                                 LevelProperties{.Id = {LevelId::ArcadeClubDelivery}});
+        for (int sticker = 0; sticker < 10; ++sticker) {
+            picture.CompletedStickers.Add(sticker);
+            picture.StickerInPicture.push_back(sticker);
+        }
+        picture.CompletedLevel = picture.CompletedPicture = true;
+        picture.EventChapter = 9;
+    });
+    ASSERT_EQ(Level()->Id(), (LevelCyclicId{LevelId::ArcadeClubDelivery, 0}));
+    ASSERT_EQ(Button().LevelCardView->Status(), StatusCart::StickIt);
+    drive::PlayLevels(Driver, 1);
+    EXPECT_EQ(FinishedRuns(Save()), 0);
+}
+
 // While the configuration switches the event off its level is not built, but its run is kept, and so are the stickers
 // that the board held of it: they wait in the save, and come back with the event.
 TEST_F(DeliveryTest, TheStickersOfAnEventSwitchedOffWaitInTheSaveForItsReturn) {

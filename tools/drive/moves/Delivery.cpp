@@ -1,10 +1,14 @@
 #include "drive/Staging.h"
 #include "drive/moves/Moves.h"
+#include "game/board/cards/LevelCardView.h"
+#include "game/board/hud/GamePanel.h"
 #include "game/board/levels/Level.h"
 #include "game/board/levels/LevelSceneParametres.h"
 #include "game/board/levels/LevelsProvider.h"
+#include "game/common/hud/UIHolder.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
+#include "game/events/delivery/DeliveryEventButton.h"
 
 namespace drive::moves {
 namespace {
@@ -20,6 +24,15 @@ bool MapEventHasStickersToPlace() {
         if (const auto& level = wrap->SceneParameters; level && level->Level->ParentEvent == game::EventName::MapEvent)
             return level->CompletedStickersCount() > std::ssize(level->StickerInPicture);
     return false;
+}
+
+/// Whether the delivery's card opens a book with a sticker to place. Once the event's picture is whole the card still
+/// offers to stick, and its book has nothing but a way out.
+bool DeliveryHasStickersToPlace() {
+    const auto& button = Core().GameManager->UIHolder->GamePanel->DeliveryEventButton;
+    const game::LevelSceneParametres* level = button ? button->LevelCardView->Parameters() : nullptr;
+    return !level || button->LevelCardView->Status() != game::StatusCart::StickIt ||
+           level->CompletedStickersCount() > std::ssize(level->StickerInPicture);
 }
 
 } // namespace
@@ -44,7 +57,8 @@ Move UseDelivery() {
         if (!view.Windows.empty())
             return false;
         for (const char* name : {"Delivery action", "Free skip", "Delivery card"}) {
-            if (const SeenButton* button = view.Button(name); button && button->Enabled) {
+            if (const SeenButton* button = view.Button(name);
+                button && button->Enabled && (button->Name != "Delivery card" || DeliveryHasStickersToPlace())) {
                 driver.Press(name);
                 driver.Wait(PauseSeconds);
                 return true;
