@@ -2,10 +2,7 @@
 
 #include <fmt/format.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
+#include "engine/base/Allocator.h"
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
@@ -31,18 +28,12 @@ void Empty(SceneNode& root) {
     Stage::Get().FreeDestroyed();
 }
 
-// The old scene's memory is free now, in holes among what lasts across loads. The allocator would keep every page of
-// it for ever; the next scene takes back what it needs, and the rest goes back to the system, so that resident memory
-// does not climb level by level.
-void GiveBackFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
 void Switch(int index) {
     Stage& stage = Stage::Get();
     Empty(stage.SceneRoot());
+    // The old scene's memory is free now, in holes among what lasts across loads. The allocator would keep every page
+    // of it for ever; the next scene takes back what it needs, and the rest goes back to the system, so that resident
+    // memory does not climb level by level.
     GiveBackFreedMemory();
     State().Current = index;
     Guarded([&] { stage.Build([&] { State().App.Scenes[index](stage.SceneRoot()); }); });

@@ -2,10 +2,7 @@
 
 #include <numeric>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
+#include "engine/base/Allocator.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -70,11 +67,8 @@ std::size_t BytesFrom(Vec2i size, int channels, int finest) {
 } // namespace
 
 Decoder::Decoder() {
-#ifdef __GLIBC__
     // Left to itself the allocator learns to keep freed bitmaps, some 25 MB for each of these threads.
-    constexpr int ReturnedToSystemFrom = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, ReturnedToSystemFrom);
-#endif
+    MapAllocationsFrom(1 << 20);
     for (int i = 0; i < Threads; ++i)
         _threads.emplace_back([this](std::stop_token stop) { Work(stop); });
 }
@@ -114,15 +108,13 @@ void Decoder::Work(std::stop_token stop) {
         _jobs.pop_front();
         lock.unlock();
         job();
-#ifdef __GLIBC__
         // Decoding leaves tens of megabytes freed in the allocator's arenas, which it would keep for ever. Once there
         // is nothing left to decode they go back to the system, off the main thread.
         lock.lock();
         const bool idle = _jobs.empty();
         lock.unlock();
         if (idle)
-            malloc_trim(0);
-#endif
+            GiveBackFreedMemory();
     }
 }
 
