@@ -225,7 +225,8 @@ TEST_F(DeliveryTest, ThePictureOfARunLeftBeforeItsEndLeadsOnToTheNextRun) {
 
 // A whole picture whose run has not ended keeps the card's offer to stick, and its book has nothing but a way out: the
 // bot leaves the card alone and plays on.
-TEST_F(DeliveryTest, AWholePictureOfARunNotEndedKeepsItsOfferToStickAndTheBotPlaysOn) {
+// A save whose picture is whole but whose run goes on, as the first kind's run over the second kind's level left it.
+TEST_F(DeliveryTest, AWholePictureOfARunNotEndedEndsItsRunAtLoadAndTheNextRunBegins) {
     Begin(3, [](CoreProperties& save) {
         LevelProperties& picture = save.LevelProperties.GetOrAdd({LevelId::ArcadeClubDelivery},
                                                                  LevelProperties{.Id = {LevelId::ArcadeClubDelivery}});
@@ -235,11 +236,29 @@ TEST_F(DeliveryTest, AWholePictureOfARunNotEndedKeepsItsOfferToStickAndTheBotPla
         }
         picture.CompletedLevel = picture.CompletedPicture = true;
         picture.EventChapter = 9;
+        save.DeliveryEventProperties.CurrentLevelId = LevelId::ArcadeClubDelivery;
+        save.DeliveryEventProperties.BoundIteration = 0;
+        save.DeliveryEventProperties.IsCollectingStickers = true;
     });
-    ASSERT_EQ(Level()->Id(), (LevelCyclicId{LevelId::ArcadeClubDelivery, 0}));
-    ASSERT_EQ(Button().LevelCardView->Status(), StatusCart::StickIt);
+    EXPECT_EQ(FinishedRuns(Save()), 1);
+    ASSERT_EQ(Level()->Id(), (LevelCyclicId{LevelId::SeamstressDelivery, 1}));
+    EXPECT_NE(Button().LevelCardView->Status(), StatusCart::StickIt);
+    EXPECT_FALSE(Save().DeliveryEventProperties.IsCollectingStickers);
     drive::PlayLevels(Driver, 1);
-    EXPECT_EQ(FinishedRuns(Save()), 0);
+}
+
+// Both kinds share the saved level; the first kind's run 0 must not take up the level of the second kind's run 0, whose
+// end it could never report.
+TEST_F(DeliveryTest, TheFirstKindDoesNotTakeUpTheLevelThatTheSecondKindLeftInTheSave) {
+    Configure({{EventName::DeliveryMapEventV2, [](Json& entry) { entry.Set("enable", false); }},
+               {EventName::DeliveryMapEvent, [](Json& entry) { entry.Set("enable", true); }}});
+    Begin(3, [](CoreProperties& save) {
+        save.EventsProperties.GetActiveOrCreate(EventName::DeliveryMapEventV2);
+        save.DeliveryEventProperties.CurrentLevelId = LevelId::ArcadeClubDelivery;
+        save.DeliveryEventProperties.BoundIteration = 0;
+    });
+    ASSERT_EQ(Delivery().EventName(), EventName::DeliveryMapEvent);
+    EXPECT_EQ(Level()->Id(), (LevelCyclicId{LevelId::BigCity3, 0}));
 }
 
 // While the configuration switches the event off its level is not built, but its run is kept, and so are the stickers

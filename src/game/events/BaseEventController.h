@@ -50,6 +50,9 @@ public:
     /// The level that Init will play for this run, which the saved board may already hold stickers of.
     virtual LevelCyclicId LevelToPlay(const CoreProperties& save, const EventConfig& eventConfig,
                                       const EventProperty& eventProperty) const;
+    /// Whether that level already holds what ends the run, so that the run is over before it is played; when it is,
+    /// the event lets go of what the run kept in the save.
+    virtual bool EndsBeforePlay(CoreProperties&, const LevelSceneParametres&) const { return false; }
 
     /// False for a kind that is there only when the configuration names it, and so is not missed when it does not.
     virtual bool IsAlwaysConfigured() const { return true; }

@@ -96,6 +96,14 @@ void GameEventManager::Activate(BaseEventController& controller, const EventConf
         return;
     }
     EventProperty* run = &runs.GetActiveOrCreate(config.EventName);
+    // A run whose level was already finished, though the event was not told, ends now and the next one begins.
+    const LevelCyclicId played = controller.LevelToPlay(_core->Save(), config, *run);
+    if (const Ref<LevelSceneParametres> level = game.LevelsProvider->FindParameters(played);
+        level && controller.EndsBeforePlay(_core->Save(), *level)) {
+        run->Finished = true;
+        game.EventEnded(*run, played);
+        run = &runs.GetActiveOrCreate(config.EventName);
+    }
     Owned<StringActivityWrap> timer = DurationTimer(*_core, config.EventName);
     if (config.EventDuration != 0) {
         if (timer->GetCurrentState() == WaitActivityWrapState::Completed) {

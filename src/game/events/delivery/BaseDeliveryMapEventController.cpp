@@ -39,10 +39,21 @@ LevelId NextLinkedLevel(const EventConfig& config, LevelId previous) {
 
 LevelCyclicId BaseDeliveryMapEventController::LevelToPlay(const CoreProperties& save, const EventConfig& eventConfig,
                                                           const EventProperty& eventProperty) const {
+    // Both delivery events share the saved level, so a level that is not one of this event's belongs to the other
+    // one's run, whose iteration may well be the same number.
     const game::DeliveryEventProperties& saved = save.DeliveryEventProperties;
-    if (saved.CurrentLevelId == LevelId::None || saved.BoundIteration != eventProperty.Iteration)
+    if (saved.CurrentLevelId == LevelId::None || saved.BoundIteration != eventProperty.Iteration ||
+        std::ranges::find(eventConfig.LinkedLevels, saved.CurrentLevelId) == eventConfig.LinkedLevels.end())
         return {NextLinkedLevel(eventConfig, saved.CurrentLevelId), eventProperty.Iteration};
     return {saved.CurrentLevelId, saved.BoundIteration};
+}
+
+// The last sticker ends the run as it is stuck; a save whose picture is whole and whose run goes on missed that.
+bool BaseDeliveryMapEventController::EndsBeforePlay(CoreProperties& save, const LevelSceneParametres& level) const {
+    if (std::ssize(level.StickerInPicture) < level.UniqueStickersOnLevelCount)
+        return false;
+    save.DeliveryEventProperties.IsCollectingStickers = false;
+    return true;
 }
 
 void BaseDeliveryMapEventController::Init(CoreContainer& core, const EventConfig& eventConfig,

@@ -39,6 +39,7 @@ public:
     void Locked(int levelsToUnlock) override;
     LevelCyclicId LevelToPlay(const CoreProperties& save, const EventConfig& eventConfig,
                               const EventProperty& eventProperty) const override;
+    bool EndsBeforePlay(CoreProperties& save, const LevelSceneParametres& level) const override;
 
     // What sets the two kinds apart.
     virtual bool WaitForFullLevelBeforeOpen() const { return false; }
