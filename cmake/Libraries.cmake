@@ -4,7 +4,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(box2d REQUIRED)
-pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET freetype2 glesv2 libcrypto libwebp libzip stb)
+pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET freetype2 glesv2 libwebp stb zlib)
 # Only their headers: engine/video loads the libraries when the first video plays, engine/net when the first request
 # is sent.
 pkg_check_modules(VideoLibraries REQUIRED libavformat libavcodec libswscale libavutil)
