@@ -151,6 +151,58 @@ TEST_F(SavePointTest, ASaveDamagedInsideItsTextGoesOnFromTheOneBeforeIt) {
     EXPECT_TRUE(preferences.GetString(unreadable + ".3") == both[1]) << "the copy before it";
 }
 
+TEST_F(SavePointTest, ASaveDamagedAtEveryLaunchKeepsItsNewestCopiesAndItsProgress) {
+    drive::RelaunchWithLevelsCompleted(Player, 3);
+    const std::string file = Player.Host().Folder().PathOf(Preferences::FileName);
+    const std::string root = std::filesystem::path(file).parent_path();
+    Player.Quit();
+    const std::string unreadable(game::CoreBufferedStorage::UnreadableKey);
+    const auto keys = [&] {
+        const DataFolder folder(root);
+        const Preferences preferences(folder);
+        std::vector<std::string> texts;
+        for (const std::string& key : {unreadable, unreadable + ".2", unreadable + ".3", unreadable + ".4"})
+            if (preferences.HasKey(key))
+                texts.push_back(preferences.GetString(key));
+        return texts;
+    };
+    const auto files = [&] {
+        std::vector<std::string> texts;
+        for (const int number : {1, 2, 3, 4, 5, 6})
+            if (const std::string copy = fmt::format("{}.unreadable-{}", file, number); std::filesystem::exists(copy))
+                texts.push_back(ReadWholeFile(copy));
+        return texts;
+    };
+    struct Kind {
+        const char* Name;
+        std::function<std::string(int launch)> Damage;
+        std::function<std::vector<std::string>()> Kept;
+    };
+    const Kind kinds[] = {
+        {"inside the text", [&](int launch) { return Damage(file, fmt::format("x{}", launch)); }, keys},
+        {"the whole file",
+         [&](int launch) {
+             const std::string bytes = fmt::format("{{\"cut at\": {}", launch);
+             std::ofstream(file) << bytes;
+             return bytes;
+         },
+         files},
+    };
+    for (const Kind& kind : kinds) {
+        std::vector<std::string> damaged;
+        for (int launch = 0; launch < 6; ++launch) {
+            damaged.push_back(kind.Damage(launch));
+            Player.Relaunch();
+            Player.Ready();
+            EXPECT_EQ(CompletedLevels(Player.Save()), 3) << kind.Name << " " << launch;
+            Player.Quit();
+        }
+        damaged.erase(damaged.begin(), damaged.end() - 3);
+        // Compared quietly, since a save is long.
+        EXPECT_TRUE(kind.Kept() == damaged) << kind.Name;
+    }
+}
+
 TEST_F(SavePointTest, AFailingSavePointIsToldOnScreenOnceForEachReason) {
     Player.Ready();
     const std::string inTheWay = Player.Host().Folder().PathOf(Preferences::FileName) + ".tmp";

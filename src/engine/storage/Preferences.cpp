@@ -1,5 +1,8 @@
 #include "engine/storage/Preferences.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include <fmt/format.h>
 
 #include "engine/base/Log.h"
@@ -10,14 +13,30 @@
 namespace engine {
 namespace {
 
+// The copy gets the number after the highest one kept, and only the newest few are kept: a file that is damaged at
+// every launch would otherwise fill the folder.
 std::string SetAside(const DataFolder& folder, std::string_view fileName) {
-    for (int number = 1;; ++number) {
-        std::string name = fmt::format("{}.unreadable-{}", fileName, number);
-        if (!folder.Exists(name)) {
-            folder.Rename(fileName, name);
-            return name;
+    const std::string prefix = fmt::format("{}.unreadable-", fileName);
+    std::vector<std::uint64_t> numbers;
+    for (const std::string& name : folder.List()) {
+        std::uint32_t number = 0;
+        const char* end = name.data() + name.size();
+        if (name.starts_with(prefix) && name.size() > prefix.size() &&
+            std::from_chars(name.data() + prefix.size(), end, number).ptr == end)
+            numbers.push_back(number);
+    }
+    std::ranges::sort(numbers);
+    std::string name = fmt::format("{}{}", prefix, numbers.empty() ? 1 : numbers.back() + 1);
+    folder.Rename(fileName, name);
+    // Only once the newest is safe.
+    for (std::size_t index = 0; index + Preferences::KeptUnreadable <= numbers.size(); ++index) {
+        try {
+            folder.Delete(fmt::format("{}{}", prefix, numbers[index]));
+        } catch (const StorageError& failure) {
+            Log::Warning(failure.what());
         }
     }
+    return name;
 }
 
 } // namespace

@@ -18,6 +18,8 @@ public:
     static constexpr std::string_view PreviousFileName = "preferences.previous.json";
     /// A larger file is unreadable, and is refused before it is parsed; a late-game save is some 170 KB.
     static constexpr std::uint64_t LargestFile = 8 << 20;
+    /// The unreadable copies set aside of each file, the newest, under ".unreadable-N" after its name.
+    static constexpr std::size_t KeptUnreadable = 3;
 
     /// A store in memory only.
     Preferences() = default;

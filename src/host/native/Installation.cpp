@@ -15,7 +15,7 @@ constexpr std::string_view FileName = "native/installation.json";
 
 Installation Installation::Load(const DataFolder& folder) {
     try {
-        return FromJsonText<Installation>(folder.Read(FileName));
+        return FromJsonText<Installation>(folder.Read(FileName, LargestFile));
     } catch (const std::runtime_error&) {
         return {};
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/DateTime.h"
@@ -20,6 +21,9 @@ struct Installation {
     int SkipsLeft = 0;
     engine::DateTime NoAdsUntil;
     engine::DateTime NoBannerUntil;
+
+    /// A larger file is damaged, and is not read; the record takes some 300 bytes.
+    static constexpr std::uint64_t LargestFile = 64 << 10;
 
     /// A new one when the file is missing or damaged. Neither throws.
     static Installation Load(const engine::DataFolder& folder);

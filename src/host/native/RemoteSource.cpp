@@ -6,6 +6,7 @@
 #include "engine/json/JsonMapping.h"
 #include "engine/net/Url.h"
 #include "game/core/config/RemoteParamsResolver.h"
+#include "game/sdk/config/RemoteConfigManager.h"
 
 namespace host {
 
@@ -14,6 +15,7 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view NoSource = "none";
+constexpr std::uint64_t Largest = game::RemoteConfigManager::LargestDocument;
 
 bool IsPackaged(std::string_view source) {
     return source == "everything-on" || source == "variants";
@@ -52,8 +54,8 @@ Task<std::string> RemoteSource::ReadSource() {
     if (IsPackaged(_source))
         co_return Service<ContentLibrary>().ReadText("config/" + _source + ".json").value_or("");
     if (!IsWebAddress(_source))
-        co_return ReadWholeFile(_source);
-    const auto answer = Http::Send(*this, {.Url = _source, .TimeoutSeconds = _timeoutSeconds});
+        co_return ReadWholeFile(_source, Largest);
+    const auto answer = Http::Send(*this, {.Url = _source, .TimeoutSeconds = _timeoutSeconds, .MaxBytes = Largest});
     const HttpResponse response = co_await answer;
     if (!response.Succeeded())
         throw std::runtime_error(response.Error.empty() ? fmt::format("Status {}", response.Status) : response.Error);
@@ -79,14 +81,18 @@ RemoteSource::Document RemoteSource::Keep(const std::string& text) const {
     } catch (const JsonError& error) {
         throw JsonError(fmt::format("Invalid remote_params: {}", error.what()));
     }
-    if (const std::string bytes = document.Dump(); !_folder.Exists(kept.Path) || _folder.Read(kept.Path) != bytes)
+    const std::string bytes = document.Dump();
+    // Kept, it would be refused by the game, and at the next start as the last good copy.
+    if (bytes.size() > Largest)
+        throw StorageError(fmt::format("it is larger than {} bytes", Largest));
+    if (_folder.SizeOf(kept.Path) != bytes.size() || _folder.Read(kept.Path, bytes.size()) != bytes)
         _folder.Write(kept.Path, bytes);
     return kept;
 }
 
 std::optional<RemoteSource::Document> RemoteSource::LastGood() const {
     try {
-        return Keep(_folder.Read(CopyName()));
+        return Keep(_folder.Read(CopyName(), Largest));
     } catch (const std::runtime_error&) {
         return std::nullopt;
     }

@@ -100,7 +100,7 @@ protected:
 };
 
 TEST_F(PromoTest, TheBoxDownloadsCachesPurgesAndPlaysCreativesInTurn) {
-    Temp.Write("data/crosspromo_gone.mp4", "old");
+    Temp.Write("data/crosspromo_gone.mp4", Clip);
     Temp.Write("data/yebpromo_partial", "half");
     Server.Serve("/a.mp4", {.Body = Clip});
     Server.Serve("/b.mp4", {.Body = Clip});
@@ -251,6 +251,23 @@ TEST_F(PromoTest, TheDataFolderKeepsAFewVideosAndNothingThatIsNotOne) {
     LaunchPromo();
     EXPECT_THAT(kept(), IsEmpty());
     EXPECT_THAT(Reports(), testing::Contains(testing::StartsWith("Error parsing response.")));
+}
+
+TEST_F(PromoTest, AKeptFileThatIsNotAVideoIsNeitherPlayedNorKept) {
+    // As an older version kept what arrived, unchecked: a page, nothing, the start of a box alone; and a video.
+    const std::pair<std::string, bool> kept[] = {
+        {"<html>" + std::string(4000, 'p'), false}, {"", false}, {Clip.substr(0, 8), false}, {Clip, true}};
+    for (const auto& [bytes, video] : kept) {
+        StartAfresh();
+        Temp.Write("data/crosspromo_a.mp4", bytes);
+        Server.Serve("/a.mp4", {.Status = 404});
+        Answer(Line("a"));
+        const std::size_t before = Server.Requests().size();
+        LaunchPromo();
+        EXPECT_EQ(Server.Requests().at(before).Body, video ? R"(["a"])" : "") << bytes.size();
+        EXPECT_EQ(Cached("crosspromo_a.mp4"), video) << bytes.size();
+        EXPECT_EQ(CrossPromoService::IsAvailable(), video) << bytes.size();
+    }
 }
 
 TEST_F(PromoTest, ACreativeThatCannotBeSavedIsNeitherReportedNorReady) {

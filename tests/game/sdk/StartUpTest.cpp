@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/base/Global.h"
 #include "engine/base/Time.h"
 #include "engine/storage/DataFolder.h"
@@ -7,6 +9,7 @@
 #include "game/sdk/services/FileSystemService.h"
 #include "game/sdk/services/NetworkService.h"
 #include "game/sdk/services/YebKitAssets.h"
+#include "host/native/Installation.h"
 #include "support/LoopbackServer.h"
 #include "support/SdkTest.h"
 
@@ -19,6 +22,12 @@ using testing::IsEmpty;
 using testing::StartsWith;
 
 constexpr const char* SevenStickers = R"({"game_settings": {"max_stickers_in_field": 7}})";
+
+/// A document that reads, but is too large to be taken.
+std::string Oversized(int stickers) {
+    return fmt::format(R"({{"game_settings": {{"max_stickers_in_field": {}}}}})", stickers) +
+           std::string(RemoteConfigManager::LargestDocument, ' ');
+}
 
 class SdkStartUpTest : public support::SdkTest {
 protected:
@@ -80,10 +89,44 @@ TEST_F(SdkStartUpTest, FromAnAddressItFallsBackToItsLastGoodCopy) {
     EXPECT_EQ(StickerLimit(), 40);
 
     using Reply = support::LoopbackServer::Reply;
-    for (const Reply& reply : {Reply{SevenStickers}, Reply{"<html>"}, Reply{"{}", 500}, Reply{.Hangs = true}}) {
+    for (const Reply& reply :
+         {Reply{SevenStickers}, Reply{"<html>"}, Reply{"{}", 500}, Reply{.Hangs = true}, Reply{Oversized(9)}}) {
         server.Serve("/remote", reply);
         LaunchFrom(server.Url("/remote"), reply.Hangs ? R"({"downloadSeconds": 0.1})" : "{}");
-        EXPECT_EQ(StickerLimit(), 7) << reply.Body;
+        EXPECT_EQ(StickerLimit(), 7) << reply.Body.substr(0, 60);
+    }
+
+    // A kept copy too large to read is no good copy.
+    std::string kept;
+    for (const auto& entry : std::filesystem::directory_iterator(Temp / "data/native"))
+        if (entry.path().filename().string().starts_with("remote-"))
+            kept = entry.path();
+    ASSERT_EQ(ReadWholeFile(kept), R"({"game_settings":{"max_stickers_in_field":7}})");
+    std::ofstream(kept, std::ios::binary) << Oversized(7);
+    server.Serve("/remote", {"<html>"});
+    LaunchFrom(server.Url("/remote"));
+    EXPECT_EQ(StickerLimit(), 40);
+    server.Serve("/remote", {SevenStickers});
+    LaunchFrom(server.Url("/remote"));
+    EXPECT_EQ(StickerLimit(), 7);
+    EXPECT_EQ(std::filesystem::file_size(kept), 45u);
+}
+
+TEST_F(SdkStartUpTest, AnInstallationFileThatIsDamagedOrTooLargeToReadIsANewInstallation) {
+    const std::string file = Temp / "data/native/installation.json";
+    const auto starts = [&] {
+        Play.reset();
+        return Json::Parse(ReadWholeFile(file))["starts"].AsInt();
+    };
+    Launch();
+    for (const bool large : {false, true}) {
+        Launch();
+        ASSERT_EQ(starts(), 2);
+        const std::string text = ReadWholeFile(file);
+        std::ofstream(file, std::ios::binary)
+            << (large ? text + std::string(host::Installation::LargestFile, ' ') : text.substr(0, 20));
+        Launch();
+        EXPECT_EQ(starts(), 1) << large;
     }
 }
 
@@ -109,6 +152,7 @@ TEST_F(SdkStartUpTest, TheLayerRefusesBadFilesAndReadsNullsAsDefaults) {
         {Temp.Write("data/cut", R"({"game_settings": {"max_stickers_in_field": 1}, )"), "[RunOnMainThread] error"},
         {Temp / "data/missing", "file not found"},
         {Temp.Write("outside", "{}"), "file not found"},
+        {Temp.Write("data/large", Oversized(1)), "is larger than 4194304 bytes"},
     };
     for (const auto& [path, report] : refused) {
         CallBack("onRemoteConfigUpdated", {path});
@@ -182,6 +226,12 @@ TEST_F(SdkStartUpTest, TheLayersOwnDownloadCachesWhatIsGoodAndSurvivesTheRest) {
     LaunchFrom("none");
     Download();
     EXPECT_EQ(StickerLimit(), 7) << "From the cache";
+
+    std::ofstream(Temp / "data/yebkit_stklbck_1.0.0", std::ios::binary) << Oversized(1);
+    LaunchFrom("none");
+    Download();
+    EXPECT_EQ(StickerLimit(), 40);
+    EXPECT_THAT(Reports().back(), HasSubstr("is larger than 4194304 bytes"));
 }
 
 TEST_F(SdkStartUpTest, EveryRequestIsAnswered) {

@@ -1,7 +1,9 @@
 #include "game/core/save/CoreBufferedStorage.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/base/Global.h"
 #include "engine/json/JsonMapping.h"
@@ -39,11 +41,26 @@ CoreProperties ConvertFromJson(std::string_view content) {
     }
 }
 
+std::string UnreadableKey(std::size_t copy) {
+    return copy == 0 ? std::string(CoreBufferedStorage::UnreadableKey)
+                     : fmt::format("{}.{}", CoreBufferedStorage::UnreadableKey, copy + 1);
+}
+
+// Oldest first, and only the newest few: a save that is damaged at every launch would otherwise grow the preferences
+// past what they may hold, and no save point could write them.
 void KeepUnreadable(Preferences& preferences, const std::string& text) {
-    std::string key(CoreBufferedStorage::UnreadableKey);
-    for (int copy = 2; preferences.HasKey(key) && preferences.GetString(key) != text; ++copy)
-        key = fmt::format("{}.{}", CoreBufferedStorage::UnreadableKey, copy);
-    preferences.SetString(key, text);
+    std::vector<std::string> kept;
+    for (std::size_t copy = 0; preferences.HasKey(UnreadableKey(copy)); ++copy)
+        kept.push_back(preferences.GetString(UnreadableKey(copy)));
+    if (std::ranges::find(kept, text) != kept.end())
+        return;
+    kept.push_back(text);
+    const std::size_t dropped = kept.size() - std::min(kept.size(), CoreBufferedStorage::KeptUnreadable);
+    for (std::size_t copy = 0; copy < kept.size(); ++copy)
+        if (copy + dropped < kept.size())
+            preferences.SetString(UnreadableKey(copy), kept[copy + dropped]);
+        else
+            preferences.DeleteKey(UnreadableKey(copy));
 }
 
 // A launch that ends before its first save point meets the same texts again, which need no second copy. This flush

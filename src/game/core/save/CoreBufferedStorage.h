@@ -17,8 +17,10 @@ struct Params;
 class CoreBufferedStorage {
 public:
     static constexpr std::string_view ContentKey = "q3.storage.bufferedCore";
-    /// Where a text that could not be read is kept. Further ones get ".2", ".3" and so on after it.
+    /// Where a text that could not be read is kept. Further ones get ".2", ".3" and so on after it, up to the newest
+    /// few, oldest first.
     static constexpr std::string_view UnreadableKey = "q3.storage.bufferedCore.unreadable";
+    static constexpr std::size_t KeptUnreadable = 3;
 
     CoreBufferedStorage();
     ~CoreBufferedStorage();

@@ -46,7 +46,7 @@ void OnRemoteConfigUpdated(Text path) {
     if (path.empty())
         return;
     if (const DataFolder& folder = Service<DataFolder>(); folder.Exists(path))
-        RemoteConfigManager::Instance().ConfigInitialized(folder.Read(path));
+        RemoteConfigManager::Instance().ConfigInitialized(folder.Read(path, RemoteConfigManager::LargestDocument));
     else
         PKUtils::HandleError("[OnRemoteConfigUpdated] file not found " + path);
 }

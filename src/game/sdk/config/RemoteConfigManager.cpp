@@ -64,7 +64,7 @@ Routine RemoteConfigManager::RequestRemoteConfigUpdate() {
 void RemoteConfigManager::InitializeLocalConfig(const std::string& appKey, const std::string& version) {
     const std::string cache = PKUtils::GetRemoteConfigCachePath(appKey, version);
     const std::string text = Service<DataFolder>().Exists(cache)
-                                 ? FileSystemService(cache).ReadFile().value_or("")
+                                 ? FileSystemService(cache).ReadFile(LargestDocument).value_or("")
                                  : PKUtils::ReadResource("YebKit/yebkit_" + appKey + "_" + version);
     if (text.starts_with('{'))
         TryTake(text, "InitializeLocalConfig");

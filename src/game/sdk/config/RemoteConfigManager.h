@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/async/Task.h"
 #include "game/sdk/config/RemoteConfig.h"
 
@@ -9,6 +11,9 @@ namespace game {
 class RemoteConfigManager {
 public:
     static RemoteConfigManager& Instance();
+
+    /// A kept document that is larger is refused before it is read, as an unreadable one; a full one is some 60 KB.
+    static constexpr std::uint64_t LargestDocument = 4 << 20;
 
     const RemoteConfig& Config() const { return _config; }
     /// Whether a document has been taken, or the layer's own download has ended.

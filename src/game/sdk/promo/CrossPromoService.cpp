@@ -1,6 +1,7 @@
 #include "game/sdk/promo/CrossPromoService.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/base/Global.h"
 #include "engine/base/Random.h"
@@ -66,6 +67,20 @@ bool LooksLikeVideo(std::string_view bytes) {
            bytes.substr(FileTypeOffset, FileTypeBox.size()) == FileTypeBox;
 }
 
+/// Enough of a kept file's first bytes to tell whether it looks like a video.
+std::string StartOf(const std::string& path) {
+    std::string bytes(FileTypeOffset + FileTypeBox.size() + 1, '\0');
+    std::ifstream file(path, std::ios::binary);
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    return bytes;
+}
+
+bool IsCachedCreative(std::string_view name) {
+    return name.starts_with(CachedPrefix) && name.ends_with(CachedVideo) &&
+           name.size() > CachedPrefix.size() + CachedVideo.size();
+}
+
 std::size_t SizeOf(const CrossPromoResponseLine& line) {
     std::error_code ignored;
     const std::uintmax_t size = std::filesystem::file_size(Service<DataFolder>().PathOf(line.GetLocalName()), ignored);
@@ -115,6 +130,7 @@ void CrossPromoService::Init() {
 
 Routine CrossPromoService::Begin() {
     RemoveTemporaryFiles();
+    RemoveCreativesThatAreNotVideos();
     const std::string address = RequestAddress();
     if (address.empty())
         co_return;
@@ -164,12 +180,25 @@ void CrossPromoService::RemoveTemporaryFiles() {
     }
 }
 
+// What an older version kept was not checked as it arrived.
+void CrossPromoService::RemoveCreativesThatAreNotVideos() {
+    const DataFolder& folder = Service<DataFolder>();
+    try {
+        for (const std::string& name : folder.List())
+            if (IsCachedCreative(name) && !LooksLikeVideo(StartOf(folder.PathOf(name)))) {
+                YebKitDebug::LogWarning(fmt::format("[CrossPromo] {} is not a video, and is removed.", name));
+                folder.Delete(name);
+            }
+    } catch (const StorageError& error) {
+        HandleError(fmt::format("Removing creatives from cache exception {}, ", error.what()));
+    }
+}
+
 std::vector<std::string> CrossPromoService::ListCachedIds() const {
     std::vector<std::string> ids;
     try {
         for (const std::string& name : Service<DataFolder>().List())
-            if (name.starts_with(CachedPrefix) && name.ends_with(CachedVideo) &&
-                name.size() > CachedPrefix.size() + CachedVideo.size())
+            if (IsCachedCreative(name))
                 ids.push_back(name.substr(CachedPrefix.size(), name.size() - CachedPrefix.size() - CachedVideo.size()));
     } catch (const StorageError& error) {
         HandleError(fmt::format("Removing creatives from cache exception {}, ", error.what()));

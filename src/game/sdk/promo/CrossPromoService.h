@@ -42,6 +42,7 @@ private:
     Task<void> DownloadCreatives();
     void CheckAppInstalledAndCachedCreatives();
     void RemoveTemporaryFiles();
+    void RemoveCreativesThatAreNotVideos();
     void PurgeStaleCreatives();
     std::vector<std::string> ListCachedIds() const;
     void Click();

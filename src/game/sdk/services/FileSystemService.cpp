@@ -27,10 +27,10 @@ bool FileSystemService::SaveData(const Json& data) {
     return SaveFile(data.Dump());
 }
 
-std::optional<std::string> FileSystemService::ReadFile() {
+std::optional<std::string> FileSystemService::ReadFile(std::uint64_t largest) {
     try {
         const std::lock_guard lock(_lockObject);
-        return Service<DataFolder>().Read(_filePath);
+        return Service<DataFolder>().Read(_filePath, largest);
     } catch (const StorageError& failure) {
         PKUtils::HandleError(
             fmt::format("{}[ReadFile] ReadFile from {}, exception: {}", Tag, _filePath, failure.what()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -18,7 +19,8 @@ public:
     /// Text or any other bytes, whole or not at all. False, after a report, when they could not be written.
     bool SaveFile(std::string_view content);
     bool SaveData(const Json& data);
-    std::optional<std::string> ReadFile();
+    /// None, after a report, also when the file holds more than `largest` bytes, which are not read.
+    std::optional<std::string> ReadFile(std::uint64_t largest = UINT64_MAX);
     void DeleteFile();
     bool IsFileExist() const;
 

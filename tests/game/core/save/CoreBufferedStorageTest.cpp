@@ -54,7 +54,7 @@ TEST_F(CoreBufferedStorageTest, ASavePointWritesWhatTheNextLaunchReads) {
     EXPECT_THAT(Log.Lines, testing::IsEmpty());
 }
 
-TEST_F(CoreBufferedStorageTest, EachUnreadableTextIsKeptAndPlayStartsAfresh) {
+TEST_F(CoreBufferedStorageTest, TheNewestUnreadableTextsAreKeptAndPlayStartsAfresh) {
     const std::string texts[] = {
         R"({"gemCount": 12)",
         "null",
@@ -71,9 +71,11 @@ TEST_F(CoreBufferedStorageTest, EachUnreadableTextIsKeptAndPlayStartsAfresh) {
         _storage.Persist();
     }
 
-    EXPECT_EQ(OnDisk(".unreadable"), texts[0]);
-    for (std::size_t i = 1; i < std::size(texts); ++i)
-        EXPECT_EQ(OnDisk(fmt::format(".unreadable.{}", i + 1)), texts[i]);
+    // Oldest first.
+    EXPECT_EQ(OnDisk(".unreadable"), texts[5]);
+    EXPECT_EQ(OnDisk(".unreadable.2"), texts[6]);
+    EXPECT_EQ(OnDisk(".unreadable.3"), texts[7]);
+    EXPECT_FALSE(_disk.Flushed.HasKey("q3.storage.bufferedCore.unreadable.4"));
     EXPECT_EQ(Log.Count("[CoreStorage]: Failed to inflate storage. "), 16);
 }
 
