@@ -4,9 +4,11 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(box2d REQUIRED)
-pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET freetype2 glesv2 libcrypto libcurl libwebp libzip stb)
-# Only their headers: engine/video loads the libraries when the first video plays.
+pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET freetype2 glesv2 libwebp stb zlib)
+# Only their headers: engine/video loads the libraries when the first video plays, engine/net when the first request
+# is sent.
 pkg_check_modules(VideoLibraries REQUIRED libavformat libavcodec libswscale libavutil)
+pkg_check_modules(WebLibrary REQUIRED libcurl)
 pkg_check_modules(HostLibraries REQUIRED IMPORTED_TARGET sdl2)
 
 # What every target sees, and the owner of the one precompiled header.

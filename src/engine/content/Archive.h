@@ -3,13 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
-
-struct zip;
 
 namespace engine {
 
@@ -31,7 +29,8 @@ private:
     std::size_t _size = 0;
 };
 
-/// A mapped zip that any thread may read. Whatever is wrong with it is a ContentError.
+/// A mapped zip that any thread may read: its entries stored or deflated, as one file of at most 4 GB. Whatever is
+/// wrong with it is a ContentError.
 class Archive {
 public:
     /// No entry may unpack to more bytes than this.
@@ -48,10 +47,24 @@ public:
     [[noreturn]] void Fail(std::string_view reason) const;
 
 private:
+    /// An entry as the central directory lists it.
+    struct Entry {
+        std::string Name;
+        std::uint32_t HeaderOffset = 0;
+        std::uint32_t PackedSize = 0;
+        std::uint32_t Size = 0;
+        std::uint32_t Checksum = 0;
+        std::uint16_t Method = 0;
+        std::uint16_t Flags = 0;
+    };
+
+    const Entry* Find(std::string_view name) const;
+
     std::filesystem::path _path;
     MappedFile _file;
-    std::unique_ptr<zip, void (*)(zip*)> _zip;
-    mutable std::mutex _mutex;
+    /// In the directory's order, and their indices in the order of their names.
+    std::vector<Entry> _entries;
+    std::vector<std::uint32_t> _byName;
 };
 
 } // namespace engine

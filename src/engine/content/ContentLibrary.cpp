@@ -4,11 +4,11 @@
 #include <sstream>
 
 #include <fmt/format.h>
-#include <openssl/sha.h>
 
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
 #include "engine/content/Archive.h"
+#include "engine/content/Sha256.h"
 #include "engine/json/Json.h"
 #include "engine/net/Http.h"
 #include "engine/net/Url.h"
@@ -36,7 +36,7 @@ CatalogueEntry ReadInfo(const Json& entry) {
                         .Size = std::uint64_t(entry["size"].AsInt64()),
                         .Remote = entry["remote"] == Json(true)};
     // The digest becomes a file name and part of an address.
-    if (info.Sha256.size() != 2 * SHA256_DIGEST_LENGTH ||
+    if (info.Sha256.size() != 2 * std::tuple_size_v<Sha256Digest> ||
         info.Sha256.find_first_not_of("0123456789abcdef") != std::string::npos)
         throw std::invalid_argument(info.Name + " has no valid sha256");
     if (const Json* assets = entry.Find("assets"))
@@ -46,9 +46,7 @@ CatalogueEntry ReadInfo(const Json& entry) {
 }
 
 std::string Sha256Of(std::span<const std::uint8_t> bytes) {
-    std::array<std::uint8_t, SHA256_DIGEST_LENGTH> digest;
-    SHA256(bytes.data(), bytes.size(), digest.data());
-    return fmt::format("{:02x}", fmt::join(digest, ""));
+    return fmt::format("{:02x}", fmt::join(Sha256(bytes), ""));
 }
 
 bool IsFile(const std::filesystem::path& path) {

@@ -1,6 +1,7 @@
 #include "engine/net/Http.h"
 
 #include <list>
+#include <stdexcept>
 
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
@@ -41,10 +42,16 @@ struct Requests {
 
 Future<HttpResponse> Http::Send(Owner owner, HttpRequest request, Progress onProgress) {
     auto& requests = Global<Requests>();
-    if (!requests.Thread)
-        requests.Thread.emplace();
     const auto transfer = std::make_shared<Transfer>(std::move(request));
-    requests.Thread->Add(transfer);
+    try {
+        if (!requests.Thread)
+            requests.Thread.emplace();
+        requests.Thread->Add(transfer);
+    } catch (const std::runtime_error& failure) {
+        // Without the web library every request fails as if no network could be reached.
+        transfer->Response.Error = failure.what();
+        transfer->Done = true;
+    }
     requests.Open.push_back({owner, transfer, onProgress});
     return requests.Open.back().Answer.GetFuture();
 }

@@ -2,9 +2,8 @@
 
 #include <list>
 
-#include <curl/curl.h>
-
 #include "engine/base/Numeric.h"
+#include "engine/net/Curl.h"
 #include "engine/net/Url.h"
 
 namespace engine {
@@ -23,24 +22,25 @@ bool BreaksHeader(std::string_view text) {
 /// A transfer in libcurl's hands.
 class Exchange {
 public:
-    Exchange(CURLM* multi, std::shared_ptr<Transfer> transfer) : _multi(multi), _transfer(std::move(transfer)) {
+    Exchange(const Curl& curl, CURLM* multi, std::shared_ptr<Transfer> transfer)
+        : _curl(curl), _multi(multi), _transfer(std::move(transfer)) {
         if (!IsWebAddress(_transfer->Request.Url))
             Fail("Not an http or https address");
         else if (!CollectHeaders())
             Fail("A header holds a line break");
-        else if (!Configure() || curl_multi_add_handle(_multi, _easy) != CURLM_OK)
+        else if (!Configure() || _curl.multi_add_handle(_multi, _easy) != CURLM_OK)
             Fail("The request could not be set up");
     }
     Exchange(const Exchange&) = delete;
     ~Exchange() {
-        curl_multi_remove_handle(_multi, _easy);
-        curl_easy_cleanup(_easy);
-        curl_slist_free_all(_headers);
+        _curl.multi_remove_handle(_multi, _easy);
+        _curl.easy_cleanup(_easy);
+        _curl.slist_free_all(_headers);
     }
 
-    static Exchange& Of(CURL* easy) {
+    static Exchange& Of(const Curl& curl, CURL* easy) {
         void* exchange = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &exchange);
+        curl.easy_getinfo(easy, CURLINFO_PRIVATE, &exchange);
         return *static_cast<Exchange*>(exchange);
     }
 
@@ -50,13 +50,13 @@ public:
         HttpResponse& response = _transfer->Response;
         long status = 0;
         const char* location = nullptr;
-        curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
-        curl_easy_getinfo(_easy, CURLINFO_REDIRECT_URL, &location);
+        _curl.easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+        _curl.easy_getinfo(_easy, CURLINFO_REDIRECT_URL, &location);
         response.Status = static_cast<int>(status);
         response.Location = location ? location : "";
         response.TimedOut = result == CURLE_OPERATION_TIMEDOUT;
         if (result != CURLE_OK)
-            Fail(result == CURLE_WRITE_ERROR ? "The answer is too long" : curl_easy_strerror(result));
+            Fail(result == CURLE_WRITE_ERROR ? "The answer is too long" : _curl.easy_strerror(result));
         _transfer->Done = true;
     }
 
@@ -69,7 +69,7 @@ private:
 
     template <class Value>
     bool Set(CURLoption option, Value value) {
-        return curl_easy_setopt(_easy, option, value) == CURLE_OK;
+        return _curl.easy_setopt(_easy, option, value) == CURLE_OK;
     }
 
     bool CollectHeaders() {
@@ -80,7 +80,7 @@ private:
             const std::string line = name + ": " + value;
             if (BreaksHeader(line))
                 return false;
-            _headers = curl_slist_append(_headers, line.c_str());
+            _headers = _curl.slist_append(_headers, line.c_str());
         }
         return true;
     }
@@ -120,41 +120,41 @@ private:
             return 0;
         body.append(bytes, count);
         long status = 0;
-        curl_easy_getinfo(exchange._easy, CURLINFO_RESPONSE_CODE, &status);
+        exchange._curl.easy_getinfo(exchange._easy, CURLINFO_RESPONSE_CODE, &status);
         if (status < 200 || status >= 300)
             return count;
         curl_off_t expected = 0;
-        curl_easy_getinfo(exchange._easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+        exchange._curl.easy_getinfo(exchange._easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
         transfer.Expected = std::max<std::int64_t>(expected, 0);
         transfer.Received = static_cast<std::int64_t>(body.size());
         return count;
     }
 
+    const Curl& _curl;
     CURLM* _multi;
     std::shared_ptr<Transfer> _transfer;
-    CURL* _easy = curl_easy_init();
+    CURL* _easy = _curl.easy_init();
     curl_slist* _headers = nullptr;
 };
 
 } // namespace
 
-TransferThread::TransferThread() {
-    [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
-    _multi = curl_multi_init();
+TransferThread::TransferThread() : _curl(LoadCurl()) {
+    _multi = _curl.multi_init();
     _thread = std::thread(&TransferThread::Run, this);
 }
 
 TransferThread::~TransferThread() {
     _stopping = true;
-    curl_multi_wakeup(_multi);
+    _curl.multi_wakeup(_multi);
     _thread.join();
-    curl_multi_cleanup(_multi);
+    _curl.multi_cleanup(_multi);
 }
 
 void TransferThread::Add(std::shared_ptr<Transfer> transfer) {
     const std::lock_guard lock(_mutex);
     _new.push_back(std::move(transfer));
-    curl_multi_wakeup(_multi);
+    _curl.multi_wakeup(_multi);
 }
 
 std::vector<std::shared_ptr<Transfer>> TransferThread::TakeNew() {
@@ -166,14 +166,14 @@ void TransferThread::Run() {
     std::list<Exchange> exchanges;
     while (!_stopping) {
         for (auto& transfer : TakeNew())
-            exchanges.emplace_back(_multi, std::move(transfer));
+            exchanges.emplace_back(_curl, _multi, std::move(transfer));
         int count = 0;
-        curl_multi_perform(_multi, &count);
-        while (const CURLMsg* message = curl_multi_info_read(_multi, &count))
+        _curl.multi_perform(_multi, &count);
+        while (const CURLMsg* message = _curl.multi_info_read(_multi, &count))
             if (message->msg == CURLMSG_DONE)
-                Exchange::Of(message->easy_handle).Finish(message->data.result);
+                Exchange::Of(_curl, message->easy_handle).Finish(message->data.result);
         exchanges.remove_if([](const Exchange& exchange) { return exchange.IsOver(); });
-        curl_multi_poll(_multi, nullptr, 0, exchanges.empty() ? IdlePollMilliseconds : BusyPollMilliseconds, nullptr);
+        _curl.multi_poll(_multi, nullptr, 0, exchanges.empty() ? IdlePollMilliseconds : BusyPollMilliseconds, nullptr);
     }
 }
 

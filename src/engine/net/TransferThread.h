@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct Curl;
+
 /// One request as both threads see it. Response belongs to the transfer thread until Done is set.
 struct Transfer {
     explicit Transfer(HttpRequest request) : Request(std::move(request)) {}
@@ -25,6 +27,7 @@ struct Transfer {
 /// Runs any number of transfers side by side, reusing connections. Destroying it drops those that are unfinished.
 class TransferThread {
 public:
+    /// Throws std::runtime_error when the web library cannot be loaded.
     TransferThread();
     ~TransferThread();
 
@@ -34,6 +37,7 @@ private:
     void Run();
     std::vector<std::shared_ptr<Transfer>> TakeNew();
 
+    const Curl& _curl;
     void* _multi;
     std::mutex _mutex;
     std::vector<std::shared_ptr<Transfer>> _new;

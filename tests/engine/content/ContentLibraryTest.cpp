@@ -1,5 +1,7 @@
 #include "engine/content/ContentLibrary.h"
 
+#include <fstream>
+
 #include <fmt/format.h>
 #include <zip.h>
 
@@ -17,11 +19,15 @@ using testing::ThrowsMessage;
 
 class ContentLibraryTest : public support::ContentTest {
 protected:
-    std::string Zip(const std::map<std::string, std::string>& entries) {
+    /// Deflated, but for the entries named in `stored`.
+    std::string Zip(const std::map<std::string, std::string>& entries, const std::set<std::string>& stored = {}) {
         const std::string file = Folder / "made.zip";
         zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-        for (const auto& [name, bytes] : entries)
-            zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+        for (const auto& [name, bytes] : entries) {
+            const zip_int64_t index =
+                zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+            zip_set_file_compression(archive, index, stored.contains(name) ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
+        }
         zip_close(archive);
         return file;
     }
@@ -113,6 +119,39 @@ TEST_F(ContentLibraryTest, AnArchiveReadsTheSameBytesAgainAfterItGaveBackTheirMe
         EXPECT_EQ(archive.Read("big"), big);
         EXPECT_EQ(archive.Read("small"), small);
     }
+}
+
+TEST_F(ContentLibraryTest, AnArchiveReadsStoredAndDeflatedEntriesAndRefusesDamagedOnes) {
+    const std::string stored = "a stored entry of its own", deflated(5000, 'd');
+    const std::string file = Zip({{"stored", stored}, {"deflated", deflated}, {"empty", ""}}, {"stored"});
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    // Where an entry's bytes start: after its header's fixed part, its name and its extra fields.
+    const auto dataOf = [&bytes](const std::string& name) {
+        const std::size_t header = bytes.find(name) - 30;
+        return header + 30 + name.size() + std::uint8_t(bytes[header + 28]) + 256 * std::uint8_t(bytes[header + 29]);
+    };
+    {
+        const Archive archive(file);
+        EXPECT_EQ(archive.Read("stored"), stored);
+        EXPECT_EQ(archive.Read("deflated"), deflated);
+        EXPECT_EQ(archive.Read("empty"), "");
+        EXPECT_FALSE(archive.Read("absent"));
+        EXPECT_TRUE(archive.Has("empty"));
+        EXPECT_FALSE(archive.Has("stor"));
+        EXPECT_THAT(archive.Entries(), testing::UnorderedElementsAre("stored", "deflated", "empty"));
+    }
+
+    // A byte changed inside each entry's bytes, in turn, and the file cut short.
+    for (const std::string entry : {"stored", "deflated"}) {
+        std::string damaged = bytes;
+        damaged[dataOf(entry) + 2] ^= 0x20;
+        const Archive archive(Folder.Write("damaged.zip", damaged));
+        EXPECT_THAT([&] { archive.Read(entry); }, ThrowsMessage<ContentError>(HasSubstr(entry + " is damaged")));
+    }
+    for (const std::size_t size : {bytes.size() / 2, bytes.size() - 10})
+        EXPECT_THAT([&] { Archive{Folder.Write("short.zip", bytes.substr(0, size))}; },
+                    ThrowsMessage<ContentError>(HasSubstr("short.zip")));
 }
 
 TEST_F(ContentLibraryTest, ADownloadedImageMustBeWholeAndOfASaneSize) {
