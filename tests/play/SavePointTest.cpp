@@ -203,6 +203,22 @@ TEST_F(SavePointTest, ASaveDamagedAtEveryLaunchKeepsItsNewestCopiesAndItsProgres
     }
 }
 
+TEST_F(SavePointTest, ASaveKeyThatHoldsNoTextGoesOnFromTheOneBeforeIt) {
+    drive::RelaunchWithLevelsCompleted(Player, 5);
+    const std::string file = Player.Host().Folder().PathOf(Preferences::FileName);
+    Player.Quit();
+    // A new player has no such key at all, so an empty text or a number there is a damaged save.
+    for (const Json& held : {Json(""), Json(5)}) {
+        Json preferences = Json::Parse(ReadWholeFile(file));
+        preferences.Set(game::CoreBufferedStorage::ContentKey, held);
+        std::ofstream(file) << preferences.Dump();
+        Player.Relaunch();
+        Player.Ready();
+        EXPECT_EQ(CompletedLevels(Player.Save()), 5) << held.Dump();
+        Player.Quit();
+    }
+}
+
 TEST_F(SavePointTest, AFailingSavePointIsToldOnScreenOnceForEachReason) {
     Player.Ready();
     const std::string inTheWay = Player.Host().Folder().PathOf(Preferences::FileName) + ".tmp";

@@ -215,20 +215,30 @@ TEST_F(Shop, TheNoAdsButtonComesWithTheFirstLevelAndItsPackPaysGemsAndEnergy) {
 }
 
 TEST_F(Shop, AStoreWithoutAUsableNoAdsProductLeavesItsPanelAndButtonOff) {
-    const std::pair<const char*, std::function<void(Json&)>> stores[] = {
-        {"an empty store", [](Json& store) { store = Json::Parse("{}"); }},
-        {"no products", [](Json& store) { store.Set("products", Json::Parse("[]")); }},
-        {"no tags", [](Json& store) { ProductOf(store, "noads").Set("tags", Json::Parse("[]")); }},
-        {"a mistyped member", [](Json& store) { ProductOf(store, "noads").Set("contents", Json("x")); }},
-        {"no contents", [](Json& store) { ProductOf(store, "noads").Set("contents", Json::Parse("[]")); }},
+    struct Case {
+        const char* Name;
+        std::function<void(Json&)> Change;
+        bool HasLuckyPack;
     };
-    for (const auto& [name, change] : stores) {
+    const Case stores[] = {
+        {"an empty store", [](Json& store) { store = Json::Parse("{}"); }, false},
+        {"no products", [](Json& store) { store.Set("products", Json::Parse("[]")); }, false},
+        {"no tags", [](Json& store) { ProductOf(store, "noads").Set("tags", Json::Parse("[]")); }, true},
+        {"a mistyped member", [](Json& store) { ProductOf(store, "noads").Set("contents", Json("x")); }, true},
+        {"no contents", [](Json& store) { ProductOf(store, "noads").Set("contents", Json::Parse("[]")); }, true},
+    };
+    for (const auto& [name, change, hasLuckyPack] : stores) {
         WithStore(change);
         Start(1);
         const drive::View view = Player.See();
         EXPECT_FALSE(view.Shows("No-ads pack")) << name;
         EXPECT_FALSE(view.Button("No ads")) << name;
         EXPECT_TRUE(view.Button("Shop")) << name << ": nothing covers the game";
+
+        // Nor does the shop show a pack of nothing, at no price, whose button waits for ever.
+        OpenShop();
+        EXPECT_FALSE(Player.See().HasWindow("ShopNoAdsPack")) << name;
+        EXPECT_EQ(Player.See().HasWindow("ShopLuckyPack"), hasLuckyPack) << name;
     }
 }
 

@@ -77,9 +77,9 @@ RemoteSource::Document RemoteSource::Keep(const std::string& text) const {
     Document kept{_folder.PathOf(CopyName()), FromJson<game::RemoteConfig>(document)};
     // The game would lay the packaged sections in their place, and so lose what the last good document gave.
     try {
-        game::RemoteParamsResolver::CheckRemoteParams(kept.Config.game_settings.remote_params);
+        game::RemoteParamsResolver::CheckRemoteLayers(kept.Config.game_settings.Layers(""));
     } catch (const JsonError& error) {
-        throw JsonError(fmt::format("Invalid remote_params: {}", error.what()));
+        throw JsonError(fmt::format("Invalid {}", error.what()));
     }
     const std::string bytes = document.Dump();
     // Kept, it would be refused by the game, and at the next start as the last good copy.

@@ -253,6 +253,20 @@ TEST_F(PromoTest, TheDataFolderKeepsAFewVideosAndNothingThatIsNotOne) {
     EXPECT_THAT(Reports(), testing::Contains(testing::StartsWith("Error parsing response.")));
 }
 
+TEST_F(PromoTest, ACreativeOfAnyTypeThatNoLineNamesIsRemoved) {
+    // Creatives of other types keep no extension; ids that change at every start would otherwise pile up.
+    Temp.Write("data/crosspromo_gone", "old");
+    Temp.Write("data/crosspromo_gone.mp4", "old");
+    Server.Serve("/a.mp4", {.Body = Clip});
+    std::string line = Line("a");
+    line.replace(line.find(R"("video")"), 7, R"("image")");
+    Answer(line);
+    LaunchPromo();
+    EXPECT_TRUE(Cached("crosspromo_a"));
+    EXPECT_FALSE(Cached("crosspromo_gone"));
+    EXPECT_FALSE(Cached("crosspromo_gone.mp4"));
+}
+
 TEST_F(PromoTest, AKeptFileThatIsNotAVideoIsNeitherPlayedNorKept) {
     // As an older version kept what arrived, unchecked: a page, nothing, the start of a box alone; and a video.
     const std::pair<std::string, bool> kept[] = {

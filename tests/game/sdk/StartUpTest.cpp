@@ -67,12 +67,12 @@ TEST_F(SdkStartUpTest, EditingTheDocumentChangesAFlagAndABrokenOneChangesNothing
 
     int updates = 0;
     YebKit::config().remoteConfigUpdated.Subscribe(Process(), [&] { ++updates; });
-    Temp.Write("remote.json", R"( {"game_settings": {"max_stickers_in_field": 9, "farm": {"a": 1}}})");
+    Temp.Write("remote.json", R"( {"game_settings": {"max_stickers_in_field": 9, "farm": {"farmSetup": {}}}})");
     YebKit::RequestRemoteConfigUpdate();
     EXPECT_EQ(updates, 0);
     Play->RunFrames();
     EXPECT_EQ(updates, 1);
-    EXPECT_EQ(YebKit::gameConfig().farm, R"({"a":1})");
+    EXPECT_EQ(YebKit::gameConfig().farm, R"({"farmSetup":{}})");
 
     for (const char* broken : {"", "[]", R"({"game_settings": )", R"({"runtime": {"debug": "yes"}})"}) {
         Launch(broken);
@@ -137,6 +137,10 @@ TEST_F(SdkStartUpTest, ADocumentWhoseParametersDoNotReadLeavesTheLastGoodOneInPl
              R"({"game_settings": {"remote_params": "{\"stoneSetup\": {}} more", "max_stickers_in_field": 9}})",
              R"({"game_settings": {"remote_params": {"stoneSetup": {"enableStones": "yes"}}}})",
              R"({"game_settings": {"remote_params": "{\"stoneSetup\": {}, \"stoneSetup\": {}}"}})",
+             // A section that is not an object is passed over, which would leave the packaged one in its place.
+             R"({"game_settings": {"remote_params": {"stoneSetup": 5}}})",
+             R"({"game_settings": {"gameplay": {"stoneSetup": {"enableStones": "yes"}}}})",
+             R"({"game_settings": {"economy": {"stoneSetup": {}}}})",
          }) {
         Launch(broken);
         EXPECT_EQ(YebKit::gameConfig().remote_params, good) << broken;

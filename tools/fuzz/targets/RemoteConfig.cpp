@@ -1,6 +1,7 @@
 // The remote configuration as the native stand-in delivers it, with its topics as objects or as texts. The stand-in
-// takes a document, unless the game would refuse its remote_params, or keeps the last good one; the SDK layer reads
-// what it took; and the game lays each layer over the packaged configuration or refuses that layer, and never fails.
+// takes a document, unless the game would refuse one of its remote layers, or keeps the last good one; the SDK layer
+// reads what it took; and the game lays each layer over the packaged configuration or refuses that layer, and never
+// fails.
 
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapping.h"
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const engine::Json document = host::RemoteSource::Prepare(fuzz::TextOf(data, size));
         const auto config = engine::FromJson<game::RemoteConfig>(document);
-        game::RemoteParamsResolver::CheckRemoteParams(config.game_settings.remote_params);
+        game::RemoteParamsResolver::CheckRemoteLayers(config.game_settings.Layers(packaged));
         delivered = document.Dump();
     } catch (const engine::JsonError&) {
         return 0;

@@ -90,9 +90,31 @@ Json RemoteParamsResolver::Resolve(const ParamsLayers& layers, const Warning& wa
     return document;
 }
 
-void RemoteParamsResolver::CheckRemoteParams(std::string_view text) {
-    if (!IsBlank(text))
-        FromJson<RemoteParamsWrapper>(KnownSections(text), JsonDynamicSettings::Remote());
+void RemoteParamsResolver::CheckRemoteLayers(const ParamsLayers& layers) {
+    if (!IsBlank(layers.RemoteParams)) {
+        const Json layer = ParseObject(layers.RemoteParams);
+        for (const Json::Member& member : layer.AsObject()) {
+            const bool isSection = std::ranges::any_of(
+                Topics(), [&](const Topic& topic) { return std::ranges::count(topic.Sections, member.first) > 0; });
+            if (isSection && !member.second.IsObject()) {
+                throw JsonError(fmt::format("remote_params: Invalid section '{}'.", member.first));
+            }
+        }
+        try {
+            FromJson<RemoteParamsWrapper>(KnownSections(layers.RemoteParams), JsonDynamicSettings::Remote());
+        } catch (const JsonError& error) {
+            throw JsonError(fmt::format("remote_params: {}", error.what()));
+        }
+    }
+    for (const Topic& topic : Topics()) {
+        try {
+            if (!IsBlank(layers.*topic.Read)) {
+                FromJson<RemoteParamsWrapper>(TopicSections(topic, layers.*topic.Read), JsonDynamicSettings::Remote());
+            }
+        } catch (const JsonError& error) {
+            throw JsonError(fmt::format("'{}' config: {}", topic.Key, error.what()));
+        }
+    }
 }
 
 Json RemoteParamsResolver::ParseObject(std::string_view text) {

@@ -28,8 +28,10 @@ const std::vector<Topic>& Topics();
 /// Throws JsonError only for the packaged text.
 Json Resolve(const ParamsLayers& layers, const Warning& warning = {});
 
-/// Throws the JsonError for which Resolve would refuse this text as the `remote_params` layer.
-void CheckRemoteParams(std::string_view text);
+/// Throws a JsonError, naming the layer, when Resolve would refuse a remote layer, or would pass over a section of
+/// `remote_params` that is not an object. Texts that give such an error are no good copy to keep: the sections that a
+/// copy kept earlier gave would make way for the packaged ones.
+void CheckRemoteLayers(const ParamsLayers& layers);
 
 /// One object with no repeated member and nothing after it. Throws JsonError.
 Json ParseObject(std::string_view text);

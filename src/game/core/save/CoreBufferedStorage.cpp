@@ -68,7 +68,8 @@ void KeepUnreadable(Preferences& preferences, const std::string& text) {
 // copy does not read either it is kept too.
 void SetAside(const std::string& content, const std::string& previous, bool previousReads) {
     Preferences& preferences = Service<Preferences>();
-    KeepUnreadable(preferences, content);
+    if (!content.empty())
+        KeepUnreadable(preferences, content);
     if (previousReads)
         preferences.SetString(CoreBufferedStorage::ContentKey, previous);
     else if (!previous.empty() && previous != content)
@@ -114,6 +115,9 @@ void CoreBufferedStorage::Inflate() {
     const std::string content = ExportStatic();
     JsonDynamicSettings::Local().OnReadError = OnReadingFromJsonError;
     try {
+        // A new player, or one who wiped the save, has no key at all; a key that holds no text was damaged.
+        if (content.empty() && Service<Preferences>().HasKey(ContentKey))
+            throw std::runtime_error("[CoreBufferedStorage]: the save's key holds no text");
         document = content.empty() ? CoreProperties(*_parameters) : ConvertFromJson(content);
         Logger::Info("[CoreStorage]: storage inflate success");
     } catch (const std::exception& error) {

@@ -206,14 +206,17 @@ std::vector<std::string> CrossPromoService::ListCachedIds() const {
     return ids;
 }
 
+// Every creative that no line names goes, whatever its type: only videos are listed to the server, but a creative of
+// another type has a file too, and ids that change from start to start would otherwise fill the folder.
 void CrossPromoService::PurgeStaleCreatives() {
-    if (_lines.empty() || _cachedExternalIds.empty())
+    if (_lines.empty())
         return;
     try {
-        for (const std::string& id : _cachedExternalIds)
-            if (std::ranges::none_of(_lines,
-                                     [&id](const CrossPromoResponseLine& line) { return line.external_id == id; }))
-                Service<DataFolder>().Delete(fmt::format("{}{}{}", CachedPrefix, id, CachedVideo));
+        const DataFolder& folder = Service<DataFolder>();
+        for (const std::string& name : folder.List())
+            if (name.starts_with(CachedPrefix) &&
+                std::ranges::none_of(_lines, [&name](const auto& line) { return line.GetLocalName() == name; }))
+                folder.Delete(name);
     } catch (const StorageError& error) {
         HandleError(fmt::format("Removing creatives from cache exception {}, ", error.what()));
     }

@@ -58,9 +58,22 @@ Routine ShopPackPanel::SetUpProduct() {
     BuyButton->SetActiveLoadingPanel(true);
     co_await _purchaseService->WaitForNativeProductsInitialize();
     _product = _purchaseService->GetProductByTag(_tag);
+    // A product without contents would be a pack that pays nothing.
+    if (_product && _product->RawProduct.Contents.empty())
+        _product.reset();
+    _isCatalogueKnown = true;
+    if (!_product) {
+        ForceClose();
+        co_return;
+    }
     UpdateState(-1);
-    if (_product)
-        FillCells(Cells, _product->RawProduct.Contents);
+    FillCells(Cells, _product->RawProduct.Contents);
+}
+
+void ShopPackPanel::Open(Action onOpen) {
+    if (_isCatalogueKnown && !_product)
+        return;
+    OverlayWindow::Open(std::move(onOpen));
 }
 
 void ShopPackPanel::UpdateState(int openedByPlayer) {

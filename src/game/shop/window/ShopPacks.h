@@ -34,6 +34,8 @@ public:
     void Init(CoreContainer& core);
     /// Reports the opening unless it is -1, and shows the price.
     void UpdateState(int openedByPlayer);
+    /// Once the catalogue is known, a pack without a product that pays something stays closed.
+    void Open(Action onOpen = {}) override;
 
     std::vector<Ref<CellResource>> Cells;
     Ref<PurchaseButton> BuyButton;
@@ -55,6 +57,7 @@ private:
     Ref<ItemVisualSpawner> _itemVisualSpawner;
     Ref<PurchaseService> _purchaseService;
     std::optional<RecognizedProduct> _product;
+    bool _isCatalogueKnown = false;
 };
 
 /// Energy and gems in one pack.

@@ -23,8 +23,12 @@ class CoreBufferedStorageTest : public support::PlayerStateTest {
 protected:
     CoreBufferedStorageTest() { Provide<Preferences>(_disk); }
 
+    /// An empty text is a new player's, who has no save at all.
     CoreProperties& Launch(std::string storedText) {
-        _disk.SetString(CoreBufferedStorage::ContentKey, std::move(storedText));
+        if (storedText.empty())
+            _disk.DeleteKey(CoreBufferedStorage::ContentKey);
+        else
+            _disk.SetString(CoreBufferedStorage::ContentKey, std::move(storedText));
         _storage.Init(Config);
         return _storage.Storage();
     }
