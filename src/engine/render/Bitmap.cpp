@@ -55,6 +55,9 @@ struct YuvToRgb {
 /// An opaque lossy WebP at half size, turned from its planes to colours two rows at a time so that it is never held
 /// whole at full size. Each pixel mixes the four chroma samples nearest it nine, three, three and one, as the full
 /// decode does, so this is Decode(...).Halved() within two levels of a channel.
+///
+/// The luma plane is decoded into the half's own pixels: with rows two half pixels wide, each pair of luma rows takes
+/// the bytes of the half row made from it, so the rows are taken aside two at a time and their half written over them.
 std::optional<Bitmap> HalvedWebP(std::span<const std::uint8_t> bytes, Vec2i size) {
     WebPBitstreamFeatures features;
     constexpr int Lossy = 1;
@@ -62,15 +65,17 @@ std::optional<Bitmap> HalvedWebP(std::span<const std::uint8_t> bytes, Vec2i size
         features.has_animation || features.format != Lossy)
         return std::nullopt;
     const Vec2i chroma = (size + 1) / 2;
-    std::vector<std::uint8_t> luma(std::size_t(size.x) * size.y), u(std::size_t(chroma.x) * chroma.y), v(u.size());
-    if (!WebPDecodeYUVInto(bytes.data(), bytes.size(), luma.data(), luma.size(), size.x, u.data(), u.size(), chroma.x,
-                           v.data(), v.size(), chroma.x))
+    Bitmap half(chroma);
+    const int lumaStride = 2 * chroma.x;
+    std::vector<std::uint8_t> u(std::size_t(chroma.x) * chroma.y), v(u.size());
+    if (!WebPDecodeYUVInto(bytes.data(), bytes.size(), half.Pixels.data(), half.Pixels.size(), lumaStride, u.data(),
+                           u.size(), chroma.x, v.data(), v.size(), chroma.x))
         return std::nullopt;
 
     static const YuvToRgb convert;
-    Bitmap half(chroma);
     // Each chroma sample mixed three to one with the one above it, and with the one below it, in quarters.
     std::vector<std::array<int, 4>> mixed(chroma.x + 2);
+    std::vector<std::uint8_t> upper(size.x), lower(size.x);
     // Odd sizes: the last row or column is counted twice, as in Halved.
     const int lastWhole = size.x / 2;
     for (int row = 0; row < chroma.y; ++row) {
@@ -81,8 +86,9 @@ std::optional<Bitmap> HalvedWebP(std::span<const std::uint8_t> bytes, Vec2i size
                                  3 * u[here + column] + u[below + column], 3 * v[here + column] + v[below + column]};
         mixed.front() = mixed[1];
         mixed.back() = mixed[chroma.x];
-        const std::uint8_t* upper = &luma[std::size_t(2 * row) * size.x];
-        const std::uint8_t* lower = &luma[std::size_t(std::min(2 * row + 1, size.y - 1)) * size.x];
+        std::copy_n(half.Pixels.data() + std::size_t(2 * row) * lumaStride, size.x, upper.data());
+        std::copy_n(half.Pixels.data() + std::size_t(std::min(2 * row + 1, size.y - 1)) * lumaStride, size.x,
+                    lower.data());
         const int lowerSide = 2 * row + 1 < size.y ? 2 : 0;
         std::uint8_t* out = half.At(0, row);
         for (int column = 0; column < chroma.x; ++column, out += 4) {
