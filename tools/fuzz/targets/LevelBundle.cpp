@@ -54,7 +54,8 @@ const drive::TempFolder& Scratch() {
     return scratch;
 }
 
-/// Mutates one entry of the zip in `data` and packs it again; none when that is no zip, or packs too large.
+/// Mutates one entry of the zip in `data` and packs it again; none when that is no zip, or cannot be packed again, or
+/// packs too large.
 std::optional<std::string> MutatedEntry(const std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                         std::minstd_rand& random) {
     std::map<std::string, std::string> files;
@@ -72,7 +73,13 @@ std::optional<std::string> MutatedEntry(const std::uint8_t* data, std::size_t si
     const std::size_t used = bytes.size();
     bytes.resize(room);
     bytes.resize(LLVMFuzzerMutate(reinterpret_cast<std::uint8_t*>(bytes.data()), used, room));
-    std::string packed = bake::Zip(files);
+    std::string packed;
+    try {
+        packed = bake::Zip(files);
+    } catch (const std::runtime_error&) {
+        // The game reads names that the packer refuses, such as one with a NUL byte; the whole zip is mutated instead.
+        return std::nullopt;
+    }
     return packed.size() <= maxSize ? std::optional(std::move(packed)) : std::nullopt;
 }
 
