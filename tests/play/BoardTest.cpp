@@ -251,6 +251,18 @@ TEST_F(BoardTest, ADamagedSaveLosesOnlyTheEntriesThatMeanNothing) {
     EXPECT_EQ(Save().GameField.StickersInField[0].StickerId, sound);
 }
 
+TEST_F(BoardTest, ASaveOfFarMoreObjectsThanABoardHoldsRestoresOnlyAFew) {
+    // A board holds some forty; a damaged save of a few thousand held the launch up for minutes.
+    drive::RelaunchWithSave(Driver, [&](CoreProperties& save) {
+        save.GameField.StickersInField.assign(290, {Of(0), {}});
+        save.GameField.LootBoxesInField.assign(10, {{ItemType::LootBoxHard}, {}});
+    });
+    Driver.Wait(1);
+    EXPECT_EQ(Board().CountFieldObjects(), static_cast<int>(ItemManager::MostRestoredObjects));
+    Driver.Away(1);
+    EXPECT_EQ(Save().GameField.StickersInField.size(), ItemManager::MostRestoredObjects);
+}
+
 TEST_F(BoardTest, ASavePointSweepsAwayWhatFellOffSoThatTheCardGivesItAgain) {
     const auto stickers = Lay({Of(0, 2), Of(1)});
     stickers[0]->Node().SetPosition({0, -26});

@@ -45,9 +45,17 @@ void Fail(std::string_view what) {
 
 namespace {
 
+// Only the lists of levels may be as long as there are levels; every other list is one of entries or of their parts.
+std::size_t LongestList(std::string_view path) {
+    for (const std::string_view levels : {".levelsConfig", ".specialConfig", ".disableLevelsList"})
+        if (path.ends_with(levels))
+            return game::ConfigBounds::Levels;
+    return game::ConfigBounds::Entries;
+}
+
 void ExpectShortLists(const engine::Json& value, const std::string& path) {
     if (value.IsArray()) {
-        if (value.AsArray().size() > game::ConfigBounds::Levels)
+        if (value.AsArray().size() > LongestList(path))
             Fail("The configuration took a list of " + std::to_string(value.AsArray().size()) + " at " + path);
         for (const engine::Json& element : value.AsArray())
             ExpectShortLists(element, path + "[]");

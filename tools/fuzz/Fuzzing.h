@@ -29,7 +29,7 @@ std::string SourceFile(std::string_view path);
 /// Reports a fault that is not a crash, with the input that libFuzzer then keeps.
 [[noreturn]] void Fail(std::string_view what);
 
-/// Fails when a configuration that the game took holds a list beyond the longest bound of a configuration, or an
+/// Fails when a configuration that the game took holds a list beyond the bound of its kind, levels or entries, or an
 /// event that would drop its sticker at every merge.
 void ExpectWithinLimits(const game::RemoteParamsWrapper& params);
 

@@ -141,6 +141,9 @@ TEST_F(SdkStartUpTest, ADocumentWhoseParametersDoNotReadLeavesTheLastGoodOneInPl
              R"({"game_settings": {"remote_params": {"stoneSetup": 5}}})",
              R"({"game_settings": {"gameplay": {"stoneSetup": {"enableStones": "yes"}}}})",
              R"({"game_settings": {"economy": {"stoneSetup": {}}}})",
+             // No sticker could be spawned, and the board would wait for ever.
+             R"({"game_settings": {"max_stickers_in_field": 0}})",
+             R"({"game_settings": {"initial_basket_count": 0}})",
          }) {
         Launch(broken);
         EXPECT_EQ(YebKit::gameConfig().remote_params, good) << broken;

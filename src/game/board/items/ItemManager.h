@@ -17,6 +17,10 @@ struct LevelSticker;
 /// its consequences.
 class ItemManager final : public Component {
 public:
+    /// A board holds some forty objects. A save that lists more than this is damaged, and spawning all that it lists
+    /// could hold the launch up for minutes: the objects past it are left out, and leave the save at its next point.
+    static constexpr std::size_t MostRestoredObjects = 256;
+
     void Init(CoreContainer& core);
 
     /// What a card pays for one sticker.

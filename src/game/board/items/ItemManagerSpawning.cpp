@@ -1,3 +1,5 @@
+#include <span>
+
 #include "engine/base/Numeric.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Rigidbody.h"
@@ -78,18 +80,32 @@ void ItemManager::RestoreBoard() {
         return id.StickerType == StickerType::Regular && !levels.FindParameters(id.Id) &&
                _gameManager->GameEventManager->AwaitsItsEvent(id);
     };
-    for (const StickerProperties& sticker : field.StickersInField)
+    const std::size_t listed = field.StickersInField.size() + field.LootBoxesInField.size() +
+                               field.RewardedItemsInField.size() + field.OtherItemsInField.size();
+    if (listed > MostRestoredObjects)
+        Logger::ErrorBy(*this,
+                        fmt::format("The save lists {} objects on the board; those past the first {} are left out",
+                                    listed, MostRestoredObjects));
+    // Each list takes what room the lists before it left.
+    std::size_t room = MostRestoredObjects;
+    const auto take = [&room](const auto& list) {
+        const std::size_t count = std::min(room, list.size());
+        room -= count;
+        return std::span(list).first(count);
+    };
+
+    for (const StickerProperties& sticker : take(field.StickersInField))
         if (!StartSpawnSticker(sticker.StickerId, sticker.Position, false) && awaitsItsLevel(sticker.StickerId))
             FieldObjectHolder->KeepForItsLevel(sticker);
-    for (const auto& [id, position] : field.LootBoxesInField) {
+    for (const auto& [id, position] : take(field.LootBoxesInField)) {
         if (ItemTypeHelper::IsLootBox(id.StickerType))
             SpawnItem({.Type = id.StickerType, .LootBoxId = id, .IsStartSpawn = true, .Position = position});
         else
             Logger::ErrorBy(*this, fmt::format("{} is not a loot box", id.StickerType));
     }
-    for (const RewardedItemProperties& item : field.RewardedItemsInField)
+    for (const RewardedItemProperties& item : take(field.RewardedItemsInField))
         SpawnRVItem(item.RewardedVideoItemId, item.Position);
-    for (const OtherItemProperties& item : field.OtherItemsInField)
+    for (const OtherItemProperties& item : take(field.OtherItemsInField))
         if (item.ItemType == ItemType::ColorSphere)
             SpawnItem({.Type = item.ItemType, .Position = item.Position});
 }

@@ -38,12 +38,13 @@ void YebKitGameConfig::Describe(JsonFields& fields) {
     fields("ad_break_reward_count", ad_break_reward_count);
     fields("ad_break_delay", ad_break_delay);
     fields("add_basket_sticker_count", add_basket_sticker_count);
-    fields("initial_basket_count", initial_basket_count);
+    // With no sticker in the spawn basket, or no room on the board, no card could ever spawn one.
+    fields.AtLeast("initial_basket_count", initial_basket_count, 1);
     fields("enable_boss_steps_levels", enable_boss_steps_levels);
     fields("enable_steps_stickers_levels", enable_steps_stickers_levels);
     fields("enable_bubble_rv", enable_bubble_rv);
     fields("sticker_size", sticker_size);
-    fields("max_stickers_in_field", max_stickers_in_field);
+    fields.AtLeast("max_stickers_in_field", max_stickers_in_field, 1);
     fields("enable_premium_stickers", enable_premium_stickers);
     fields("enable_ropes_levels", enable_ropes_levels);
 }
