@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <stdexcept>
 
 #include "drive/Bot.h"
 #include "drive/Staging.h"
@@ -37,7 +38,12 @@ protected:
     static QuestsLauncher& Launcher() { return *Game().QuestsLauncher; }
     static QuestPanel& Panel() { return *Game().UIHolder->QuestPanel; }
     static StatsService& Stats() { return *Game().StatsService; }
-    static const Quest& Current() { return *Launcher().CurrentQuest(); }
+    static const Quest& Current() {
+        const Quest* quest = Launcher().CurrentQuest();
+        if (!quest)
+            throw std::runtime_error("No quest is running");
+        return *quest;
+    }
 
     /// The count of the quest panel, or of its folded button, such as 3 of 45.
     static std::optional<std::pair<int, int>> ShownCount(const drive::View& view) {
@@ -308,7 +314,9 @@ TEST_F(QuestsTest, AQuestCompletedAsTheScreenChangesPaysOnceAndTheNextFollows) {
     Driver.Wait(1.5);
     before = completes();
     const auto buttons = Driver.See().Buttons;
-    Driver.Press(std::ranges::find_if(buttons, [](const auto& each) { return each.Name.starts_with("Card "); })->Name);
+    const auto card = std::ranges::find_if(buttons, [](const auto& each) { return each.Name.starts_with("Card "); });
+    ASSERT_NE(card, buttons.end()) << "no card to stick";
+    Driver.Press(card->Name);
     EXPECT_TRUE(Driver.WaitUntil([&] { return Driver.See().Screen == "Sticking"; }, 5));
     EXPECT_TRUE(Driver.WaitUntil([&] { return Driver.See().Shows("0 / 100"); }, 5));
     paidOnce(before);

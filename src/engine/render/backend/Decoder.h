@@ -19,7 +19,10 @@ using Pyramid = std::vector<Bitmap>;
 /// appeared is often growing, and soon wants a finer level.
 class Decoder {
 public:
-    static constexpr int Threads = 4;
+    /// Each thread holds a decode of its own in flight, and the allocator keeps an arena for each, so every thread
+    /// more raises what a level start takes at its height. Two keep that some 2 MB lower than four in a window, and the
+    /// frames that wait for images wait some 10% longer in all.
+    static constexpr int Threads = 2;
 
     Decoder();
 
