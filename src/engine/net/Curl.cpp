@@ -2,11 +2,12 @@
 
 #include <dlfcn.h>
 
-#include <mutex>
 #include <stdexcept>
 #include <string>
 
 #include <fmt/format.h>
+
+#include "engine/base/LoadOnce.h"
 
 namespace engine {
 namespace {
@@ -36,19 +37,7 @@ Curl Load() {
 } // namespace
 
 const Curl& LoadCurl() {
-    static std::once_flag loaded;
-    static Curl curl;
-    static std::string failure;
-    std::call_once(loaded, [] {
-        try {
-            curl = Load();
-        } catch (const std::runtime_error& error) {
-            failure = error.what();
-        }
-    });
-    if (!failure.empty())
-        throw std::runtime_error(failure);
-    return curl;
+    return LoadOnce<Curl, Load>();
 }
 
 } // namespace engine

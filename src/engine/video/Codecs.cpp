@@ -2,10 +2,11 @@
 
 #include <dlfcn.h>
 
-#include <mutex>
 #include <stdexcept>
 
 #include <fmt/format.h>
+
+#include "engine/base/LoadOnce.h"
 
 namespace engine::video {
 namespace {
@@ -50,19 +51,7 @@ std::string Codecs::Describe(int error) const {
 }
 
 const Codecs& LoadCodecs() {
-    static std::once_flag loaded;
-    static Codecs codecs;
-    static std::string failure;
-    std::call_once(loaded, [] {
-        try {
-            codecs = Load();
-        } catch (const std::runtime_error& error) {
-            failure = error.what();
-        }
-    });
-    if (!failure.empty())
-        throw std::runtime_error(failure);
-    return codecs;
+    return LoadOnce<Codecs, Load>();
 }
 
 } // namespace engine::video
