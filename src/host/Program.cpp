@@ -1,8 +1,12 @@
 #include "host/Program.h"
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -36,6 +40,19 @@ engine::Vec2i ParseSize(const std::string& text) {
     return size;
 }
 
+// What was printed may still wait in a buffer, and a full disk or a closed pipe shows only when it is written: text
+// that never arrived is a failure, as any other is.
+std::optional<std::string> FlushStandardOutput() {
+    std::cout.flush();
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    const int reason = errno;
+    if (flushed && !std::ferror(stdout) && std::cout.good())
+        return std::nullopt;
+    return reason != 0 ? fmt::format("Cannot write to standard output: {}", std::strerror(reason))
+                       : std::string("Cannot write to standard output");
+}
+
 void AddCommonOptions(CLI::App& app, Options& options) {
     app.add_option("--data", options.DataFolder, "The folder for the save and the caches")->type_name("DIR");
     app.add_option("--remote", options.Remote, "The remote configuration")
@@ -67,9 +84,8 @@ int Program::Main(int argc, char** argv) const {
         app.parse(argc, argv);
         CatchSignals();
         Run();
-        return 0;
     } catch (const CLI::Success& help) {
-        return app.exit(help);
+        app.exit(help);
     } catch (const CLI::ParseError& error) {
         complain(fmt::format("{} (try --help)", error.what()));
         return UsageStatus;
@@ -77,6 +93,11 @@ int Program::Main(int argc, char** argv) const {
         complain(error.what());
         return FailureStatus;
     }
+    if (const std::optional<std::string> failure = FlushStandardOutput()) {
+        complain(*failure);
+        return FailureStatus;
+    }
+    return 0;
 }
 
 bool QuitSignalled() {

@@ -19,7 +19,8 @@ struct Program {
     std::function<void()> Run;
     std::function<void(CLI::App&)> AddOwnOptions{};
 
-    /// The exit status. A bad option, or anything that Run throws, is one line on standard error.
+    /// The exit status. A bad option, anything that Run throws, or text that standard output did not take, such as the
+    /// help, is one line on standard error and a failing status.
     int Main(int argc, char** argv) const;
 };
 

@@ -100,6 +100,20 @@ TEST(ProgramTest, AComplaintThatCannotBeWrittenStillEndsWithItsStatus) {
     }
 }
 
+TEST(ProgramTest, TextThatCannotBeWrittenToStandardOutputFailsTheProgram) {
+    const support::TempFolder temp;
+    for (const std::string& command : {std::string("\"$bin\"/stickleback --help </dev/null"),
+                                       "echo ready | \"$bin\"/stickleback-drive --data " + temp.Path()}) {
+        Shell program(command + " 2>&1 >/dev/full");
+        std::string last;
+        for (std::string line; !(line = program.ReadLine()).empty();)
+            last = line;
+        EXPECT_THAT(last, HasSubstr("Cannot write to standard output")) << command;
+        EXPECT_EQ(program.ExitStatus(), 1) << command;
+    }
+    EXPECT_EQ(Shell("\"$bin\"/stickleback --help >/dev/null").ExitStatus(), 0);
+}
+
 /// A bit of everything that the engine does. Dragging the list and then pressing "Open" shows the popup.
 class Sampler final : public Component {
 public:

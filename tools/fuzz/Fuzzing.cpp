@@ -65,10 +65,26 @@ void ExpectShortLists(const engine::Json& value, const std::string& path) {
     }
 }
 
+// Every count of a reward line, of an item or of plants, pays at least nothing.
+void ExpectNoNegativeCounts(const engine::Json& value, const std::string& path) {
+    if (value.IsArray()) {
+        for (const engine::Json& element : value.AsArray())
+            ExpectNoNegativeCounts(element, path + "[]");
+    } else if (value.IsObject()) {
+        for (const auto& [name, member] : value.AsObject()) {
+            if (name == "count" && member.IsNumber() && member.AsDouble() < 0)
+                Fail("The configuration took a count of " + member.Dump() + " at " + path + ".count");
+            ExpectNoNegativeCounts(member, path + "." + name);
+        }
+    }
+}
+
 } // namespace
 
 void ExpectWithinLimits(const game::RemoteParamsWrapper& params) {
-    ExpectShortLists(engine::ToJson(params, game::JsonDynamicSettings::Remote()), "");
+    const engine::Json taken = engine::ToJson(params, game::JsonDynamicSettings::Remote());
+    ExpectShortLists(taken, "");
+    ExpectNoNegativeCounts(taken, "");
     for (const game::EventConfig& event : params.EventsSetup.Events)
         if (event.Enable && event.EventName != game::EventName::SceneMapEvent && event.MergesPerStickerDrop < 1)
             Fail("An event that is on drops its sticker at every merge");

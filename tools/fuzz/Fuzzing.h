@@ -29,8 +29,8 @@ std::string SourceFile(std::string_view path);
 /// Reports a fault that is not a crash, with the input that libFuzzer then keeps.
 [[noreturn]] void Fail(std::string_view what);
 
-/// Fails when a configuration that the game took holds a list beyond the bound of its kind, levels or entries, or an
-/// event that would drop its sticker at every merge.
+/// Fails when a configuration that the game took holds a list beyond the bound of its kind, levels or entries, an
+/// event that would drop its sticker at every merge, or a reward of a negative count.
 void ExpectWithinLimits(const game::RemoteParamsWrapper& params);
 
 /// Makes files the way the real disk does, minus the syncs, which only cost time here.

@@ -47,20 +47,26 @@ void RemoteSeeds(const fs::path& config, const fs::path& out) {
     }
 }
 
-// The packaged shop and events as a remote layer, with a list at its bound and counts at their least, so that a
+// The packaged shop, events and album as a remote layer, with a list at its bound and counts at their least, so that a
 // mutation of one element or one digit crosses them.
 void BoundsSeed(const fs::path& config, const fs::path& out) {
     Json packaged = Json::Parse(engine::ReadWholeFile(config / "default.json"));
     Json& puzzle = *packaged.Find("store")->Find("offers")->Find("puzzleOffer");
     Json::Array& pictures = puzzle.Find("puzzleLevels")->AsArray();
+    pictures.at(0).Find("completeReward")->AsArray().at(0).Set("count", 0);
     pictures.resize(game::ConfigBounds::Entries, pictures.at(0));
     puzzle.Set("mergesToSpawnNextPuzzle", 1);
     for (Json& event : packaged.Find("eventsSetup")->Find("events")->AsArray())
         if (event.Find("mergesPerSticker"))
             event.Set("mergesPerSticker", 1);
+    Json& album = packaged.Find("collectionsSetup")->Find("collections")->AsArray().at(0);
+    album.Find("completeReward")->AsArray().at(0).Set("count", 0);
+    for (Json& set : album.Find("setSetups")->AsArray())
+        set.Find("rewards")->AsArray().at(0).Find("completeReward")->AsArray().at(0).Set("count", 0);
     Json layer = Json::Parse("{}");
     layer.Set("store", packaged["store"]);
     layer.Set("eventsSetup", packaged["eventsSetup"]);
+    layer.Set("collectionsSetup", packaged["collectionsSetup"]);
     Json document = Json::Parse(R"({"game_settings": {}})");
     document.Find("game_settings")->Set("remote_params", layer.Dump());
     Write(out / "remote-config" / "at-the-bounds.json", document.Dump());

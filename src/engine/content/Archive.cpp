@@ -106,14 +106,17 @@ Archive::Archive(const std::filesystem::path& file) : _path(file), _file(file) {
                           rest = nameSize + Read16(bytes, at + 30) + Read16(bytes, at + 32);
         if (directoryEnd - at - DirectoryEntrySize < rest)
             Fail("its directory is damaged");
-        _entries.push_back(
-            {.Name = std::string(reinterpret_cast<const char*>(&bytes[at + DirectoryEntrySize]), nameSize),
-             .HeaderOffset = Read32(bytes, at + 42),
-             .PackedSize = Read32(bytes, at + 20),
-             .Size = Read32(bytes, at + 24),
-             .Checksum = Read32(bytes, at + 16),
-             .Method = Read16(bytes, at + 10),
-             .Flags = Read16(bytes, at + 8)});
+        const std::string_view name(reinterpret_cast<const char*>(&bytes[at + DirectoryEntrySize]), nameSize);
+        // Such a name would pass for another entry's, or end early, wherever it is taken as a path.
+        if (name.find('\0') != name.npos)
+            Fail("the name of an entry holds a NUL byte");
+        _entries.push_back({.Name = std::string(name),
+                            .HeaderOffset = Read32(bytes, at + 42),
+                            .PackedSize = Read32(bytes, at + 20),
+                            .Size = Read32(bytes, at + 24),
+                            .Checksum = Read32(bytes, at + 16),
+                            .Method = Read16(bytes, at + 10),
+                            .Flags = Read16(bytes, at + 8)});
         at += DirectoryEntrySize + rest;
     }
     _byName.resize(_entries.size());

@@ -152,6 +152,13 @@ TEST_F(ContentLibraryTest, AnArchiveReadsStoredAndDeflatedEntriesAndRefusesDamag
     for (const std::size_t size : {bytes.size() / 2, bytes.size() - 10})
         EXPECT_THAT([&] { Archive{Folder.Write("short.zip", bytes.substr(0, size))}; },
                     ThrowsMessage<ContentError>(HasSubstr("short.zip")));
+
+    // A name with a NUL byte in it could pass for another entry's, or end a path early: "em" here.
+    std::string hidden = bytes;
+    for (std::size_t at = 0; (at = hidden.find("empty", at)) != std::string::npos; at += 5)
+        hidden[at + 2] = '\0';
+    EXPECT_THAT([&] { Archive{Folder.Write("hidden.zip", hidden)}; },
+                ThrowsMessage<ContentError>(HasSubstr("hidden.zip: the name of an entry holds a NUL byte")));
 }
 
 TEST_F(ContentLibraryTest, ADownloadedImageMustBeWholeAndOfASaneSize) {

@@ -95,6 +95,16 @@ protected:
 
     bool Cached(const std::string& name) const { return std::filesystem::exists(Temp / ("data/" + name)); }
 
+    /// The creatives in the data folder, by name.
+    std::vector<std::string> Kept() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Temp / "data"))
+            if (entry.path().filename().string().starts_with("crosspromo_"))
+                names.push_back(entry.path().filename().string());
+        std::ranges::sort(names);
+        return names;
+    }
+
     support::LoopbackServer Server;
     std::string Clip;
 };
@@ -210,14 +220,6 @@ TEST_F(PromoTest, AHostileServerWritesNothingOutsideOpensNothingAndLeavesTheGame
 }
 
 TEST_F(PromoTest, TheDataFolderKeepsAFewVideosAndNothingThatIsNotOne) {
-    const auto kept = [this] {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(Temp / "data"))
-            if (entry.path().filename().string().starts_with("crosspromo_"))
-                names.push_back(entry.path().filename().string());
-        std::ranges::sort(names);
-        return names;
-    };
     // A page of text, and two videos that the room holds before the third.
     Server.Serve("/page.mp4", {.Body = "<html>" + std::string(4000, 'p')});
     const std::string large = Clip.substr(0, 8) + std::string(20 << 20, 'v');
@@ -225,7 +227,7 @@ TEST_F(PromoTest, TheDataFolderKeepsAFewVideosAndNothingThatIsNotOne) {
         Server.Serve(fmt::format("/{}.mp4", id), {.Body = large});
     Answer(Line("page") + "," + Line("big1") + "," + Line("big2") + "," + Line("big3"));
     LaunchPromo();
-    EXPECT_THAT(kept(), ElementsAre("crosspromo_big1.mp4", "crosspromo_big2.mp4"));
+    EXPECT_THAT(Kept(), ElementsAre("crosspromo_big1.mp4", "crosspromo_big2.mp4"));
     EXPECT_THAT(Extras("cross_downloaded"), ElementsAre(R"({"big1":"Game big1","big2":"Game big2"})"));
 
     // Many small ones: a few are kept, and a few more are asked for.
@@ -239,7 +241,7 @@ TEST_F(PromoTest, TheDataFolderKeepsAFewVideosAndNothingThatIsNotOne) {
     const std::size_t before = Server.Requests().size();
     Answer(fmt::format("{}", fmt::join(lines, ",")));
     LaunchPromo();
-    EXPECT_THAT(kept(),
+    EXPECT_THAT(Kept(),
                 ElementsAre("crosspromo_v01.mp4", "crosspromo_v03.mp4", "crosspromo_v05.mp4", "crosspromo_v07.mp4"));
     EXPECT_LE(Server.Requests().size() - before, 9u);
     EXPECT_TRUE(CrossPromoService::IsAvailable());
@@ -249,8 +251,36 @@ TEST_F(PromoTest, TheDataFolderKeepsAFewVideosAndNothingThatIsNotOne) {
     lines.resize(CrossPromoResponse::MaxLines + 1, Line("v01"));
     Answer(fmt::format("{}", fmt::join(lines, ",")));
     LaunchPromo();
-    EXPECT_THAT(kept(), IsEmpty());
+    EXPECT_THAT(Kept(), IsEmpty());
     EXPECT_THAT(Reports(), testing::Contains(testing::StartsWith("Error parsing response.")));
+}
+
+TEST_F(PromoTest, WhatEarlierStartsKeptBeyondTheRoomIsTrimmedToIt) {
+    // An older version kept every creative that an answer listed: what no line names goes first, then the lines that
+    // come last, until the rest fits.
+    Temp.Write("data/crosspromo_gone.mp4", Clip);
+    std::vector<std::string> lines;
+    for (int index = 0; index < 6; ++index) {
+        const std::string id = fmt::format("v{}", index);
+        Temp.Write("data/crosspromo_" + id + ".mp4", Clip);
+        lines.push_back(Line(id));
+    }
+    Answer(fmt::format("{}", fmt::join(lines, ",")));
+    LaunchPromo();
+    EXPECT_THAT(Kept(),
+                ElementsAre("crosspromo_v0.mp4", "crosspromo_v1.mp4", "crosspromo_v2.mp4", "crosspromo_v3.mp4"));
+    EXPECT_THAT(Paths(), ElementsAre("POST /promo/v1"));
+    EXPECT_THAT(Extras("cross_cached"),
+                ElementsAre(R"({"v0":"Game v0","v1":"Game v1","v2":"Game v2","v3":"Game v3"})"));
+
+    // Three large ones, of which two fit.
+    StartAfresh();
+    const std::string large = Clip.substr(0, 8) + std::string(20 << 20, 'v');
+    for (const char* id : {"big1", "big2", "big3"})
+        Temp.Write(fmt::format("data/crosspromo_{}.mp4", id), large);
+    Answer(Line("big3") + "," + Line("big1") + "," + Line("big2"));
+    LaunchPromo();
+    EXPECT_THAT(Kept(), ElementsAre("crosspromo_big1.mp4", "crosspromo_big3.mp4"));
 }
 
 TEST_F(PromoTest, ACreativeOfAnyTypeThatNoLineNamesIsRemoved) {

@@ -77,7 +77,7 @@ std::optional<std::string> MutatedEntry(const std::uint8_t* data, std::size_t si
     try {
         packed = bake::Zip(files);
     } catch (const std::runtime_error&) {
-        // The game reads names that the packer refuses, such as one with a NUL byte; the whole zip is mutated instead.
+        // The game may read names that the packer refuses; the whole zip is mutated instead.
         return std::nullopt;
     }
     return packed.size() <= maxSize ? std::optional(std::move(packed)) : std::nullopt;

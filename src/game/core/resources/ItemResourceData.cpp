@@ -6,7 +6,7 @@ namespace game {
 
 void ItemResourceData::Describe(JsonFields& fields) {
     fields("itemResourceType", ItemResourceType);
-    fields("count", Count);
+    fields.AtLeast("count", Count, 0);
 }
 
 } // namespace game

@@ -6,7 +6,7 @@
 
 namespace game {
 
-/// One line of a reward.
+/// One line of a reward. A count below 0 does not read.
 struct ItemResourceData {
     game::ItemResourceType ItemResourceType{};
     int Count = 0;

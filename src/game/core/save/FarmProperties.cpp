@@ -31,7 +31,8 @@ void FarmTutorialProperties::Describe(JsonFields& fields) {
 }
 
 void LevelRewardsProperties::Describe(JsonFields& fields) {
-    fields("unclaimedResources", UnclaimedResources);
+    // A line that no longer reads, such as one of less than nothing, would pay nothing; the rest of the save stands.
+    fields.SkippingUnreadable("unclaimedResources", UnclaimedResources);
     fields("unclaimedFarmResources", UnclaimedFarmResources);
 }
 

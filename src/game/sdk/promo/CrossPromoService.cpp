@@ -81,10 +81,14 @@ bool IsCachedCreative(std::string_view name) {
            name.size() > CachedPrefix.size() + CachedVideo.size();
 }
 
-std::size_t SizeOf(const CrossPromoResponseLine& line) {
+std::size_t SizeOfKept(const std::string& name) {
     std::error_code ignored;
-    const std::uintmax_t size = std::filesystem::file_size(Service<DataFolder>().PathOf(line.GetLocalName()), ignored);
+    const std::uintmax_t size = std::filesystem::file_size(Service<DataFolder>().PathOf(name), ignored);
     return ignored ? 0 : static_cast<std::size_t>(size);
+}
+
+std::size_t SizeOf(const CrossPromoResponseLine& line) {
+    return SizeOfKept(line.GetLocalName());
 }
 
 std::string StorePage(const std::string& storeId) {
@@ -161,6 +165,7 @@ Task<void> CrossPromoService::ProcessAnswer(std::string answer) {
         co_return;
     }
     PurgeStaleCreatives();
+    TrimCreativesToTheRoom();
     co_await DownloadCreatives();
     try {
         CheckAppInstalledAndCachedCreatives();
@@ -217,6 +222,32 @@ void CrossPromoService::PurgeStaleCreatives() {
             if (name.starts_with(CachedPrefix) &&
                 std::ranges::none_of(_lines, [&name](const auto& line) { return line.GetLocalName() == name; }))
                 folder.Delete(name);
+    } catch (const StorageError& error) {
+        HandleError(fmt::format("Removing creatives from cache exception {}, ", error.what()));
+    }
+}
+
+// An older version kept whatever the lines named, without a limit. The lines that come first keep their creatives, as
+// the box shows them first; those past the room lose theirs, which can come again when there is room.
+void CrossPromoService::TrimCreativesToTheRoom() {
+    std::vector<std::string> names;
+    for (const CrossPromoResponseLine& line : _lines)
+        if (FileExists(line) && std::ranges::count(names, line.GetLocalName()) == 0)
+            names.push_back(line.GetLocalName());
+    std::size_t kept = 0;
+    std::size_t keptBytes = 0;
+    try {
+        const DataFolder& folder = Service<DataFolder>();
+        for (const std::string& name : names) {
+            const std::size_t size = SizeOfKept(name);
+            if (kept < MaxKeptCreatives && size <= MaxKeptCreativeBytes - keptBytes) {
+                ++kept;
+                keptBytes += size;
+                continue;
+            }
+            YebKitDebug::LogWarning(fmt::format("[CrossPromo] No room for {}, and it is removed.", name));
+            folder.Delete(name);
+        }
     } catch (const StorageError& error) {
         HandleError(fmt::format("Removing creatives from cache exception {}, ", error.what()));
     }

@@ -11,8 +11,8 @@
 namespace game {
 
 /// Short videos of the publisher's other apps, for a promo box to show. Once a process it asks the server for its
-/// lines, keeps their creatives in the data folder between runs, and drops those that are no longer offered. It
-/// counts the showings and taps of a box with the server and in analytics. One for the process.
+/// lines, keeps their creatives in the data folder between runs, within a room of a few, and drops those that are no
+/// longer offered. It counts the showings and taps of a box with the server and in analytics. One for the process.
 class CrossPromoService {
 public:
     static CrossPromoService& Instance();
@@ -44,6 +44,7 @@ private:
     void RemoveTemporaryFiles();
     void RemoveCreativesThatAreNotVideos();
     void PurgeStaleCreatives();
+    void TrimCreativesToTheRoom();
     std::vector<std::string> ListCachedIds() const;
     void Click();
     Routine FollowClick(CrossPromoResponseLine line);

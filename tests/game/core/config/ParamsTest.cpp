@@ -188,6 +188,19 @@ TEST_F(ParamsTest, AListBeyondItsBoundOrACountBelowItsLeastRefusesItsLayer) {
          "itemDropSetup.minMergesCountToSpawnItem"},
         {{.Collections = changed("collectionsSetup", {}, set("mergesToNewPack", -1))},
          "collectionsSetup.mergesToNewPack"},
+        // A reward line of a negative count pays less than nothing.
+        {{.Collections = changed("collectionsSetup", {"collections", "0", "completeReward", "1"}, set("count", -1))},
+         "Less than 0. Path 'collectionsSetup.collections[0].completeReward[1].count'"},
+        {{.Collections =
+              changed("collectionsSetup", {"collections", "0", "setSetups", "2", "rewards", "1", "completeReward", "0"},
+                      set("count", -1))},
+         "collectionsSetup.collections[0].setSetups[2].rewards[1].completeReward[0].count"},
+        {{.Economy = changed("store", {"offers", "puzzleOffer", "puzzleLevels", "0", "completeReward", "0"},
+                             set("count", -1))},
+         "store.offers.puzzleOffer.puzzleLevels[0].completeReward[0].count"},
+        {{.Farm =
+              changed("farmSetup", {"farmLevelConfig", "levelRewards", "0", "itemResources", "0"}, set("count", -1))},
+         "farmSetup.farmLevelConfig.levelRewards[0].itemResources[0].count"},
     };
     const Json kept = Typed(Config);
     for (const auto& [layers, warning] : cases) {

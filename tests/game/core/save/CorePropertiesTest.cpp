@@ -161,7 +161,9 @@ TEST_F(CorePropertiesTest, MeaninglessElementsAreDroppedAlone) {
             "bubblesInField": [{}], "rewardedItemsInField": [{}], "otherItemsInField": [{}], "stonesInField": [{}],
             "ropesInField": [{"durability": 3}]},
         "farmField": {"plantItemsProperties": [null], "fieldPlantsProperties": [null]},
-        "resourcesMovementsData": {"ResourcesMovementsDatas": [null, {"Delta": 1}]}})");
+        "resourcesMovementsData": {"ResourcesMovementsDatas": [null, {"Delta": 1}]},
+        "farmProperties": {"levelRewardsProperties": {"unclaimedResources": [{"itemResourceType": "soft", "count": -3},
+            {"itemResourceType": "water", "count": 4}]}}})");
 
     EXPECT_EQ(save.GemCount, 7);
     EXPECT_EQ(save.GetMoreEnergyBuyCounter, 0);
@@ -170,6 +172,9 @@ TEST_F(CorePropertiesTest, MeaninglessElementsAreDroppedAlone) {
     EXPECT_EQ(Written(save.GameField), Written(GameFieldProperties()));
     EXPECT_EQ(Written(save.FarmField), Written(FarmFieldProperties()));
     EXPECT_EQ(save.ResourcesMovementsData.ResourcesMovementsDatas.at(0).LogInitiatorId, "None");
+    // A reward line of less than nothing pays nothing, and costs the save nothing else.
+    EXPECT_THAT(save.FarmProperties.LevelRewardsProperties.UnclaimedResources,
+                testing::ElementsAre(ItemResourceData{ItemResourceType::Water, 4}));
 }
 
 TEST_F(CorePropertiesTest, AMangledSaveIsRefusedOrCanBeWrittenAndReadAgain) {
