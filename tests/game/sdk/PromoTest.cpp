@@ -281,6 +281,27 @@ TEST_F(PromoTest, WhatEarlierStartsKeptBeyondTheRoomIsTrimmedToIt) {
     Answer(Line("big3") + "," + Line("big1") + "," + Line("big2"));
     LaunchPromo();
     EXPECT_THAT(Kept(), ElementsAre("crosspromo_big1.mp4", "crosspromo_big3.mp4"));
+
+    // A room full of videos, and lines that name each id first as another type, whose file has another name: the
+    // videos still take the room.
+    StartAfresh();
+    lines.clear();
+    for (int index = 0; index < 4; ++index) {
+        const std::string id = fmt::format("v{}", index);
+        Temp.Write("data/crosspromo_" + id + ".mp4", Clip);
+        Server.Serve("/" + id + ".mp4", {.Body = Clip});
+        std::string other = Line(id);
+        other.replace(other.find(R"("video")"), 7, R"("image")");
+        lines.push_back(other);
+        lines.push_back(Line(id));
+    }
+    const std::size_t before = Server.Requests().size();
+    Answer(fmt::format("{}", fmt::join(lines, ",")));
+    LaunchPromo();
+    EXPECT_THAT(Kept(),
+                ElementsAre("crosspromo_v0.mp4", "crosspromo_v1.mp4", "crosspromo_v2.mp4", "crosspromo_v3.mp4"));
+    EXPECT_EQ(Server.Requests().size() - before, 1u);
+    EXPECT_TRUE(CrossPromoService::IsAvailable());
 }
 
 TEST_F(PromoTest, ACreativeOfAnyTypeThatNoLineNamesIsRemoved) {

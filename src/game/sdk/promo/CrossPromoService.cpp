@@ -87,8 +87,14 @@ std::size_t SizeOfKept(const std::string& name) {
     return ignored ? 0 : static_cast<std::size_t>(size);
 }
 
-std::size_t SizeOf(const CrossPromoResponseLine& line) {
-    return SizeOfKept(line.GetLocalName());
+/// The files that the lines name and the folder holds, each once, in the order of the lines. An id may come in lines
+/// of more than one type, and so with more than one file.
+std::vector<std::string> KeptNames(const std::vector<CrossPromoResponseLine>& lines) {
+    std::vector<std::string> names;
+    for (const CrossPromoResponseLine& line : lines)
+        if (FileExists(line) && std::ranges::count(names, line.GetLocalName()) == 0)
+            names.push_back(line.GetLocalName());
+    return names;
 }
 
 std::string StorePage(const std::string& storeId) {
@@ -230,10 +236,7 @@ void CrossPromoService::PurgeStaleCreatives() {
 // An older version kept whatever the lines named, without a limit. The lines that come first keep their creatives, as
 // the box shows them first; those past the room lose theirs, which can come again when there is room.
 void CrossPromoService::TrimCreativesToTheRoom() {
-    std::vector<std::string> names;
-    for (const CrossPromoResponseLine& line : _lines)
-        if (FileExists(line) && std::ranges::count(names, line.GetLocalName()) == 0)
-            names.push_back(line.GetLocalName());
+    const std::vector<std::string> names = KeptNames(_lines);
     std::size_t kept = 0;
     std::size_t keptBytes = 0;
     try {
@@ -260,14 +263,12 @@ Task<void> CrossPromoService::DownloadCreatives() {
     }
     std::map<std::string, std::string> downloaded;
     std::vector<std::string> order;
-    std::size_t kept = 0;
-    std::size_t keptBytes = 0;
     // What earlier starts kept counts against the room, so that the folder never holds more.
-    for (const std::string& id : DistinctIds(_lines))
-        if (const auto& line = *std::ranges::find(_lines, id, &CrossPromoResponseLine::external_id); FileExists(line)) {
-            ++kept;
-            keptBytes += SizeOf(line);
-        }
+    const std::vector<std::string> names = KeptNames(_lines);
+    std::size_t kept = names.size();
+    std::size_t keptBytes = 0;
+    for (const std::string& name : names)
+        keptBytes += SizeOfKept(name);
     int requests = 0;
     for (const std::string& id : DistinctIds(_lines)) {
         // Copied, since the lines stay as they are but the loop waits.
