@@ -306,8 +306,8 @@ TEST_F(PromoTest, WhatEarlierStartsKeptBeyondTheRoomIsTrimmedToIt) {
 
 TEST_F(PromoTest, ACreativeOfAnyTypeThatNoLineNamesIsRemoved) {
     // Creatives of other types keep no extension; ids that change at every start would otherwise pile up.
-    Temp.Write("data/crosspromo_gone", "old");
-    Temp.Write("data/crosspromo_gone.mp4", "old");
+    Temp.Write("data/crosspromo_gone", Clip);
+    Temp.Write("data/crosspromo_gone.mp4", Clip);
     Server.Serve("/a.mp4", {.Body = Clip});
     std::string line = Line("a");
     line.replace(line.find(R"("video")"), 7, R"("image")");
@@ -322,16 +322,28 @@ TEST_F(PromoTest, AKeptFileThatIsNotAVideoIsNeitherPlayedNorKept) {
     // As an older version kept what arrived, unchecked: a page, nothing, the start of a box alone; and a video.
     const std::pair<std::string, bool> kept[] = {
         {"<html>" + std::string(4000, 'p'), false}, {"", false}, {Clip.substr(0, 8), false}, {Clip, true}};
-    for (const auto& [bytes, video] : kept) {
-        StartAfresh();
-        Temp.Write("data/crosspromo_a.mp4", bytes);
-        Server.Serve("/a.mp4", {.Status = 404});
-        Answer(Line("a"));
-        const std::size_t before = Server.Requests().size();
-        LaunchPromo();
-        EXPECT_EQ(Server.Requests().at(before).Body, video ? R"(["a"])" : "") << bytes.size();
-        EXPECT_EQ(Cached("crosspromo_a.mp4"), video) << bytes.size();
-        EXPECT_EQ(CrossPromoService::IsAvailable(), video) << bytes.size();
+    // A creative of another type keeps no extension, and the server is told only of videos.
+    struct Type {
+        const char* Name;
+        const char* File;
+        const char* Told;
+    };
+    const Type types[] = {{"video", "crosspromo_a.mp4", R"(["a"])"}, {"image", "crosspromo_a", ""}};
+    for (const Type& type : types) {
+        for (const auto& [bytes, video] : kept) {
+            SCOPED_TRACE(fmt::format("{} of {} bytes", type.Name, bytes.size()));
+            StartAfresh();
+            Temp.Write(fmt::format("data/{}", type.File), bytes);
+            Server.Serve("/a.mp4", {.Status = 404});
+            std::string line = Line("a");
+            line.replace(line.find(R"("video")"), 7, fmt::format(R"("{}")", type.Name));
+            Answer(line);
+            const std::size_t before = Server.Requests().size();
+            LaunchPromo();
+            EXPECT_EQ(Server.Requests().at(before).Body, video ? type.Told : "");
+            EXPECT_EQ(Cached(type.File), video);
+            EXPECT_EQ(CrossPromoService::IsAvailable(), video);
+        }
     }
 }
 

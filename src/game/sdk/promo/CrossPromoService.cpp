@@ -191,12 +191,13 @@ void CrossPromoService::RemoveTemporaryFiles() {
     }
 }
 
-// What an older version kept was not checked as it arrived.
+// What an older version kept was not checked as it arrived. A creative of any type plays in the video player, so one
+// that keeps no extension must be a video too.
 void CrossPromoService::RemoveCreativesThatAreNotVideos() {
     const DataFolder& folder = Service<DataFolder>();
     try {
         for (const std::string& name : folder.List())
-            if (IsCachedCreative(name) && !LooksLikeVideo(StartOf(folder.PathOf(name)))) {
+            if (name.starts_with(CachedPrefix) && !LooksLikeVideo(StartOf(folder.PathOf(name)))) {
                 YebKitDebug::LogWarning(fmt::format("[CrossPromo] {} is not a video, and is removed.", name));
                 folder.Delete(name);
             }
