@@ -222,6 +222,8 @@ TEST_F(SdkStartUpTest, TheLayersOwnDownloadCachesWhatIsGoodAndSurvivesTheRest) {
         {{"", 404}, "NetworkError: Request failed. Error status code: 404."},
         {{"\xff\xfe"}, "Wrong data"},
         {{"{]"}, "DownloadRemoteConfig data size: 2,  json: {]"},
+        // Kept, it would be refused at the next start.
+        {{Oversized(1)}, "NetworkError: NetworkService GetAsString method exception: The answer is too long."},
     };
     for (const auto& [reply, report] : failures) {
         server.Serve("/config/stklbck", reply);

@@ -77,7 +77,9 @@ Routine RemoteConfigManager::DownloadRemoteConfig(std::string appKey, std::strin
     if (host.empty())
         co_return;
     const std::int64_t startMs = PKUtils::MonotonicMs();
-    const auto request = NetworkService::GetAsString(AddressOfConfig(host, appKey, version), DownloadTimeoutSeconds);
+    // One larger would be refused from the cache at the next start.
+    const auto request = NetworkService::GetAsString(AddressOfConfig(host, appKey, version), DownloadTimeoutSeconds, {},
+                                                     LargestDocument);
     const NetworkService::Result answer = co_await request;
 
     if (!answer.Error.empty()) {

@@ -12,7 +12,8 @@ class RemoteConfigManager {
 public:
     static RemoteConfigManager& Instance();
 
-    /// A kept document that is larger is refused before it is read, as an unreadable one; a full one is some 60 KB.
+    /// A kept or downloaded document that is larger is refused before it is read, as an unreadable one; a full one is
+    /// some 60 KB.
     static constexpr std::uint64_t LargestDocument = 4 << 20;
 
     const RemoteConfig& Config() const { return _config; }

@@ -53,8 +53,8 @@ Routine AnswerWithStatus(Future<Result> request, Callback<int, const std::string
 
 } // namespace
 
-Future<Result> GetAsString(std::string url, double timeout, Answer callback) {
-    return Send({"GetAsString"}, {url}, timeout, callback);
+Future<Result> GetAsString(std::string url, double timeout, Answer callback, std::size_t maxBytes) {
+    return Send({"GetAsString"}, {.Url = url, .MaxBytes = maxBytes}, timeout, callback);
 }
 
 Future<Result> GetAsStringWithoutRedirects(std::string url, double timeout) {

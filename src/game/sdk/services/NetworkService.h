@@ -28,7 +28,8 @@ using Form = std::vector<std::pair<std::string, std::string>>;
 /// A longer answer fails the request.
 inline constexpr std::size_t DefaultMaxBytes = 64 << 20;
 
-Future<Result> GetAsString(std::string url, double timeout, Answer callback = {});
+Future<Result> GetAsString(std::string url, double timeout, Answer callback = {},
+                           std::size_t maxBytes = DefaultMaxBytes);
 /// Answers with the redirect itself, not where it leads.
 Future<Result> GetAsStringWithoutRedirects(std::string url, double timeout);
 Future<Result> GetAsByteArray(std::string url, double timeout, Answer callback = {},
