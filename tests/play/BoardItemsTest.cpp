@@ -465,6 +465,35 @@ TEST_F(BoardItemsTest, UnusableSavedItemsAreDroppedOrMended) {
     EXPECT_EQ(Board().GetAllStones().at(0)->Id().CurrentProgress, 3);
 }
 
+// A board holds some forty objects; a damaged save that lists thousands of any kind would hold the launch up.
+TEST_F(BoardItemsTest, ASaveOfFarMoreBubblesStonesOrRopesThanABoardHoldsRestoresOnlyAFew) {
+    constexpr std::size_t Most = ItemManager::MostRestoredObjects;
+    const std::pair<const char*, std::function<void(GameFieldProperties&)>> lists[] = {
+        {"bubbles",
+         [](GameFieldProperties& field) {
+             const StickerId energy{.StickerType = StickerType::Energy, .StickerSpriteIndex = 3};
+             field.BubblesInField.assign(Most + 40, {{ItemType::EnergySticker, energy, 100}, {0, Floor, 0}});
+         }},
+        {"stones",
+         [](GameFieldProperties& field) {
+             field.StonesInField.assign(Most + 40, {{ItemType::RegularSticker, Of(0), 0}, {0, Floor, 0}});
+         }},
+        {"ropes",
+         [](GameFieldProperties& field) {
+             field.RopesInField.assign(Most + 40, {5, {LevelId::Vacation}, 0});
+         }},
+    };
+    for (const auto& [kind, fill] : lists) {
+        SCOPED_TRACE(kind);
+        Begin(6, [&](CoreProperties& save) { fill(save.GameField); });
+        // Stones past the board's few are broken at once, and free the stickers that they held.
+        EXPECT_EQ(Board().CountFieldObjects(), static_cast<int>(Most));
+        Driver.Away(1);
+        const GameFieldProperties& field = drive::Core().Save().GameField;
+        EXPECT_LE(field.BubblesInField.size() + field.StonesInField.size() + field.RopesInField.size(), Most);
+    }
+}
+
 TEST_F(BoardItemsTest, TheBotFinishesARopeLevelAmongAllTheItemsAndBoosters) {
     drive::RelaunchWithLevelsCompleted(Driver, 6, [](CoreProperties& save) {
         save.PowerBoosterProperties = save.AutoMergeBoosterProperties = {.CountBoosters = 1};

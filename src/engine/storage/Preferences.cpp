@@ -39,6 +39,11 @@ std::string SetAside(const DataFolder& folder, std::string_view fileName) {
     return name;
 }
 
+void SetAsideUnreadable(const DataFolder& folder, std::string_view fileName, const std::exception& failure) {
+    const std::string keptAs = SetAside(folder, fileName);
+    Log::Error(fmt::format("{} is unreadable and was kept as {}: {:.200}", fileName, keptAs, failure.what()));
+}
+
 } // namespace
 
 Preferences::Preferences(const DataFolder& folder, std::uint64_t largestFile)
@@ -49,10 +54,12 @@ Preferences::Preferences(const DataFolder& folder, std::uint64_t largestFile)
             _changed = true;
         }
     } else if (_folder->Exists(PreviousFileName)) {
-        // Taken now, since the first flush replaces it, and it may hold the one good copy of a value.
+        // Taken now, since the first flush replaces it, and it may hold the one good copy of a value. One that does
+        // not read is kept aside as the file itself would be, or that flush would replace it without a trace.
         try {
             _previous = Read(PreviousFileName);
-        } catch (const std::exception&) {
+        } catch (const std::exception& failure) {
+            SetAsideUnreadable(*_folder, PreviousFileName, failure);
         }
     }
 }
@@ -65,8 +72,7 @@ bool Preferences::Load(std::string_view fileName) {
         _changed = false;
         return true;
     } catch (const std::exception& failure) {
-        const std::string keptAs = SetAside(*_folder, fileName);
-        Log::Error(fmt::format("{} is unreadable and was kept as {}: {:.200}", fileName, keptAs, failure.what()));
+        SetAsideUnreadable(*_folder, fileName, failure);
         return false;
     }
 }

@@ -23,7 +23,8 @@ public:
 
     /// A store in memory only.
     Preferences() = default;
-    /// Reads the folder's store. An unreadable file is set aside and the previous good one is used.
+    /// Reads the folder's store. An unreadable file is set aside and the previous good one is used; an unreadable
+    /// previous one is set aside too.
     /// Throws StorageError when it cannot even be set aside.
     explicit Preferences(const DataFolder& folder, std::uint64_t largestFile = LargestFile);
     virtual ~Preferences() = default;

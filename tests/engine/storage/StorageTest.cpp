@@ -125,6 +125,24 @@ TEST_F(StorageTest, AnUnreadableFileIsSetAsideAndThePreviousOneUsed) {
     }
 }
 
+TEST_F(StorageTest, AnUnreadablePreviousFileIsSetAsideBeforeAFlushReplacesIt) {
+    int number = 0;
+    for (const std::string& damage : {std::string("{\"save\": \"cut"), std::string("{\"save\": {}}"),
+                                      R"({"save": ")" + std::string(Preferences::LargestFile, 'x') + R"("})"}) {
+        Save("good");
+        Save("latest");
+        Temp.Write("data/preferences.previous.json", damage);
+
+        Preferences store(Folder);
+        EXPECT_EQ(store.GetString("save"), "latest");
+        EXPECT_EQ(store.GetPreviousString("save"), "");
+        EXPECT_EQ(Folder.Read("preferences.previous.json.unreadable-" + std::to_string(++number)), damage);
+        store.SetString("save", "new");
+        EXPECT_TRUE(store.Flush());
+        EXPECT_THAT(Folder.Read(Preferences::PreviousFileName), HasSubstr("latest"));
+    }
+}
+
 TEST_F(StorageTest, AFileLargerThanTheStoreReadsIsNeitherReadNorWritten) {
     const std::string large(Preferences::LargestFile, 'x');
     Save("good");

@@ -18,7 +18,7 @@ namespace game {
 
 void BubbleManager::Init(CoreContainer& core) {
     _coreContainer = core;
-    for (const auto& [id, position] : core.Save().GameField.BubblesInField) {
+    for (const auto& [id, position] : ItemManager::Restored(*this, core.Save().GameField.BubblesInField, "bubbles")) {
         const BubbleConfigData* rule = RuleFor(id.ContentType, id.StickerId.StickerSpriteIndex);
         if (rule && HeldContent{id.ContentType, id.StickerId}.CanRelease(core))
             InstantiateBubble(id, *rule, core.GameManager->ItemManager->Trusted(position));

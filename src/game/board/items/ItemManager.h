@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/async/Routine.h"
 #include "engine/base/Signal.h"
 #include "game/board/items/FieldObjectHolder.h"
@@ -19,7 +21,15 @@ class ItemManager final : public Component {
 public:
     /// A board holds some forty objects. A save that lists more than this is damaged, and spawning all that it lists
     /// could hold the launch up for minutes: the objects past it are left out, and leave the save at its next point.
+    /// Bubbles, stones and ropes are held to it each on their own.
     static constexpr std::size_t MostRestoredObjects = 256;
+
+    /// What a launch restores of one such list of the save: its first MostRestoredObjects. `owner` logs an error
+    /// when the list is longer, with `what` it holds.
+    template <class T>
+    static std::span<const T> Restored(const Component& owner, const std::vector<T>& list, std::string_view what) {
+        return std::span(list).first(RestoredCount(owner, list.size(), what));
+    }
 
     void Init(CoreContainer& core);
 
@@ -56,6 +66,8 @@ public:
     Ref<game::EnergyStickersTutorial> EnergyStickersTutorial;
 
 private:
+    static std::size_t RestoredCount(const Component& owner, std::size_t listed, std::string_view what);
+
     struct PaidSpawn {
         LevelCyclicId LevelId;
         bool SpendEnergy = false;

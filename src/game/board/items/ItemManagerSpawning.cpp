@@ -68,6 +68,13 @@ std::string ObjectionTo(const StickerId& id, const LevelSceneParametres& level) 
 
 } // namespace
 
+std::size_t ItemManager::RestoredCount(const Component& owner, std::size_t listed, std::string_view what) {
+    if (listed > MostRestoredObjects)
+        Logger::ErrorBy(owner, fmt::format("The save lists {} {}; those past the first {} are left out", listed, what,
+                                           MostRestoredObjects));
+    return std::min(listed, MostRestoredObjects);
+}
+
 void ItemManager::RestoreBoard() {
     const GameFieldProperties& field = _coreContainer->Save().GameField;
     const LevelsProvider& levels = *_gameManager->LevelsProvider;

@@ -23,7 +23,7 @@ void RopeManager::Init(CoreContainer& core) {
     if (YebKit::gameConfig().enable_ropes_levels != 1)
         return;
     core.OnSaveApplication.Subscribe(*this, &RopeManager::Save);
-    for (RopeProperties saved : core.Save().GameField.RopesInField) {
+    for (RopeProperties saved : ItemManager::Restored(*this, core.Save().GameField.RopesInField, "ropes")) {
         // A merge counts down only a rope that has merges left, so one saved with none would hold the board for good.
         saved.Durability = std::max(saved.Durability, 1);
         if (const RopeConfig* config = ConfigOf(saved))

@@ -34,7 +34,7 @@ void StoneItemManager::Init(CoreContainer& core) {
     _coreContainer = core;
     _radius = core.ConfigParams().StoneSetup.BreakStoneRadius;
     core.OnSaveApplication.Subscribe(*this, &StoneItemManager::Save);
-    for (const StoneProperties& saved : core.Save().GameField.StonesInField)
+    for (const StoneProperties& saved : ItemManager::Restored(*this, core.Save().GameField.StonesInField, "stones"))
         Restore(saved);
     BreakSurplus();
     if (_stones.empty())
