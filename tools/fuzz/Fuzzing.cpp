@@ -1,5 +1,6 @@
 #include "fuzz/Fuzzing.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -65,16 +66,35 @@ void ExpectShortLists(const engine::Json& value, const std::string& path) {
     }
 }
 
-// Every count of a reward line, of an item or of plants, pays at least nothing.
-void ExpectNoNegativeCounts(const engine::Json& value, const std::string& path) {
+// The members that are never below 0 wherever they are taken: the count of a reward line, a farm level's cost and
+// water, the farm's unlock, the quests' experience, the sticker book's gems and the farm pack's factor. A farm level's
+// cost and anchor are at least 1 once given, but a section that leaves them out takes 0, so only a negative one is a
+// fault here.
+bool IsNeverNegative(std::string_view name) {
+    static constexpr std::string_view names[] = {"count",
+                                                 "costAtLevel1",
+                                                 "anchorLevel",
+                                                 "costAtAnchorLevel",
+                                                 "waterOnFirstLevel",
+                                                 "waterCountAtTargetLevel",
+                                                 "farmUnlockLevel",
+                                                 "endlessQuestCompleteExperienceReward",
+                                                 "completeExperienceReward",
+                                                 "hardPerSticker",
+                                                 "multiplierCountCompletedReward",
+                                                 "rVModificator"};
+    return std::ranges::find(names, name) != std::end(names);
+}
+
+void ExpectNoNegativeAmounts(const engine::Json& value, const std::string& path) {
     if (value.IsArray()) {
         for (const engine::Json& element : value.AsArray())
-            ExpectNoNegativeCounts(element, path + "[]");
+            ExpectNoNegativeAmounts(element, path + "[]");
     } else if (value.IsObject()) {
         for (const auto& [name, member] : value.AsObject()) {
-            if (name == "count" && member.IsNumber() && member.AsDouble() < 0)
-                Fail("The configuration took a count of " + member.Dump() + " at " + path + ".count");
-            ExpectNoNegativeCounts(member, path + "." + name);
+            if (IsNeverNegative(name) && member.IsNumber() && member.AsDouble() < 0)
+                Fail("The configuration took " + member.Dump() + " at " + path + "." + name);
+            ExpectNoNegativeAmounts(member, path + "." + name);
         }
     }
 }
@@ -84,7 +104,7 @@ void ExpectNoNegativeCounts(const engine::Json& value, const std::string& path) 
 void ExpectWithinLimits(const game::RemoteParamsWrapper& params) {
     const engine::Json taken = engine::ToJson(params, game::JsonDynamicSettings::Remote());
     ExpectShortLists(taken, "");
-    ExpectNoNegativeCounts(taken, "");
+    ExpectNoNegativeAmounts(taken, "");
     for (const game::EventConfig& event : params.EventsSetup.Events)
         if (event.Enable && event.EventName != game::EventName::SceneMapEvent && event.MergesPerStickerDrop < 1)
             Fail("An event that is on drops its sticker at every merge");

@@ -30,7 +30,7 @@ std::string SourceFile(std::string_view path);
 [[noreturn]] void Fail(std::string_view what);
 
 /// Fails when a configuration that the game took holds a list beyond the bound of its kind, levels or entries, an
-/// event that would drop its sticker at every merge, or a reward of a negative count.
+/// event that would drop its sticker at every merge, or a negative count, cost or amount of what the game pays.
 void ExpectWithinLimits(const game::RemoteParamsWrapper& params);
 
 /// Makes files the way the real disk does, minus the syncs, which only cost time here.

@@ -47,8 +47,8 @@ void RemoteSeeds(const fs::path& config, const fs::path& out) {
     }
 }
 
-// The packaged shop, events and album as a remote layer, with a list at its bound and counts at their least, so that a
-// mutation of one element or one digit crosses them.
+// The packaged shop, events, album, farm, quests and sticker book as a remote layer, with a list at its bound and
+// counts at their least, so that a mutation of one element or one digit crosses them.
 void BoundsSeed(const fs::path& config, const fs::path& out) {
     Json packaged = Json::Parse(engine::ReadWholeFile(config / "default.json"));
     Json& puzzle = *packaged.Find("store")->Find("offers")->Find("puzzleOffer");
@@ -56,6 +56,7 @@ void BoundsSeed(const fs::path& config, const fs::path& out) {
     pictures.at(0).Find("completeReward")->AsArray().at(0).Set("count", 0);
     pictures.resize(game::ConfigBounds::Entries, pictures.at(0));
     puzzle.Set("mergesToSpawnNextPuzzle", 1);
+    packaged.Find("store")->Find("offers")->Find("halloweenFarmPackOffer")->Set("rVModificator", 0);
     for (Json& event : packaged.Find("eventsSetup")->Find("events")->AsArray())
         if (event.Find("mergesPerSticker"))
             event.Set("mergesPerSticker", 1);
@@ -63,10 +64,20 @@ void BoundsSeed(const fs::path& config, const fs::path& out) {
     album.Find("completeReward")->AsArray().at(0).Set("count", 0);
     for (Json& set : album.Find("setSetups")->AsArray())
         set.Find("rewards")->AsArray().at(0).Find("completeReward")->AsArray().at(0).Set("count", 0);
+    Json& farm = *packaged.Find("farmSetup");
+    farm.Set("farmUnlockLevel", 0);
+    for (const char* cost : {"costAtLevel1", "anchorLevel", "costAtAnchorLevel"})
+        farm.Find("farmLevelConfig")->Set(cost, 1);
+    for (const char* water : {"waterOnFirstLevel", "waterCountAtTargetLevel"})
+        farm.Find("farmLevelConfig")->Set(water, 0);
+    packaged.Find("questsSetup")->Set("endlessQuestCompleteExperienceReward", 0);
+    for (const char* gems : {"hardPerSticker", "multiplierCountCompletedReward"})
+        packaged.Find("bookStickingSetup")->Set(gems, 0);
     Json layer = Json::Parse("{}");
     layer.Set("store", packaged["store"]);
     layer.Set("eventsSetup", packaged["eventsSetup"]);
-    layer.Set("collectionsSetup", packaged["collectionsSetup"]);
+    for (const char* section : {"collectionsSetup", "farmSetup", "questsSetup", "bookStickingSetup"})
+        layer.Set(section, packaged[section]);
     Json document = Json::Parse(R"({"game_settings": {}})");
     document.Find("game_settings")->Set("remote_params", layer.Dump());
     Write(out / "remote-config" / "at-the-bounds.json", document.Dump());

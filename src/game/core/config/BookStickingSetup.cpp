@@ -31,11 +31,11 @@ void BookStickingSetup::Describe(JsonFields& fields) {
     fields("batchStickerActivation", BatchStickerActivation);
     fields("enableScrollStickers", EnableScrollStickers);
     fields("enableCompletedPopup", EnableCompletedPopup);
-    fields("multiplierCountCompletedReward", MultiplierCountCompletedReward);
+    fields.AtLeast("multiplierCountCompletedReward", MultiplierCountCompletedReward, 0);
     fields("afterStickingReward", AfterStickingReward);
     fields("countPremiumStickersInRewards", CountPremiumStickersInRewards);
     fields("enableRewardInCompletePopup", EnableRewardInCompletePopup);
-    fields("hardPerSticker", HardPerSticker);
+    fields.AtLeast("hardPerSticker", HardPerSticker, 0);
     fields("enhancedX2CompleteStickerButton", EnhancedX2CompleteStickerButton);
     fields("enableInAppPremiumStickers", EnableInAppPremiumStickers);
     fields.AtLeast("inAppEveryLevel", InAppEveryLevel, 0);

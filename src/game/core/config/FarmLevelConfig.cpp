@@ -59,13 +59,14 @@ StickingRewardsPerLevel FarmLevelConfig::StickingRewardsAt(int index) const {
 }
 
 void FarmLevelConfig::Describe(JsonFields& fields) {
-    fields("costAtLevel1", CostAtLevel1);
-    fields("anchorLevel", AnchorLevel);
-    fields("costAtAnchorLevel", CostAtAnchorLevel);
+    // A level costs some experience, and levels are numbered from 1.
+    fields.AtLeast("costAtLevel1", CostAtLevel1, 1);
+    fields.AtLeast("anchorLevel", AnchorLevel, 1);
+    fields.AtLeast("costAtAnchorLevel", CostAtAnchorLevel, 1);
     fields("curvature", Curvature);
     fields("waterTargetLevel", WaterTargetLevel);
-    fields("waterOnFirstLevel", WaterOnFirstLevel);
-    fields("waterCountAtTargetLevel", WaterCountAtTargetLevel);
+    fields.AtLeast("waterOnFirstLevel", WaterOnFirstLevel, 0);
+    fields.AtLeast("waterCountAtTargetLevel", WaterCountAtTargetLevel, 0);
     fields.AtMost("levelRewards", LevelRewards, ConfigBounds::Entries);
     fields.AtMost("stickingRewards", StickingRewards, ConfigBounds::Entries);
 }

@@ -64,7 +64,7 @@ const PriceTierData* FarmSetup::GetCellData(PriceTier priceTier) const {
 void FarmSetup::Describe(JsonFields& fields) {
     fields("farmEnable", FarmEnable);
     fields("waterEnable", WaterEnable);
-    fields("farmUnlockLevel", FarmUnlockLevel);
+    fields.AtLeast("farmUnlockLevel", FarmUnlockLevel, 0);
     fields("waterSetup", WaterSetup);
     fields("dropSoftItems", DropSoftItems);
     fields.AtLeast("speedUpTime", SpeedUpTime, 0);

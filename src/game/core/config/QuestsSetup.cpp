@@ -17,7 +17,7 @@ void QuestsSetup::Describe(JsonFields& fields) {
     fields.AtMost("quests", Quests, ConfigBounds::Entries);
     fields.AtMost("endlessQuests", EndlessQuests, ConfigBounds::Entries);
     fields.AtMost("questsRangedData", QuestsRangedData, ConfigBounds::Entries);
-    fields("endlessQuestCompleteExperienceReward", EndlessQuestCompleteExperienceReward);
+    fields.AtLeast("endlessQuestCompleteExperienceReward", EndlessQuestCompleteExperienceReward, 0);
     fields("useProgressive", UseProgressive);
     if (fields.IsReading()) {
         IndexQuests();

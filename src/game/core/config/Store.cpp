@@ -37,7 +37,7 @@ void TreasureTrailOffer::Describe(JsonFields& fields) {
 
 void HalloweenFarmPackOffer::Describe(JsonFields& fields) {
     fields("defaultParams", DefaultParams);
-    fields("rVModificator", RVModificator);
+    fields.AtLeast("rVModificator", RVModificator, 0);
 }
 
 void PuzzleLevelSetup::Describe(JsonFields& fields) {

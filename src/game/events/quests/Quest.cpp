@@ -60,7 +60,7 @@ void QuestsRange::Describe(JsonFields& fields) {
 
 void QuestsRangedData::Describe(JsonFields& fields) {
     fields("range", Range);
-    fields("completeExperienceReward", CompleteExperienceReward);
+    fields.AtLeast("completeExperienceReward", CompleteExperienceReward, 0);
 }
 
 } // namespace game
