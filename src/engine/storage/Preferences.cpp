@@ -55,11 +55,17 @@ Preferences::Preferences(const DataFolder& folder, std::uint64_t largestFile)
         }
     } else if (_folder->Exists(PreviousFileName)) {
         // Taken now, since the first flush replaces it, and it may hold the one good copy of a value. One that does
-        // not read is kept aside as the file itself would be, or that flush would replace it without a trace.
+        // not read is kept aside as the file itself would be, or that flush would replace it without a trace. The
+        // file itself reads, so a copy that cannot be kept aside is no reason to stop the game.
         try {
             _previous = Read(PreviousFileName);
         } catch (const std::exception& failure) {
-            SetAsideUnreadable(*_folder, PreviousFileName, failure);
+            try {
+                SetAsideUnreadable(*_folder, PreviousFileName, failure);
+            } catch (const StorageError& keeping) {
+                Log::Error(fmt::format("{} is unreadable and could not be kept aside: {:.200}", PreviousFileName,
+                                       keeping.what()));
+            }
         }
     }
 }

@@ -21,6 +21,8 @@ public:
     bool StaysBroken = false;
     bool HasLinks = true;
     bool HasFailed = false;
+    /// Renames to a name with this in it fail, and nothing else does.
+    std::string RefusedRename;
 
     int Open(const char* path, int flags) override { return Fails() ? -1 : Disk::Open(path, flags); }
     long Write(int file, const char* bytes, std::size_t count) override {
@@ -31,7 +33,13 @@ public:
         errno = EPERM;
         return !HasLinks || Fails() ? -1 : Disk::Link(from, to);
     }
-    int Rename(const char* from, const char* to) override { return Fails() ? -1 : Disk::Rename(from, to); }
+    int Rename(const char* from, const char* to) override {
+        if (!RefusedRename.empty() && std::string_view(to).find(RefusedRename) != std::string_view::npos) {
+            errno = EBUSY;
+            return -1;
+        }
+        return Fails() ? -1 : Disk::Rename(from, to);
+    }
     int Unlink(const char* path) override { return Fails() ? -1 : Disk::Unlink(path); }
 
 private:
@@ -141,6 +149,21 @@ TEST_F(StorageTest, AnUnreadablePreviousFileIsSetAsideBeforeAFlushReplacesIt) {
         EXPECT_TRUE(store.Flush());
         EXPECT_THAT(Folder.Read(Preferences::PreviousFileName), HasSubstr("latest"));
     }
+}
+
+TEST_F(StorageTest, APreviousFileThatCanBeNeitherReadNorKeptAsideLeavesTheFileInUse) {
+    Save("good");
+    Save("latest");
+    Temp.Write("data/preferences.previous.json", "{\"save\": \"cut");
+    Drive.RefusedRename = ".unreadable-";
+
+    Preferences store(Folder);
+    EXPECT_EQ(store.GetString("save"), "latest");
+    EXPECT_EQ(Log.Count("could not be kept aside"), 1);
+    Drive.RefusedRename.clear();
+    store.SetString("save", "new");
+    EXPECT_TRUE(store.Flush());
+    EXPECT_THAT(Folder.Read(Preferences::PreviousFileName), HasSubstr("latest"));
 }
 
 TEST_F(StorageTest, AFileLargerThanTheStoreReadsIsNeitherReadNorWritten) {
