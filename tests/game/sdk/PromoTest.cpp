@@ -186,6 +186,29 @@ TEST_F(PromoTest, ATapTracksTheClickOnceAndOpensTheStorePage) {
     EXPECT_THAT(Extras("cross_click"), ElementsAre("Game a"));
 }
 
+TEST_F(PromoTest, AnImpressionAnswerPast64KBIsAFailedRequest) {
+    // The answer is kept and logged; it is a few words.
+    constexpr std::size_t Largest = 64 << 10;
+    const std::pair<std::size_t, bool> answers[] = {{Largest, true}, {Largest + 1, false}};
+    for (const auto& [size, taken] : answers) {
+        SCOPED_TRACE(size);
+        StartAfresh();
+        Log.Lines.clear();
+        Server.Serve("/a.mp4", {.Body = Clip});
+        Server.Serve("/seen", {.Body = std::string(size, 'w')});
+        Answer(Line("a"));
+        LaunchPromo(R"({"runtime": {"inplay_type": 0, "debug": 1}})");
+        PlaceBox().Show();
+        const auto kept = [this] { return Log.Count("[CrossPromo]: w") > 0; };
+        const auto failed = [this] { return Log.Count("TrackImpression NetworkError") > 0; };
+        ASSERT_TRUE(Play->WaitUntil([&] { return kept() || failed(); }, 10));
+        EXPECT_EQ(kept(), taken);
+        EXPECT_EQ(Log.Count("TrackImpression NetworkError: NetworkService GetAsString method exception: The answer is "
+                            "too long."),
+                  taken ? 0 : 1);
+    }
+}
+
 TEST_F(PromoTest, AHostileServerWritesNothingOutsideOpensNothingAndLeavesTheGameRunning) {
     struct Case {
         std::string Name;

@@ -253,7 +253,12 @@ TEST_F(SdkStartUpTest, EveryRequestIsAnswered) {
         answers.push_back(fmt::format("{}|{}", first, second));
     };
 
-    for (const char* body : {R"({"timestamp": 1800000000})", "[1]"}) {
+    // The answer is a few words, and one past 64 KB fails however it reads.
+    constexpr std::size_t Largest = 64 << 10;
+    std::string largest = R"({"timestamp": 1800000001})";
+    largest.resize(Largest, ' ');
+    for (const std::string& body :
+         {std::string(R"({"timestamp": 1800000000})"), largest, largest + ' ', std::string("[1]")}) {
         server.Serve("/runtime", {body});
         YebKit::GetServerTimestamp({Process(), record});
         await();
@@ -268,9 +273,9 @@ TEST_F(SdkStartUpTest, EveryRequestIsAnswered) {
     await();
     NetworkService::PatchAsync(server.Url("/runtime"), "user", "secret", {Process(), record});
 
-    EXPECT_THAT(answers,
-                ElementsAre("true|1800000000", "false|0", StartsWith("|NetworkService Post method exception: Time"),
-                            "200|[1]", "{}", HasSubstr("https")));
+    EXPECT_THAT(answers, ElementsAre("true|1800000000", "true|1800000001", "false|0", "false|0",
+                                     StartsWith("|NetworkService Post method exception: Time"), "200|[1]", "{}",
+                                     HasSubstr("https")));
 }
 
 TEST_F(SdkStartUpTest, FilesStayInsideTheDataFolder) {

@@ -30,6 +30,8 @@ constexpr double ClickTimeoutSeconds = 5;
 /// The answer lists a few lines; a creative is a short video.
 constexpr std::size_t MaxAnswerBytes = 1 << 20;
 constexpr std::size_t MaxCreativeBytes = 32 << 20;
+/// The tracking servers answer an impression and a click with a few words, or a redirect.
+constexpr std::size_t MaxTrackingAnswerBytes = 64 << 10;
 /// What the data folder keeps of creatives, and the downloads that one answer may lead to, whatever it lists.
 constexpr std::size_t MaxKeptCreatives = 4;
 constexpr std::size_t MaxKeptCreativeBytes = 48 << 20;
@@ -448,7 +450,8 @@ void CrossPromoService::Show(Ref<SceneNode> boxObject, Ref<Button> tapArea, Ref<
 }
 
 Routine CrossPromoService::TrackImpression(std::string url) {
-    const NetworkService::Result result = co_await NetworkService::GetAsString(url, ImpressionTimeoutSeconds);
+    const NetworkService::Result result =
+        co_await NetworkService::GetAsString(url, ImpressionTimeoutSeconds, {}, MaxTrackingAnswerBytes);
     if (!result.Error.empty()) {
         YebKitDebug::Log("[CrossPromo] TrackImpression NetworkError: " + result.Error);
         co_return;
@@ -479,7 +482,8 @@ Routine CrossPromoService::FollowClick(CrossPromoResponseLine line) {
     for (int i = 0; i < ClickIdLength; ++i)
         clickId += ClickIdCharacters[Chance().Range(0, static_cast<int>(ClickIdCharacters.size()))];
     YebKit::trackEvent("cross_click_id", clickId, line.external_id);
-    co_await NetworkService::GetAsStringWithoutRedirects(line.click_url + "&click_id=" + clickId, ClickTimeoutSeconds);
+    co_await NetworkService::GetAsStringWithoutRedirects(line.click_url + "&click_id=" + clickId, ClickTimeoutSeconds,
+                                                         MaxTrackingAnswerBytes);
     if (!line.result_url.empty())
         PKBridgeManager::OpenCustomUrl(line.result_url);
     else if (const std::string page = StorePage(line.app_store_id); !page.empty())

@@ -57,8 +57,8 @@ Future<Result> GetAsString(std::string url, double timeout, Answer callback, std
     return Send({"GetAsString"}, {.Url = url, .MaxBytes = maxBytes}, timeout, callback);
 }
 
-Future<Result> GetAsStringWithoutRedirects(std::string url, double timeout) {
-    return Send({"GetAsString"}, {.Url = url, .FollowRedirects = false}, timeout);
+Future<Result> GetAsStringWithoutRedirects(std::string url, double timeout, std::size_t maxBytes) {
+    return Send({"GetAsString"}, {.Url = url, .FollowRedirects = false, .MaxBytes = maxBytes}, timeout);
 }
 
 Future<Result> GetAsByteArray(std::string url, double timeout, Answer callback, std::size_t maxBytes) {

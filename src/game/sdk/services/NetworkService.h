@@ -31,7 +31,7 @@ inline constexpr std::size_t DefaultMaxBytes = 64 << 20;
 Future<Result> GetAsString(std::string url, double timeout, Answer callback = {},
                            std::size_t maxBytes = DefaultMaxBytes);
 /// Answers with the redirect itself, not where it leads.
-Future<Result> GetAsStringWithoutRedirects(std::string url, double timeout);
+Future<Result> GetAsStringWithoutRedirects(std::string url, double timeout, std::size_t maxBytes = DefaultMaxBytes);
 Future<Result> GetAsByteArray(std::string url, double timeout, Answer callback = {},
                               std::size_t maxBytes = DefaultMaxBytes);
 Future<Result> Post(std::string url, double timeout, std::string json, Answer callback = {},

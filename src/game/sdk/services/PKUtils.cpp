@@ -17,10 +17,12 @@ namespace {
 
 Task<std::int64_t> AskServerTimestamp() {
     constexpr double TimeoutSeconds = 5;
+    // The answer is one small object.
+    constexpr std::size_t LargestAnswer = 64 << 10;
     const std::string host = Global<DeploymentSettings>().LiveHost;
     if (host.empty())
         throw std::runtime_error("There is no live host");
-    const auto request = NetworkService::GetAsString(host + "/runtime", TimeoutSeconds);
+    const auto request = NetworkService::GetAsString(host + "/runtime", TimeoutSeconds, {}, LargestAnswer);
     const NetworkService::Result answer = co_await request;
     if (!answer.Error.empty())
         throw std::runtime_error(answer.Error);
