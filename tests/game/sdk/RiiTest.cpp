@@ -355,5 +355,27 @@ TEST_F(RiiTest, ARemoteLookRecoloursReordersAndHidesBlocksAndLoadsAWebImage) {
     EXPECT_THAT(Answers(), ElementsAre(0));
 }
 
+TEST_F(RiiTest, AWebImagePast8MBLeavesTheBuiltInOne) {
+    const support::TempFolder pictures;
+    Bitmap(Vec2i(24, 16)).WritePng(pictures / "gift.png");
+    const std::string png = ReadWholeFile(pictures / "gift.png");
+    support::LoopbackServer server;
+    const std::string look = fmt::format(R"({{"popup": {{"rows": [{{"id": "Reward[1]", "blocks": [{{"id": "Icon[0]",
+        "reward_icon": {{"soft_icon": "{}"}}}}]}}]}}}})",
+                                         server.Url("/gift.png"));
+    constexpr std::size_t Largest = 8 << 20;
+    for (const auto& [size, taken] : {std::pair{Largest, true}, std::pair{Largest + 1, false}}) {
+        SCOPED_TRACE(size);
+        // Nothing after the image's end is read, so the two differ in their size alone.
+        server.Serve("/gift.png", {.Body = png + std::string(size - png.size(), '\0')});
+        LaunchRii(R"({"enabled": true, "full": true, "rewards": [{"type": 0, "amount": 5}]})",
+                  fmt::format(R"(, "game_settings": {{"rii_config_ui": {}}})", Json(look).Dump()));
+        ASSERT_TRUE(YebKit::showInterstitial("free", Note("closed")));
+        Play->Wait(1);
+        SceneNode& content = Popup().popupDynamicLayoutBuilder->contentRoot->Node();
+        EXPECT_EQ(content.FindChild("Reward/Icon")->Find<Image>()->GetSprite().PixelSize() == Vec2(24, 16), taken);
+    }
+}
+
 } // namespace
 } // namespace game

@@ -15,6 +15,8 @@ namespace game {
 namespace {
 
 constexpr double ImageTimeoutSeconds = 10;
+/// The look's pictures are icons and banners of well under a megabyte.
+constexpr std::size_t LargestImageBytes = 8 << 20;
 
 struct NamedAnchor {
     std::string_view Name;
@@ -112,7 +114,8 @@ std::pair<HorizontalAlign, VerticalAlign> TextAlignment(Vec2 anchor) {
 }
 
 Routine Download(std::string reference, Callback<Sprite> callback) {
-    const NetworkService::Result result = co_await NetworkService::GetAsByteArray(reference, ImageTimeoutSeconds);
+    const NetworkService::Result result =
+        co_await NetworkService::GetAsByteArray(reference, ImageTimeoutSeconds, {}, LargestImageBytes);
     Sprite sprite;
     if (result.Error.empty())
         sprite = Sprite::FromEncoded(
