@@ -47,25 +47,36 @@ void RemoteSeeds(const fs::path& config, const fs::path& out) {
     }
 }
 
-// The packaged shop, events, album, farm, quests and sticker book as a remote layer, with a list at its bound and
+// Fills a list up to its bound with copies of its first element.
+void Fill(Json& list, std::size_t bound) {
+    list.AsArray().resize(bound, list.AsArray().at(0));
+}
+
+// The packaged shop, events, album, farm, quests and sticker book as a remote layer, with lists at their bounds and
 // counts at their least, so that a mutation of one element or one digit crosses them.
 void BoundsSeed(const fs::path& config, const fs::path& out) {
     Json packaged = Json::Parse(engine::ReadWholeFile(config / "default.json"));
+    Fill(*packaged.Find("store")->Find("products")->AsArray().at(0).Find("contents"), game::ConfigBounds::Parts);
     Json& puzzle = *packaged.Find("store")->Find("offers")->Find("puzzleOffer");
-    Json::Array& pictures = puzzle.Find("puzzleLevels")->AsArray();
-    pictures.at(0).Find("completeReward")->AsArray().at(0).Set("count", 0);
-    pictures.resize(game::ConfigBounds::Entries, pictures.at(0));
-    puzzle.Set("mergesToSpawnNextPuzzle", 1);
+    Json& pictures = *puzzle.Find("puzzleLevels");
+    pictures.AsArray().at(0).Find("completeReward")->AsArray().at(0).Set("count", 0);
+    Fill(pictures, game::ConfigBounds::Entries);
+    for (const char* merges : {"mergesToSpawnNextPuzzle", "mergesToSpawnRVPuzzleItem"})
+        puzzle.Set(merges, 1);
     packaged.Find("store")->Find("offers")->Find("halloweenFarmPackOffer")->Set("rVModificator", 0);
     for (Json& event : packaged.Find("eventsSetup")->Find("events")->AsArray())
-        if (event.Find("mergesPerSticker"))
-            event.Set("mergesPerSticker", 1);
+        for (const char* merges : {"mergesPerSticker", "keyStickerStepsCount"})
+            if (event.Find(merges))
+                event.Set(merges, 1);
     Json& album = packaged.Find("collectionsSetup")->Find("collections")->AsArray().at(0);
     album.Find("completeReward")->AsArray().at(0).Set("count", 0);
+    Fill(*album.Find("completeReward"), game::ConfigBounds::Parts);
+    album.Set("pointsTillGoldPack", 1);
     for (Json& set : album.Find("setSetups")->AsArray())
         set.Find("rewards")->AsArray().at(0).Find("completeReward")->AsArray().at(0).Set("count", 0);
     Json& farm = *packaged.Find("farmSetup");
     farm.Set("farmUnlockLevel", 0);
+    farm.Find("waterSetup")->Set("rechargeTime", 1);
     for (const char* cost : {"costAtLevel1", "anchorLevel", "costAtAnchorLevel"})
         farm.Find("farmLevelConfig")->Set(cost, 1);
     for (const char* water : {"waterOnFirstLevel", "waterCountAtTargetLevel"})
@@ -78,7 +89,7 @@ void BoundsSeed(const fs::path& config, const fs::path& out) {
     layer.Set("eventsSetup", packaged["eventsSetup"]);
     for (const char* section : {"collectionsSetup", "farmSetup", "questsSetup", "bookStickingSetup"})
         layer.Set(section, packaged[section]);
-    Json document = Json::Parse(R"({"game_settings": {}})");
+    Json document = Json::Parse(R"({"game_settings": {"initial_basket_count": 1, "max_stickers_in_field": 1}})");
     document.Find("game_settings")->Set("remote_params", layer.Dump());
     Write(out / "remote-config" / "at-the-bounds.json", document.Dump());
 }

@@ -30,10 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     manager.ConfigInitialized(delivered);
     const game::RCYebKitGameSettingsDTO& settings = manager.Config().game_settings;
     settings.RiiUiConfig();
+    fuzz::ExpectWithinLimits(settings);
 
     game::LocalParamsService params;
-    params.Initialize(settings.Layers(packaged));
-    fuzz::ExpectWithinLimits(*params.Get());
+    const game::ParamsLayers layers = settings.Layers(packaged);
+    params.Initialize(layers);
+    fuzz::ExpectWithinLimits(*params.Get(), game::RemoteParamsResolver::Resolve(layers));
     const game::CoreProperties newPlayer(*params.Get());
     return 0;
 }
