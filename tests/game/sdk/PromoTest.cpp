@@ -16,6 +16,7 @@ namespace game {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using Reply = support::LoopbackServer::Reply;
 
@@ -46,6 +47,10 @@ protected:
     }
 
     void Answer(const std::string& lines) { Server.Serve("/promo/v1", {.Body = R"({"lines": [)" + lines + "]}"}); }
+    void Answer(const std::vector<std::string>& lines) { Answer(fmt::format("{}", fmt::join(lines, ","))); }
+
+    /// Lays down a video as an earlier start would have kept it.
+    void KeepVideo(const std::string& id) { Temp.Write("data/crosspromo_" + id + ".mp4", Clip); }
 
     void LaunchPromo(const std::string& remote = R"({"runtime": {"inplay_type": 0}})", const std::string& native = "") {
         Deployment.PromoHost = Server.Url();
@@ -262,7 +267,7 @@ TEST_F(PromoTest, TheDataFolderKeepsAFewVideosAndNothingThatIsNotOne) {
         lines.push_back(Line(id));
     }
     const std::size_t before = Server.Requests().size();
-    Answer(fmt::format("{}", fmt::join(lines, ",")));
+    Answer(lines);
     LaunchPromo();
     EXPECT_THAT(Kept(),
                 ElementsAre("crosspromo_v01.mp4", "crosspromo_v03.mp4", "crosspromo_v05.mp4", "crosspromo_v07.mp4"));
@@ -272,26 +277,27 @@ TEST_F(PromoTest, TheDataFolderKeepsAFewVideosAndNothingThatIsNotOne) {
     // An answer that lists more than a box could ever show is not read.
     StartAfresh();
     lines.resize(CrossPromoResponse::MaxLines + 1, Line("v01"));
-    Answer(fmt::format("{}", fmt::join(lines, ",")));
+    Answer(lines);
     LaunchPromo();
     EXPECT_THAT(Kept(), IsEmpty());
     EXPECT_THAT(Reports(), testing::Contains(testing::StartsWith("Error parsing response.")));
 }
 
 TEST_F(PromoTest, WhatEarlierStartsKeptBeyondTheRoomIsTrimmedToIt) {
+    const std::vector<std::string> firstFour = {"crosspromo_v0.mp4", "crosspromo_v1.mp4", "crosspromo_v2.mp4",
+                                                "crosspromo_v3.mp4"};
     // An older version kept every creative that an answer listed: what no line names goes first, then the lines that
     // come last, until the rest fits.
     Temp.Write("data/crosspromo_gone.mp4", Clip);
     std::vector<std::string> lines;
     for (int index = 0; index < 6; ++index) {
         const std::string id = fmt::format("v{}", index);
-        Temp.Write("data/crosspromo_" + id + ".mp4", Clip);
+        KeepVideo(id);
         lines.push_back(Line(id));
     }
-    Answer(fmt::format("{}", fmt::join(lines, ",")));
+    Answer(lines);
     LaunchPromo();
-    EXPECT_THAT(Kept(),
-                ElementsAre("crosspromo_v0.mp4", "crosspromo_v1.mp4", "crosspromo_v2.mp4", "crosspromo_v3.mp4"));
+    EXPECT_THAT(Kept(), ElementsAreArray(firstFour));
     EXPECT_THAT(Paths(), ElementsAre("POST /promo/v1"));
     EXPECT_THAT(Extras("cross_cached"),
                 ElementsAre(R"({"v0":"Game v0","v1":"Game v1","v2":"Game v2","v3":"Game v3"})"));
@@ -311,7 +317,7 @@ TEST_F(PromoTest, WhatEarlierStartsKeptBeyondTheRoomIsTrimmedToIt) {
     lines.clear();
     for (int index = 0; index < 4; ++index) {
         const std::string id = fmt::format("v{}", index);
-        Temp.Write("data/crosspromo_" + id + ".mp4", Clip);
+        KeepVideo(id);
         Server.Serve("/" + id + ".mp4", {.Body = Clip});
         std::string other = Line(id);
         other.replace(other.find(R"("video")"), 7, R"("image")");
@@ -319,10 +325,9 @@ TEST_F(PromoTest, WhatEarlierStartsKeptBeyondTheRoomIsTrimmedToIt) {
         lines.push_back(Line(id));
     }
     const std::size_t before = Server.Requests().size();
-    Answer(fmt::format("{}", fmt::join(lines, ",")));
+    Answer(lines);
     LaunchPromo();
-    EXPECT_THAT(Kept(),
-                ElementsAre("crosspromo_v0.mp4", "crosspromo_v1.mp4", "crosspromo_v2.mp4", "crosspromo_v3.mp4"));
+    EXPECT_THAT(Kept(), ElementsAreArray(firstFour));
     EXPECT_EQ(Server.Requests().size() - before, 1u);
     EXPECT_TRUE(CrossPromoService::IsAvailable());
 }
