@@ -74,6 +74,11 @@ TEST(ProgramTest, EachStartUpErrorIsOneLineAndAFailingStatus) {
         {"stickleback --data " + taken.Root(), "Another running copy"},
         {"stickleback --remote " + temp / "missing" + data, "missing"},
         {"stickleback --native " + temp.Write("native", R"({"liveHost": "ftp://a"})") + data, "liveHost"},
+        // Each file that an option or a setting names is read to a bound, even one that never ends.
+        {"stickleback --remote /dev/zero" + data, "/dev/zero: it is larger than 4194304 bytes"},
+        {"stickleback --native /dev/zero" + data, "/dev/zero: it is larger than 1048576 bytes"},
+        {"stickleback --native " + temp.Write("prices", R"({"priceList": "/dev/zero"})") + data,
+         "/dev/zero: it is larger than 1048576 bytes"},
         {"stickleback" + data, "Cannot open the display"},
         {"stickleback-drive --ads sometimes", "--ads"},
         {"stickleback-drive --clock noon", "clock"},

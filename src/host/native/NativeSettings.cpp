@@ -75,7 +75,7 @@ void NativeSettings::Describe(JsonFields& fields) {
 
 NativeSettings NativeSettings::Read(const std::string& path) {
     try {
-        return FromJsonText<NativeSettings>(ReadWholeFile(path));
+        return FromJsonText<NativeSettings>(ReadWholeFile(path, LargestFile));
     } catch (const JsonError& error) {
         throw std::runtime_error(path + ": " + error.what());
     }

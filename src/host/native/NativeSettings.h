@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -62,6 +63,9 @@ struct InPlaySettings {
 
 /// The file named by --native; docs/operating.md describes it.
 struct NativeSettings {
+    /// A few settings and the messages of a language or two fill a few kilobytes.
+    static constexpr std::uint64_t LargestFile = 1 << 20;
+
     game::DeploymentSettings Deployment;
     AdSettings Ads;
     RiiSettings Rii;

@@ -37,7 +37,7 @@ void QuoteTopics(Json& document) {
 RemoteSource::RemoteSource(std::string source, const DataFolder& folder, double timeoutSeconds)
     : _source(std::move(source)), _folder(folder), _timeoutSeconds(timeoutSeconds) {
     if (_source != NoSource && !IsPackaged(_source) && !IsWebAddress(_source))
-        ReadWholeFile(_source);
+        ReadWholeFile(_source, Largest);
 }
 
 Task<std::optional<RemoteSource::Document>> RemoteSource::Fetch() {

@@ -19,7 +19,7 @@ public:
         game::RemoteConfig Config;
     };
 
-    /// Throws when the source is a file that cannot be read.
+    /// Throws when the source is a file that cannot be read, or is larger than a document may be.
     RemoteSource(std::string source, const engine::DataFolder& folder, double timeoutSeconds);
 
     /// None when there has never been a good document.
