@@ -84,7 +84,7 @@ struct NativeSettings {
     /// Native methods that fail, for trying how the game copes.
     std::vector<std::string> Throwing;
 
-    /// Throws with one line that names the file and the fault.
+    /// Throws with one line that names the file and the fault, also for a number outside its range.
     static NativeSettings Read(const std::string& path);
 
     void Describe(engine::JsonFields& fields);
