@@ -82,6 +82,13 @@ TEST(ProgramTest, EachStartUpErrorIsOneLineAndAFailingStatus) {
         {"stickleback-drive --data " + temp / "lockFolder", "lockFolder/lock: Is a directory"},
         {"stickleback --remote " + temp / "missing" + data, "missing"},
         {"stickleback --native " + temp.Write("native", R"({"liveHost": "ftp://a"})") + data, "liveHost"},
+        {"stickleback --native " + temp.Write("hostile", R"({"bannerHeight": 100000})") + data,
+         "hostile: Expected a number from 0 to 400. Path 'bannerHeight'."},
+        // Each file that an option or a setting names is read to a bound, even one that never ends.
+        {"stickleback --remote /dev/zero" + data, "/dev/zero: it is larger than 4194304 bytes"},
+        {"stickleback --native /dev/zero" + data, "/dev/zero: it is larger than 1048576 bytes"},
+        {"stickleback --native " + temp.Write("prices", R"({"priceList": "/dev/zero"})") + data,
+         "/dev/zero: it is larger than 1048576 bytes"},
         {"stickleback" + data, "Cannot open the display"},
         {"stickleback-drive --ads sometimes", "--ads"},
         {"stickleback-drive --clock noon", "clock"},
