@@ -376,6 +376,41 @@ TEST_F(Album, TheSetsChestsLieAlongItsBar) {
     EXPECT_NEAR(std::ranges::max(rights), barRight, 1);
 }
 
+// A chest's hint lies next to the chest that was tapped, its tail on the chest, and keeps inside the screen.
+TEST_F(Album, EachChestsHintLiesBesideItWithItsTailOnIt) {
+    for (const bool tall : {false, true}) {
+        Player.Options().Host.Size = {1080, tall ? 2400 : 1920};
+        Player.Options().Host.Notch = tall;
+        StartReady([](CoreProperties& save) { save.CollectionsProperties.MergesToNextPack = 0; });
+        Press("Sticker Album");
+        Press("Set");
+        Player.Wait(1);
+        const HintPanel& hint = *Catalog().Node().FindInChildren<CatalogTopPanel>()->_hintPanel;
+        std::vector<drive::Box> chests;
+        for (const drive::SeenButton& chest : Player.See().Buttons)
+            if (chest.Name == "SetPanelRewardView")
+                chests.push_back(chest);
+        ASSERT_EQ(chests.size(), 3u);
+        for (const drive::Box& chest : chests) {
+            Player.Tap(chest.Centre);
+            Player.Wait(0.3);
+            ASSERT_TRUE(hint.Node().IsActiveInHierarchy());
+            const drive::Box bubble = drive::Box::OfScreenRect(RectOf(hint).ScreenRect());
+            const drive::Box tail = drive::Box::OfScreenRect(RectOf(*hint.Node().FindChild("Tail")).ScreenRect());
+            const float bubbleTop = bubble.Centre.y - bubble.Size.y / 2;
+            const float tailTop = tail.Centre.y - tail.Size.y / 2;
+            SCOPED_TRACE(fmt::format("{} screen, chest at {}", tall ? "tall" : "short", chest.Centre.x));
+            EXPECT_NEAR(tail.Centre.x, chest.Centre.x, 1);
+            EXPECT_GT(tailTop, chest.Centre.y) << "The tail reaches up to the chest from below it";
+            EXPECT_LT(tailTop, chest.Centre.y + chest.Size.y);
+            EXPECT_LT(tailTop, bubbleTop);
+            EXPECT_GT(tail.Centre.y + tail.Size.y / 2, bubbleTop) << "The tail joins its bubble";
+            EXPECT_GE(bubble.Centre.x - bubble.Size.x / 2, 0);
+            EXPECT_LE(bubble.Centre.x + bubble.Size.x / 2, 1080);
+        }
+    }
+}
+
 // The claim shows, and pays, every reward that the set has earned as one sum per resource.
 TEST_F(Album, AClaimGivesTheSetsEarnedRewardsTogether) {
     StartReady([](CoreProperties& save) {
