@@ -4,9 +4,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/board/boosters/BoosterButton.h"
 #include "game/common/kit/Theme.h"
-#include "game/core/save/CoreProperties.h"
 #include "game/farm/tutorial/FarmTutorialPopup.h"
 
 namespace game {
@@ -44,18 +42,6 @@ class Windows : public testing::Test {
 protected:
     ~Windows() override { EXPECT_EQ(Player.Errors(), 0); }
 
-    /// A late save whose boosters and farm have never been explained: a board load opens a window for each of them,
-    /// over the offer that greets the launch.
-    void LoadLateBoard() {
-        drive::RelaunchWithLevelsCompleted(Player, 40);
-        drive::RelaunchWithSave(Player, [](CoreProperties& save) {
-            save.FarmProperties.TutorialProperties.StartPopupOpened = false;
-            for (auto* booster :
-                 {&save.PowerBoosterProperties, &save.AutoMergeBoosterProperties, &save.TimeSkipBoosterProperties})
-                booster->BoosterShowedSteps = BoosterSteps::Unknown;
-        });
-    }
-
     /// Runs frames for that long, and fails at the first in which the screen behind the windows lightens.
     void NeverLightens(double seconds, const char* while_) {
         float before = ShowsThrough();
@@ -71,7 +57,7 @@ protected:
 };
 
 TEST_F(Windows, HoweverManyAreOpenTheScreenIsDimmedOnceAndFadesOutAfterTheLast) {
-    LoadLateBoard();
+    drive::RelaunchWithWindowsToExplain(Player, 40);
     NeverLightens(4, "Windows opening one over another");
     ASSERT_GE(Player.See().Windows.size(), 4u);
     EXPECT_NEAR(ShowsThrough(), Once, Tolerance);
