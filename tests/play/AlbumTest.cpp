@@ -110,6 +110,17 @@ protected:
                     collection.AddSticker(fmt::format("Default.Set_{:02}.{:02}", set, sticker));
     }
 
+    /// The first set whole, so that all its rewards are earned; unstuck, its stickers fly to their page as it opens.
+    static void OwnTheFirstSet(CoreProperties& save, bool stuck) {
+        CollectionProperty& collection = save.CollectionsProperties.GetOrCreate("Default", DateTime::UtcNow());
+        for (int sticker = 1; sticker <= 9; ++sticker) {
+            collection.AddSticker(fmt::format("Default.Set_00.{:02}", sticker));
+            if (stuck)
+                collection.StickSticker(fmt::format("Default.Set_00.{:02}", sticker));
+        }
+        save.CollectionsProperties.MergesToNextPack = 0;
+    }
+
     /// From the next launch on, the packaged album settings, switched on, with these members changed.
     void Configure(std::initializer_list<std::pair<const char*, Json>> changes) {
         Player.Ready();
@@ -413,14 +424,7 @@ TEST_F(Album, EachChestsHintLiesBesideItWithItsTailOnIt) {
 
 // The claim shows, and pays, every reward that the set has earned as one sum per resource.
 TEST_F(Album, AClaimGivesTheSetsEarnedRewardsTogether) {
-    StartReady([](CoreProperties& save) {
-        CollectionProperty& collection = save.CollectionsProperties.GetOrCreate("Default", DateTime::UtcNow());
-        for (int sticker = 1; sticker <= 9; ++sticker) {
-            collection.AddSticker(fmt::format("Default.Set_00.{:02}", sticker));
-            collection.StickSticker(fmt::format("Default.Set_00.{:02}", sticker));
-        }
-        save.CollectionsProperties.MergesToNextPack = 0;
-    });
+    StartReady([](CoreProperties& save) { OwnTheFirstSet(save, true); });
     Press("Sticker Album");
     Press("Set");
     Player.Wait(3);
@@ -437,6 +441,24 @@ TEST_F(Album, AClaimGivesTheSetsEarnedRewardsTogether) {
     Press("Set");
     Player.Wait(3);
     EXPECT_EQ(Player.See().Button("Claim"), nullptr) << "Each reward pays once";
+}
+
+// What the claim pays stands over its button, the tail on it, so it comes in with the button as the bar reaches the
+// first chest, and never points at the empty place below, as while new stickers fly to the page.
+TEST_F(Album, TheClaimsSumShowsOnlyWithItsButton) {
+    StartReady([](CoreProperties& save) { OwnTheFirstSet(save, false); });
+    Press("Sticker Album");
+    Press("Set");
+    bool shown = false;
+    for (double waited = 0; waited < 6; waited += 0.1) {
+        const drive::View view = Player.See();
+        if (view.Shows("100")) {
+            shown = true;
+            EXPECT_NE(view.Button("Claim"), nullptr) << "The sum shows alone " << waited << " s after the set opened";
+        }
+        Player.Wait(0.1);
+    }
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(Album, TheMenusTabLeadsIntoTheAlbumAndItsBarComesBackAfterASet) {

@@ -150,6 +150,7 @@ void LayOut(CatalogView& view, Ui ui) {
     view._exitButton = view.CloseButtons.front();
     view._catalogTopPanel->_claimButton = view._claimRewardsButton;
     view._catalogTopPanel->_claimButtonGroup = claimGroup;
+    view._catalogTopPanel->_claimHint = view._hintPanel;
 }
 
 } // namespace game

@@ -325,6 +325,8 @@ void CatalogTopPanel::ApplyClaimButtonState(bool show, bool immediateHide) {
     if (!_claimButton)
         return;
     _claimTween.Kill();
+    if (_claimHint)
+        _claimHint->Node().SetActive(show);
     SceneNode& button = _claimButton->Node();
     if (show) {
         _claimButton->SetInteractable(true);

@@ -129,6 +129,8 @@ public:
     Ref<engine::RectTransform> _rewardsParent;
     Ref<engine::Button> _claimButton;
     Ref<CanvasGroup> _claimButtonGroup;
+    /// What the claim pays, which points at the button and so shows only with it.
+    Ref<HintPanel> _claimHint;
     float _claimShowDuration = 0.25f;
     Ease _claimShowEase = Ease::OutBack;
     float _fillBaseDuration = 0.25f;
