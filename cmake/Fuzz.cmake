@@ -6,7 +6,7 @@ file(GLOB fuzzedSources CONFIGURE_DEPENDS
     src/game/core/config/*.cpp src/game/core/save/*.cpp src/game/core/logging/*.cpp src/game/core/resources/*.cpp
     src/game/core/timers/*.cpp src/game/common/kit/*.cpp src/game/common/math/*.cpp src/game/board/items/*.cpp
     src/game/board/levels/*.cpp src/game/collections/*.cpp src/game/events/quests/*.cpp src/game/farm/*.cpp
-    src/game/shop/catalogue/*.cpp src/host/native/*.cpp)
+    src/game/shop/catalogue/*.cpp src/host/native/*.cpp src/game/common/hud/SafeArea.cpp)
 file(GLOB_RECURSE sdkSources CONFIGURE_DEPENDS src/game/sdk/*.cpp)
 # The bake's zip writer packs the bundles that mutations change, and the seeds' slimmed ones.
 pkg_check_modules(ZipLibrary REQUIRED IMPORTED_TARGET libzip)
