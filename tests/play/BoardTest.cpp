@@ -49,6 +49,9 @@ protected:
         for (float x = -4.2f; const StickerId& id : ids)
             Items().SpawnStickerOnPosition(id, {std::exchange(x, x + 2.8f), -4.6f, 0});
         Driver.Wait(1.5);
+        // The levels count again what they have on the board, as after the trash: the first stickers of a new game
+        // are gone, whichever of them there were.
+        Items().RecalculateRuntimeData();
         return Board().GetAllStickers();
     }
 

@@ -43,6 +43,11 @@ public:
     static std::size_t PiecesOnBoard() {
         return Game().ItemManager->FieldObjectHolder->GetPuzzleStickersOnScene().size();
     }
+    /// The next picture's pieces may already drop from the merges after a completion.
+    static std::size_t PiecesOnBoard(PuzzleId picture) {
+        return std::ranges::count(Game().ItemManager->FieldObjectHolder->GetPuzzleStickersOnScene(), picture,
+                                  [](const Ref<Sticker>& piece) { return piece->Id().PuzzleId; });
+    }
 
     /// A picture's record with the first `completed` pieces done, the first `revealed` of them shown.
     static PuzzleProperties Picture(PuzzleId id, int completed, int revealed, bool collected = false) {
@@ -118,7 +123,7 @@ TEST_F(PuzzleTest, MergesDropPiecesWhoseCompletionRevealsThePictureThatPaysOnce)
     drive::PlayUntil(Driver, [&](const drive::View&) { return canyon->AllPuzzleSticked(); });
     EXPECT_TRUE(canyon->IsCompleted());
     EXPECT_EQ(Held(Items), 0);
-    EXPECT_EQ(PiecesOnBoard(), 0u) << "the rest of the piece goes with its completion";
+    EXPECT_EQ(PiecesOnBoard(PuzzleId::Canyon), 0u) << "the rest of the piece goes with its completion";
     const int gems = Held(Hard);
     if (!Driver.See().HasWindow("PuzzleOfferPopup"))
         OpenWindow();

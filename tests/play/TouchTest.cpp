@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "drive/GameProbe.h"
 #include "drive/Staging.h"
 #include "engine/base/Screen.h"
 #include "engine/render/Camera.h"
@@ -277,48 +278,44 @@ TEST_F(TouchTest, AWindowOverTheEnergyWindowCoversTheFarmButtonThatItLifts) {
     EXPECT_TRUE(Player.See().Button("Farm")) << "Over the energy window again";
 }
 
-// With the upper rope whole the pile lies high on it, between the columns of side buttons and up toward the boosters.
-// However quickly and often the card is tapped, none of it may lie behind a button, on the short screen or the tall
-// one: what would not fit waits on the card.
+// With the upper rope whole the pile lies high on it, between the columns of side buttons and up toward the boosters:
+// the rope of the first level of the window hangs at 0.45 of the screen after 17 levels, and at 0.55, behind the
+// columns, after 22. However quickly and often the card is tapped, none of it may lie behind a button or what hangs
+// from one, as a tag, on the short screen or the tall one, and nor may what hangs on the rope: what would not fit waits
+// on the card.
 TEST_F(TouchTest, OnARopeLevelThePileStaysClearOfTheHud) {
-    // A new game at each size: the level's ropes are spawned once in a play-through.
+    // A new game each time: the level's ropes are spawned once in a play-through.
     Player.Kill();
-    for (const int height : {1920, 2400}) {
-        drive::Driver player{{.Host = {.Remote = "everything-on", .Size = {1080, height}, .Notch = height > 1920}}};
-        drive::RelaunchWithLevelsCompleted(
-            player, 22, [](CoreProperties& save) { save.DevCheatsProperties.IsCardReloadsDisabled = true; });
-        ASSERT_EQ(Core().GameManager->ItemManager->FieldObjectHolder->MaxCountStickersInField(), 30)
-            << "The upper rope is whole";
-        for (int tap = 0; tap < 30; ++tap) {
-            const drive::View view = player.See();
-            const auto card = std::ranges::find_if(
-                view.Buttons, [](const drive::SeenButton& button) { return button.Name.starts_with("Card "); });
-            ASSERT_NE(card, view.Buttons.end());
-            player.Tap(card->Centre);
-            player.Wait(0.25);
-        }
-        player.Wait(4);
+    for (const int levels : {17, 22})
+        for (const int height : {1920, 2400}) {
+            SCOPED_TRACE(fmt::format("{} levels, {} high", levels, height));
+            drive::Driver player{{.Host = {.Remote = "everything-on", .Size = {1080, height}, .Notch = height > 1920}}};
+            drive::RelaunchWithLevelsCompleted(
+                player, levels, [](CoreProperties& save) { save.DevCheatsProperties.IsCardReloadsDisabled = true; });
+            const FieldObjectHolder& board = *Core().GameManager->ItemManager->FieldObjectHolder;
+            ASSERT_EQ(board.MaxCountStickersInField(), levels == 17 ? 35 : 30) << "The upper rope is whole";
+            for (int tap = 0; tap < 30; ++tap) {
+                const drive::View view = player.See();
+                const auto card = std::ranges::find_if(
+                    view.Buttons, [](const drive::SeenButton& button) { return button.Name.starts_with("Card "); });
+                ASSERT_NE(card, view.Buttons.end());
+                player.Tap(card->Centre);
+                player.Wait(0.25);
+            }
+            player.Wait(4);
 
-        const Ref<SceneNode> sides = Core().GameManager->UIHolder->OtherPanels.front();
-        std::vector<Rect> columns;
-        for (const SceneNode& side : sides->Children())
-            for (const SceneNode& column : side.Children())
-                if (column.IsActiveInHierarchy())
-                    columns.push_back(column.Get<RectTransform>().ScreenRect());
-        int stickers = 0;
-        for (const Ref<FieldObject>& item : Core().GameManager->ItemManager->FieldObjectHolder->AllFieldObjects()) {
-            if (item->ItemType != ItemType::RegularSticker)
-                continue;
-            ++stickers;
-            const Vec2 point = Core().Camera->WorldToScreen(item->Position());
-            for (const Rect& column : columns)
-                EXPECT_FALSE(column.Contains(point)) << "A sticker lies behind a side button, " << height << " high";
-            const Ref<SceneNode> front = Pointers::UiAt(point);
-            EXPECT_FALSE(front) << "The HUD's " << front->Name() << " covers a sticker, " << height << " high";
+            EXPECT_THAT(drive::GameProbe::PileUnderSideButtons(), testing::IsEmpty());
+            int stickers = 0;
+            for (const Ref<FieldObject>& item : board.AllFieldObjects()) {
+                if (item->ItemType != ItemType::RegularSticker)
+                    continue;
+                ++stickers;
+                const Ref<SceneNode> front = Pointers::UiAt(Core().Camera->WorldToScreen(item->Position()));
+                EXPECT_FALSE(front) << "The HUD's " << front->Name() << " covers a sticker";
+            }
+            EXPECT_GE(stickers, 6) << "The card gives what there is room for";
+            EXPECT_EQ(player.Errors(), 0);
         }
-        EXPECT_GE(stickers, 6) << "The card gives what there is room for, " << height << " high";
-        EXPECT_EQ(player.Errors(), 0);
-    }
 }
 
 } // namespace
