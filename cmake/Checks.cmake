@@ -49,9 +49,10 @@ target_precompile_headers(stickleback-gallery REUSE_FROM common)
 # What runs on more than one thread, and no more of the game than that needs: the `threads` preset builds only this.
 if(STICKLEBACK_THREAD_TESTS)
     file(GLOB_RECURSE threadedSources CONFIGURE_DEPENDS src/game/sdk/*.cpp src/game/common/kit/*.cpp src/host/native/*.cpp)
-    # The native host shows its notices through the game's, and checks remote parameters by the game's configuration.
+    # The native host shows its notices through the game's, within its safe area, and checks remote parameters by the
+    # game's configuration.
     file(GLOB configSources CONFIGURE_DEPENDS src/game/core/config/*.cpp)
-    list(APPEND threadedSources ${configSources} src/game/common/notices/DropNotice.cpp
+    list(APPEND threadedSources ${configSources} src/game/common/notices/DropNotice.cpp src/game/common/hud/SafeArea.cpp
         src/game/collections/CollectionDefinition.cpp src/game/collections/PackDefinition.cpp
         src/game/core/logging/Logger.cpp src/game/core/logging/LoggerService.cpp
         src/game/core/resources/ItemResourceData.cpp src/game/events/quests/Quest.cpp

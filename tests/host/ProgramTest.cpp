@@ -66,14 +66,29 @@ TEST(ProgramTest, EachStartUpErrorIsOneLineAndAFailingStatus) {
     const support::TempFolder temp;
     const DataFolder taken(temp / "taken");
     const std::string data = " --data " + temp / "data";
+    // Folders in which no save could ever be written.
+    std::filesystem::create_directories(temp / "saveFolder/preferences.json");
+    std::filesystem::create_directories(temp / "lockFolder/lock");
+    std::filesystem::create_directory(temp / "saveOutside");
+    std::filesystem::create_symlink(temp.Write("outside.json", "{}"), temp / "saveOutside/preferences.json");
     const std::pair<std::string, const char*> cases[] = {
         {"stickleback --nonsense", "--nonsense"},
         {"stickleback --size 0x5", "--size"},
         {"stickleback --data " + temp.Write("file", "") + "/data", "Cannot create the data folder"},
         {"stickleback --data /proc", "Cannot write to the data folder"},
         {"stickleback --data " + taken.Root(), "Another running copy"},
+        {"stickleback-drive --data " + temp / "saveFolder", "saveFolder/preferences.json: it is a folder"},
+        {"stickleback-drive --data " + temp / "saveOutside", "preferences.json: it leads out of the data folder"},
+        {"stickleback-drive --data " + temp / "lockFolder", "lockFolder/lock: Is a directory"},
         {"stickleback --remote " + temp / "missing" + data, "missing"},
         {"stickleback --native " + temp.Write("native", R"({"liveHost": "ftp://a"})") + data, "liveHost"},
+        {"stickleback --native " + temp.Write("hostile", R"({"bannerHeight": 100000})") + data,
+         "hostile: Expected a number from 0 to 400. Path 'bannerHeight'."},
+        // Each file that an option or a setting names is read to a bound, even one that never ends.
+        {"stickleback --remote /dev/zero" + data, "/dev/zero: it is larger than 4194304 bytes"},
+        {"stickleback --native /dev/zero" + data, "/dev/zero: it is larger than 1048576 bytes"},
+        {"stickleback --native " + temp.Write("prices", R"({"priceList": "/dev/zero"})") + data,
+         "/dev/zero: it is larger than 1048576 bytes"},
         {"stickleback" + data, "Cannot open the display"},
         {"stickleback-drive --ads sometimes", "--ads"},
         {"stickleback-drive --clock noon", "clock"},
@@ -88,10 +103,10 @@ TEST(ProgramTest, EachStartUpErrorIsOneLineAndAFailingStatus) {
 
 TEST(ProgramTest, AComplaintThatCannotBeWrittenStillEndsWithItsStatus) {
     const support::TempFolder temp;
-    std::filesystem::create_directory(temp / "preferences.json.tmp");
+    std::filesystem::create_directory(temp / "preferences.json");
     const std::pair<std::string, const char*> cases[] = {
         {"\"$bin\"/stickleback --nonsense </dev/null", "2\n"},
-        // The quit save fails, since its temporary cannot be made.
+        // It cannot start, since no save could be written.
         {"echo ready | \"$bin\"/stickleback-drive --data " + temp.Path() + " >/dev/null", "1\n"},
     };
     for (const auto& [command, status] : cases) {

@@ -110,6 +110,17 @@ protected:
                     collection.AddSticker(fmt::format("Default.Set_{:02}.{:02}", set, sticker));
     }
 
+    /// The first set whole, so that all its rewards are earned; unstuck, its stickers fly to their page as it opens.
+    static void OwnTheFirstSet(CoreProperties& save, bool stuck) {
+        CollectionProperty& collection = save.CollectionsProperties.GetOrCreate("Default", DateTime::UtcNow());
+        for (int sticker = 1; sticker <= 9; ++sticker) {
+            collection.AddSticker(fmt::format("Default.Set_00.{:02}", sticker));
+            if (stuck)
+                collection.StickSticker(fmt::format("Default.Set_00.{:02}", sticker));
+        }
+        save.CollectionsProperties.MergesToNextPack = 0;
+    }
+
     /// From the next launch on, the packaged album settings, switched on, with these members changed.
     void Configure(std::initializer_list<std::pair<const char*, Json>> changes) {
         Player.Ready();
@@ -376,16 +387,44 @@ TEST_F(Album, TheSetsChestsLieAlongItsBar) {
     EXPECT_NEAR(std::ranges::max(rights), barRight, 1);
 }
 
+// A chest's hint lies next to the chest that was tapped, its tail on the chest, and keeps inside the screen.
+TEST_F(Album, EachChestsHintLiesBesideItWithItsTailOnIt) {
+    for (const bool tall : {false, true}) {
+        Player.Options().Host.Size = {1080, tall ? 2400 : 1920};
+        Player.Options().Host.Notch = tall;
+        StartReady([](CoreProperties& save) { save.CollectionsProperties.MergesToNextPack = 0; });
+        Press("Sticker Album");
+        Press("Set");
+        Player.Wait(1);
+        const HintPanel& hint = *Catalog().Node().FindInChildren<CatalogTopPanel>()->_hintPanel;
+        std::vector<drive::Box> chests;
+        for (const drive::SeenButton& chest : Player.See().Buttons)
+            if (chest.Name == "SetPanelRewardView")
+                chests.push_back(chest);
+        ASSERT_EQ(chests.size(), 3u);
+        for (const drive::Box& chest : chests) {
+            Player.Tap(chest.Centre);
+            Player.Wait(0.3);
+            ASSERT_TRUE(hint.Node().IsActiveInHierarchy());
+            const drive::Box bubble = drive::Box::OfScreenRect(RectOf(hint).ScreenRect());
+            const drive::Box tail = drive::Box::OfScreenRect(RectOf(*hint.Node().FindChild("Tail")).ScreenRect());
+            const float bubbleTop = bubble.Centre.y - bubble.Size.y / 2;
+            const float tailTop = tail.Centre.y - tail.Size.y / 2;
+            SCOPED_TRACE(fmt::format("{} screen, chest at {}", tall ? "tall" : "short", chest.Centre.x));
+            EXPECT_NEAR(tail.Centre.x, chest.Centre.x, 1);
+            EXPECT_GT(tailTop, chest.Centre.y) << "The tail reaches up to the chest from below it";
+            EXPECT_LT(tailTop, chest.Centre.y + chest.Size.y);
+            EXPECT_LT(tailTop, bubbleTop);
+            EXPECT_GT(tail.Centre.y + tail.Size.y / 2, bubbleTop) << "The tail joins its bubble";
+            EXPECT_GE(bubble.Centre.x - bubble.Size.x / 2, 0);
+            EXPECT_LE(bubble.Centre.x + bubble.Size.x / 2, 1080);
+        }
+    }
+}
+
 // The claim shows, and pays, every reward that the set has earned as one sum per resource.
 TEST_F(Album, AClaimGivesTheSetsEarnedRewardsTogether) {
-    StartReady([](CoreProperties& save) {
-        CollectionProperty& collection = save.CollectionsProperties.GetOrCreate("Default", DateTime::UtcNow());
-        for (int sticker = 1; sticker <= 9; ++sticker) {
-            collection.AddSticker(fmt::format("Default.Set_00.{:02}", sticker));
-            collection.StickSticker(fmt::format("Default.Set_00.{:02}", sticker));
-        }
-        save.CollectionsProperties.MergesToNextPack = 0;
-    });
+    StartReady([](CoreProperties& save) { OwnTheFirstSet(save, true); });
     Press("Sticker Album");
     Press("Set");
     Player.Wait(3);
@@ -402,6 +441,24 @@ TEST_F(Album, AClaimGivesTheSetsEarnedRewardsTogether) {
     Press("Set");
     Player.Wait(3);
     EXPECT_EQ(Player.See().Button("Claim"), nullptr) << "Each reward pays once";
+}
+
+// What the claim pays stands over its button, the tail on it, so it comes in with the button as the bar reaches the
+// first chest, and never points at the empty place below, as while new stickers fly to the page.
+TEST_F(Album, TheClaimsSumShowsOnlyWithItsButton) {
+    StartReady([](CoreProperties& save) { OwnTheFirstSet(save, false); });
+    Press("Sticker Album");
+    Press("Set");
+    bool shown = false;
+    for (double waited = 0; waited < 6; waited += 0.1) {
+        const drive::View view = Player.See();
+        if (view.Shows("100")) {
+            shown = true;
+            EXPECT_NE(view.Button("Claim"), nullptr) << "The sum shows alone " << waited << " s after the set opened";
+        }
+        Player.Wait(0.1);
+    }
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(Album, TheMenusTabLeadsIntoTheAlbumAndItsBarComesBackAfterASet) {

@@ -4,6 +4,8 @@
 #include "engine/base/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneNode.h"
+#include "engine/ui/RectTransform.h"
+#include "game/sdk/rii/YebKitRiiNotification.h"
 #include "game/sdk/rii/YebKitRiiPopup.h"
 #include "host/native/NativeSettings.h"
 
@@ -45,6 +47,27 @@ TEST(RewardInstead, TheGamesOwnAdBreakOffersAGiftWhileTheBoardWaits) {
     EXPECT_EQ(player.Calls("showRewarded").size(), 0u);
     player.Wait(30);
     EXPECT_EQ(player.Errors(), 0);
+}
+
+// The notice of the gift comes in below the HUD, on a phone with a notch as well.
+TEST(RewardInstead, TheNoticeOfTheGiftLiesBelowTheHud) {
+    for (const bool notch : {false, true}) {
+        SCOPED_TRACE(notch ? "with a notch" : "without a notch");
+        drive::Driver player{{.Host = {.Size = {1080, notch ? 2400 : 1920}, .Notch = notch}}};
+        player.Native().Rii = {.Enabled = true, .Full = true};
+        player.Ready();
+        player.Away(200);
+        ASSERT_TRUE(player.WaitUntil(YebKitRiiPopup::IsShowing, 120));
+        player.Press("Watch");
+        ASSERT_TRUE(player.WaitUntil([&] { return player.See().Shows("Thanks for watching!"); }, 10));
+        player.Wait(0.5);
+        const drive::View seen = player.See();
+        // The tag under the energy counter is the lowest part of the HUD.
+        const auto tag = std::ranges::find(seen.Texts, "MAX", &drive::SeenText::Text);
+        ASSERT_NE(tag, seen.Texts.end());
+        const float hudBottom = drive::FlipY(tag->Centre).y - tag->Size.y / 2;
+        EXPECT_LT(RectOf(*YebKitRiiNotification::GetInstance().root).ScreenRect().Max.y, hudBottom);
+    }
 }
 
 } // namespace

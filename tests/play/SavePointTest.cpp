@@ -219,9 +219,30 @@ TEST_F(SavePointTest, ASaveKeyThatHoldsNoTextGoesOnFromTheOneBeforeIt) {
     }
 }
 
+TEST_F(SavePointTest, AFolderInThePlaceOfTheCopyBeforeOrOfTheTemporaryCostsNoProgress) {
+    drive::RelaunchWithLevelsCompleted(Player, 3);
+    const std::string file = Player.Host().Folder().PathOf(Preferences::FileName);
+    int completed = 3;
+    for (const std::string& inTheWay : {Player.Host().Folder().PathOf(Preferences::PreviousFileName), file + ".tmp"}) {
+        SCOPED_TRACE(inTheWay);
+        std::filesystem::remove(inTheWay);
+        std::filesystem::create_directories(inTheWay + "/inside");
+        drive::PlayLevels(Player, 1);
+        Player.Pause();
+        Player.Resume();
+        Player.RunFrames(10);
+        EXPECT_FALSE(Player.See().Shows("Not saved"));
+        Player.Quit();
+        Player.Relaunch();
+        Player.Ready();
+        EXPECT_EQ(CompletedLevels(Player.Save()), ++completed);
+    }
+}
+
 TEST_F(SavePointTest, AFailingSavePointIsToldOnScreenOnceForEachReason) {
     Player.Ready();
-    const std::string inTheWay = Player.Host().Folder().PathOf(Preferences::FileName) + ".tmp";
+    const std::string inTheWay = Player.Host().Folder().PathOf(Preferences::FileName);
+    std::filesystem::remove(inTheWay);
     std::filesystem::create_directory(inTheWay);
     for (const bool told : {true, false}) {
         Player.Pause();

@@ -90,4 +90,14 @@ void RelaunchReadyToStick(Driver& driver, int completedCount,
     });
 }
 
+void RelaunchWithWindowsToExplain(Driver& driver, int count) {
+    RelaunchWithLevelsCompleted(driver, count);
+    RelaunchWithSave(driver, [](game::CoreProperties& save) {
+        save.FarmProperties.TutorialProperties.StartPopupOpened = false;
+        for (auto* booster :
+             {&save.PowerBoosterProperties, &save.AutoMergeBoosterProperties, &save.TimeSkipBoosterProperties})
+            booster->BoosterShowedSteps = game::BoosterSteps::Unknown;
+    });
+}
+
 } // namespace drive

@@ -30,4 +30,8 @@ void RelaunchWithLevelsCompleted(Driver& driver, int count,
 void RelaunchReadyToStick(Driver& driver, int completedCount = 0,
                           const std::function<void(game::CoreProperties& save)>& edit = {});
 
+/// A late save, `count` levels in, whose boosters and farm have never been explained: the board load opens a window for
+/// each of them, over the offer that greets the launch.
+void RelaunchWithWindowsToExplain(Driver& driver, int count);
+
 } // namespace drive

@@ -104,6 +104,22 @@ std::string Confine(const std::string& root, std::string_view name) {
     return error || inside.empty() || *inside.begin() == ".." ? std::string() : path.native();
 }
 
+/// The full path of the entry `name` itself: the links of its folders are followed, and a link at the end is not.
+/// Empty unless its folder lies in `root`.
+std::string ConfineEntry(const std::string& root, std::string_view name) {
+    if (name.empty() || name.find('\0') != name.npos)
+        return {};
+    const fs::path path = (fs::path(root) / name).lexically_normal();
+    const fs::path entry = path.filename();
+    if (entry.empty() || entry == "." || entry == "..")
+        return {};
+    const std::string folder = Confine(root, path.parent_path().native());
+    return folder.empty() ? std::string() : (fs::path(folder) / entry).native();
+}
+
+/// Names tried for a temporary, after the usual one, when something that cannot be removed is in its place.
+constexpr int SpareTemporaries = 8;
+
 } // namespace
 
 std::string ReadWholeFile(const std::string& path, std::uint64_t largest) {
@@ -111,10 +127,12 @@ std::string ReadWholeFile(const std::string& path, std::uint64_t largest) {
 }
 
 DataFolder::DataFolder(const std::string& root, Disk& disk) : _disk(disk), _root(CreatePrivateFolder(root)) {
-    if (::access(_root.c_str(), W_OK) == 0)
-        _lock = Disk::Real().Open((_root + "/lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW);
-    if (_lock < 0)
+    if (::access(_root.c_str(), W_OK) != 0)
         Fail("write to the data folder", _root);
+    const std::string lock = _root + "/lock";
+    _lock = Disk::Real().Open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW);
+    if (_lock < 0)
+        Fail("write to the data folder, at", lock);
     if (::flock(_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(_lock);
         throw StorageError("Another running copy is using the data folder " + _root);
@@ -130,6 +148,19 @@ std::string DataFolder::PathOf(std::string_view name) const {
     if (path.empty())
         throw StorageError(fmt::format("{:?} is not inside the data folder", name), "it leads out of the data folder");
     return path;
+}
+
+std::string DataFolder::EntryOf(std::string_view name) const {
+    std::string path = ConfineEntry(_root, name);
+    if (path.empty())
+        throw StorageError(fmt::format("{:?} is not inside the data folder", name), "it leads out of the data folder");
+    return path;
+}
+
+bool DataFolder::Holds(std::string_view name) const {
+    std::error_code error;
+    const std::string path = ConfineEntry(_root, name);
+    return !path.empty() && fs::exists(fs::symlink_status(path, error));
 }
 
 bool DataFolder::Exists(std::string_view name) const {
@@ -157,22 +188,15 @@ std::vector<std::string> DataFolder::List(std::string_view folder) const {
     return names;
 }
 
-void DataFolder::Write(std::string_view name, std::string_view bytes, std::string_view keepOldAs) const {
+std::string DataFolder::Write(std::string_view name, std::string_view bytes, std::string_view keepOldAs) const {
     const std::string path = PathOf(name);
-    // The temporary is the folder's own, so what a run left under its name goes, and no link of that name is followed.
-    const std::string temporary = path + ".tmp";
-    const std::string kept = keepOldAs.empty() ? std::string() : PathOf(keepOldAs);
-    // Through a link the kept name could lead to the file itself, which keeping the old bytes would then delete.
-    if (kept == path || kept == temporary)
-        throw StorageError(fmt::format("Cannot keep {} apart from {}: both names lead to {}", keepOldAs, name, kept),
-                           "its two copies are one file");
     const std::string folder = CreateFolderOf(path);
+    const std::string temporary = ClearTemporary(path);
+    std::string notKept;
     try {
-        if (_disk.Unlink(temporary.c_str()) != 0 && errno != ENOENT)
-            Fail("replace", temporary);
         OpenFile(_disk, temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW).Write(bytes).Sync();
-        if (!kept.empty() && Exists(path))
-            KeepOld(path, kept);
+        if (!keepOldAs.empty() && Exists(path))
+            notKept = TryToKeepOld(path, temporary, keepOldAs);
         if (_disk.Rename(temporary.c_str(), path.c_str()) != 0)
             Fail("replace", path);
     } catch (const StorageError&) {
@@ -180,12 +204,44 @@ void DataFolder::Write(std::string_view name, std::string_view bytes, std::strin
         throw;
     }
     OpenFile(_disk, folder, O_RDONLY | O_DIRECTORY).Sync();
+    return notKept;
+}
+
+// The temporary is the folder's own, so what a run left under its name goes, and no link of that name is followed.
+// A folder there is left alone for the next free name: it must not stop the file from being written.
+std::string DataFolder::ClearTemporary(const std::string& path) const {
+    const std::string usual = path + ".tmp";
+    for (int spare = 0; spare <= SpareTemporaries; ++spare) {
+        const std::string temporary = spare == 0 ? usual : fmt::format("{}.{}", usual, spare);
+        if (_disk.Unlink(temporary.c_str()) == 0 || errno == ENOENT)
+            return temporary;
+        if (errno != EISDIR)
+            Fail("replace", temporary);
+    }
+    Fail("replace", usual, EISDIR);
+}
+
+// The kept name is replaced as it stands, a link too, and never what a link there leads to: that could be any file in
+// the folder, or the file itself. A copy that cannot be kept is reported, and the caller's new bytes are written.
+std::string DataFolder::TryToKeepOld(const std::string& path, const std::string& temporary,
+                                     std::string_view keepOldAs) const {
+    const std::string kept = ConfineEntry(_root, keepOldAs);
+    if (kept.empty())
+        return fmt::format("Cannot keep {:?}: it is not inside the data folder", keepOldAs);
+    if (kept == path || kept == temporary)
+        return fmt::format("Cannot keep {} apart from {}: both names lead to one file", kept, path);
+    try {
+        KeepOld(path, kept);
+        return {};
+    } catch (const StorageError& failure) {
+        return failure.what();
+    }
 }
 
 // A second link keeps the old bytes without a moment in which the file is missing. Not every file system has links.
 void DataFolder::KeepOld(const std::string& path, const std::string& keptPath) const {
     if (_disk.Unlink(keptPath.c_str()) != 0 && errno != ENOENT)
-        Fail("replace", keptPath);
+        Fail("keep", keptPath);
     if (_disk.Link(path.c_str(), keptPath.c_str()) == 0)
         return;
     const bool hasNoLinks = errno == EPERM || errno == ENOTSUP;
@@ -194,18 +250,18 @@ void DataFolder::KeepOld(const std::string& path, const std::string& keptPath) c
 }
 
 void DataFolder::Append(std::string_view name, std::string_view bytes) const {
-    OpenFile(_disk, PathOf(name), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW).Write(bytes);
+    OpenFile(_disk, EntryOf(name), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW).Write(bytes);
 }
 
 void DataFolder::Rename(std::string_view from, std::string_view to) const {
-    const std::string source = PathOf(from);
-    const std::string target = PathOf(to);
+    const std::string source = EntryOf(from);
+    const std::string target = EntryOf(to);
     if (_disk.Rename(source.c_str(), target.c_str()) != 0)
         Fail("rename", source);
 }
 
 void DataFolder::Delete(std::string_view name) const {
-    const std::string path = PathOf(name);
+    const std::string path = EntryOf(name);
     if (_disk.Unlink(path.c_str()) != 0 && errno != ENOENT)
         Fail("delete", path);
 }

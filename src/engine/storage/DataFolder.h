@@ -41,6 +41,8 @@ public:
 
     /// Whether it is a file; false for a refused name.
     bool Exists(std::string_view name) const;
+    /// Whether anything at all is at the name itself: a file, a folder, or a link, wherever it leads.
+    bool Holds(std::string_view name) const;
     /// In bytes; 0 when there is no such file.
     std::uint64_t SizeOf(std::string_view name) const;
     /// Throws StorageError when the file holds more than `largest` bytes, before reading them.
@@ -49,15 +51,21 @@ public:
     std::vector<std::string> List(std::string_view folder = ".") const;
 
     /// Replaces the file durably, creating its folders: after a crash or a failure it holds the old bytes or the new.
-    /// With `keepOldAs`, what it held before stays under that name.
-    void Write(std::string_view name, std::string_view bytes, std::string_view keepOldAs = {}) const;
-    /// For logs: quick, and not synced.
+    /// With `keepOldAs`, what it held before stays under that name. When it cannot, the file is replaced all the same
+    /// and the result says why; it is empty otherwise.
+    std::string Write(std::string_view name, std::string_view bytes, std::string_view keepOldAs = {}) const;
+    /// For logs: quick, and not synced. A link of that name is refused, not written through.
     void Append(std::string_view name, std::string_view bytes) const;
+    /// These act on the names themselves: a link there is moved, replaced or deleted, never what it leads to, which
+    /// may be another file of the folder.
     void Rename(std::string_view from, std::string_view to) const;
     /// Does nothing when there is no such file.
     void Delete(std::string_view name) const;
 
 private:
+    std::string EntryOf(std::string_view name) const;
+    std::string ClearTemporary(const std::string& path) const;
+    std::string TryToKeepOld(const std::string& path, const std::string& temporary, std::string_view keepOldAs) const;
     void KeepOld(const std::string& path, const std::string& keptPath) const;
 
     Disk& _disk;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -13,25 +15,37 @@
 namespace engine {
 namespace {
 
+struct SetAsideCopy {
+    std::uint64_t Number;
+    std::string Name;
+};
+
 // The copy gets the number after the highest one kept, and only the newest few are kept: a file that is damaged at
-// every launch would otherwise fill the folder.
+// every launch would otherwise fill the folder. A name that is taken is passed over, whatever is there, since a copy
+// never replaces another; so is the last number, which has none after it.
 std::string SetAside(const DataFolder& folder, std::string_view fileName) {
     const std::string prefix = fmt::format("{}.unreadable-", fileName);
-    std::vector<std::uint64_t> numbers;
+    std::vector<SetAsideCopy> copies;
     for (const std::string& name : folder.List()) {
-        std::uint32_t number = 0;
+        std::uint64_t number = 0;
         const char* end = name.data() + name.size();
-        if (name.starts_with(prefix) && name.size() > prefix.size() &&
-            std::from_chars(name.data() + prefix.size(), end, number).ptr == end)
-            numbers.push_back(number);
+        if (!name.starts_with(prefix) || name.size() == prefix.size())
+            continue;
+        const auto [last, error] = std::from_chars(name.data() + prefix.size(), end, number);
+        if (last == end && error == std::errc() && number != UINT64_MAX)
+            copies.push_back({number, name});
     }
-    std::ranges::sort(numbers);
-    std::string name = fmt::format("{}{}", prefix, numbers.empty() ? 1 : numbers.back() + 1);
+    std::ranges::sort(copies, {}, &SetAsideCopy::Number);
+    std::uint64_t number = copies.empty() ? 1 : copies.back().Number + 1;
+    const auto nameOf = [&](std::uint64_t candidate) { return fmt::format("{}{}", prefix, candidate); };
+    while (number == UINT64_MAX || folder.Holds(nameOf(number)))
+        number = number == UINT64_MAX ? 1 : number + 1;
+    std::string name = nameOf(number);
     folder.Rename(fileName, name);
     // Only once the newest is safe.
-    for (std::size_t index = 0; index + Preferences::KeptUnreadable <= numbers.size(); ++index) {
+    for (std::size_t index = 0; index + Preferences::KeptUnreadable <= copies.size(); ++index) {
         try {
-            folder.Delete(fmt::format("{}{}", prefix, numbers[index]));
+            folder.Delete(copies[index].Name);
         } catch (const StorageError& failure) {
             Log::Warning(failure.what());
         }
@@ -44,10 +58,28 @@ void SetAsideUnreadable(const DataFolder& folder, std::string_view fileName, con
     Log::Error(fmt::format("{} is unreadable and was kept as {}: {:.200}", fileName, keptAs, failure.what()));
 }
 
+// A save point could never write through such a name, and a game played on from another copy would be lost.
+void RefuseUnwritable(const DataFolder& folder, std::string_view fileName) {
+    if (!folder.Holds(fileName))
+        return;
+    std::string path;
+    try {
+        path = folder.PathOf(fileName);
+    } catch (const StorageError&) {
+        throw StorageError(
+            fmt::format("Cannot save in {}/{}: it leads out of the data folder", folder.Root(), fileName),
+            "the save leads out of the data folder");
+    }
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        throw StorageError(fmt::format("Cannot save in {}: it is a folder", path), "the save is a folder");
+}
+
 } // namespace
 
 Preferences::Preferences(const DataFolder& folder, std::uint64_t largestFile)
     : _folder(&folder), _largestFile(largestFile) {
+    RefuseUnwritable(folder, FileName);
     if (!Load(FileName)) {
         if (Load(PreviousFileName)) {
             Log::Warning(fmt::format("Using {} in place of {}", PreviousFileName, FileName));
@@ -163,7 +195,9 @@ bool Preferences::Flush() {
                 throw StorageError(fmt::format("{} would be {} bytes, more than the {} it may be", FileName,
                                                text.size(), _largestFile),
                                    "the save has grown too large");
-            _folder->Write(FileName, text, PreviousFileName);
+            const std::string notKept = _folder->Write(FileName, text, PreviousFileName);
+            if (!notKept.empty() && !std::exchange(_toldOfUnkeptCopy, true))
+                Log::Error(fmt::format("The save was written without a copy of the one before. {}", notKept));
         }
         _changed = false;
         _flushFailure.clear();

@@ -25,7 +25,8 @@ public:
     Preferences() = default;
     /// Reads the folder's store. An unreadable file is set aside and the previous good one is used; an unreadable
     /// previous one is set aside too.
-    /// Throws StorageError when it cannot even be set aside.
+    /// Throws StorageError when it cannot even be set aside, or when the file could never be written: a folder, or a
+    /// link that leads out of the data folder.
     explicit Preferences(const DataFolder& folder, std::uint64_t largestFile = LargestFile);
     virtual ~Preferences() = default;
 
@@ -46,6 +47,7 @@ public:
 
     /// Makes the changes durable. On failure it logs why and returns false; the disk then holds the old state or the
     /// new one, and the next flush tries again. A store that would be larger than its file may be is not written.
+    /// When the copy from before cannot be kept, the changes are written all the same, and that is logged once.
     virtual bool Flush();
     /// Why the last flush failed, in a few words; empty when it succeeded.
     const std::string& FlushFailure() const { return _flushFailure; }
@@ -66,6 +68,7 @@ private:
     Values _values;
     Values _previous;
     bool _changed = false;
+    bool _toldOfUnkeptCopy = false;
     std::string _flushFailure;
 };
 

@@ -10,6 +10,36 @@ using namespace engine;
 
 namespace {
 
+/// Ad networks play no ad longer than half a minute.
+constexpr double LongestAdSeconds = 30;
+/// Seven steps of this are slower than any phone's start.
+constexpr double SlowestStepSeconds = 5;
+/// A time-out of nothing would be none at all, and the start would wait for ever on a source that never answers.
+constexpr double ShortestDownloadSeconds = 0.01;
+/// The start waits this long at most for a source that does not answer.
+constexpr double LongestDownloadSeconds = 60;
+/// Logical pixels: a phone's tallest banner, of 90 dp, is some 270 of them, and the game's controls sit above it.
+constexpr float TallestBanner = 400;
+/// Of the popup that offers a reward instead of an ad; they count down for a few seconds.
+constexpr int LongestCountdownSeconds = 60;
+/// Soft 0 to Custom 5, the rewards that the native side knows.
+constexpr int LastRewardType = 5;
+/// Far more of a skip or of gems than any offer gives.
+constexpr int LargestRewardAmount = 10000;
+/// No ads or no banner for a week at the most.
+constexpr int LongestRewardSeconds = 7 * 24 * 60 * 60;
+/// In dollars: a dollar for one showing is far beyond what any ad earns.
+constexpr double LargestInPlayRevenue = 1;
+
+/// Refuses a number outside its range, naming the member: past it, an ad covers the game for good, the banner pushes
+/// the board's controls off the screen, or the start waits for ever.
+template <class T>
+void Within(JsonFields& fields, const char* name, T& value, T least, T most) {
+    fields(name, value);
+    if (fields.IsReading() && !(value >= least && value <= most))
+        throw JsonError(fmt::format("Expected a number from {} to {}.", least, most), name);
+}
+
 void DescribeHost(JsonFields& fields, const char* name, std::string& host) {
     fields(name, host);
     if (!host.empty() && (!IsWebAddress(host) || host.ends_with('/')))
@@ -22,14 +52,14 @@ void AdSettings::Describe(JsonFields& fields) {
     fields("fill", Fill);
     fields("refuse", Refuse);
     fields("closeEarly", CloseEarly);
-    fields("interstitialSeconds", InterstitialSeconds);
-    fields("rewardedSeconds", RewardedSeconds);
+    Within(fields, "interstitialSeconds", InterstitialSeconds, 0.0, LongestAdSeconds);
+    Within(fields, "rewardedSeconds", RewardedSeconds, 0.0, LongestAdSeconds);
 }
 
 void RiiReward::Describe(JsonFields& fields) {
-    fields("type", Type);
-    fields("amount", Amount);
-    fields("duration", Duration);
+    Within(fields, "type", Type, 0, LastRewardType);
+    Within(fields, "amount", Amount, 0, LargestRewardAmount);
+    Within(fields, "duration", Duration, 0, LongestRewardSeconds);
     fields("localization_code", LocalizationCode);
 }
 
@@ -42,14 +72,14 @@ std::vector<RiiReward> RiiSettings::DefaultRewards() {
 
 void RiiSettings::Describe(JsonFields& fields) {
     fields("enabled", Enabled);
-    fields("seconds", Seconds);
+    Within(fields, "seconds", Seconds, 0, LongestCountdownSeconds);
     fields("full", Full);
     fields("rewards", Rewards);
 }
 
 void InPlaySettings::Describe(JsonFields& fields) {
     fields("fill", Fill);
-    fields("revenue", Revenue);
+    Within(fields, "revenue", Revenue, 0.0, LargestInPlayRevenue);
     fields("force", Force);
 }
 
@@ -64,10 +94,10 @@ void NativeSettings::Describe(JsonFields& fields) {
     fields("ads", Ads);
     fields("rii", Rii);
     fields("inPlay", InPlay);
-    fields("stepSeconds", StepSeconds);
-    fields("downloadSeconds", DownloadSeconds);
+    Within(fields, "stepSeconds", StepSeconds, 0.0, SlowestStepSeconds);
+    Within(fields, "downloadSeconds", DownloadSeconds, ShortestDownloadSeconds, LongestDownloadSeconds);
     fields("gdprApplicable", GdprApplicable);
-    fields("bannerHeight", BannerHeight);
+    Within(fields, "bannerHeight", BannerHeight, 0.0f, TallestBanner);
     fields("messages", Messages);
     fields("priceList", PriceList);
     fields("throwing", Throwing);
@@ -75,7 +105,7 @@ void NativeSettings::Describe(JsonFields& fields) {
 
 NativeSettings NativeSettings::Read(const std::string& path) {
     try {
-        return FromJsonText<NativeSettings>(ReadWholeFile(path));
+        return FromJsonText<NativeSettings>(ReadWholeFile(path, LargestFile));
     } catch (const JsonError& error) {
         throw std::runtime_error(path + ": " + error.what());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -62,6 +63,9 @@ struct InPlaySettings {
 
 /// The file named by --native; docs/operating.md describes it.
 struct NativeSettings {
+    /// A few settings and the messages of a language or two fill a few kilobytes.
+    static constexpr std::uint64_t LargestFile = 1 << 20;
+
     game::DeploymentSettings Deployment;
     AdSettings Ads;
     RiiSettings Rii;
@@ -80,7 +84,7 @@ struct NativeSettings {
     /// Native methods that fail, for trying how the game copes.
     std::vector<std::string> Throwing;
 
-    /// Throws with one line that names the file and the fault.
+    /// Throws with one line that names the file and the fault, also for a number outside its range.
     static NativeSettings Read(const std::string& path);
 
     void Describe(engine::JsonFields& fields);

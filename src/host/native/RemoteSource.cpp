@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::string_view NoSource = "none";
 constexpr std::uint64_t Largest = game::RemoteConfigManager::LargestDocument;
+/// Beside the last good copy: the latest document, when the game reads only some of its layers.
+constexpr std::string_view FlawedKind = ".flawed";
 
 bool IsPackaged(std::string_view source) {
     return source == "everything-on" || source == "variants";
@@ -35,7 +37,7 @@ void QuoteTopics(Json& document) {
 RemoteSource::RemoteSource(std::string source, const DataFolder& folder, double timeoutSeconds)
     : _source(std::move(source)), _folder(folder), _timeoutSeconds(timeoutSeconds) {
     if (_source != NoSource && !IsPackaged(_source) && !IsWebAddress(_source))
-        ReadWholeFile(_source);
+        ReadWholeFile(_source, Largest);
 }
 
 Task<std::optional<RemoteSource::Document>> RemoteSource::Fetch() {
@@ -43,7 +45,7 @@ Task<std::optional<RemoteSource::Document>> RemoteSource::Fetch() {
         co_return std::nullopt;
     try {
         const std::string text = co_await ReadSource();
-        co_return Keep(text);
+        co_return Take(text);
     } catch (const std::runtime_error& failure) {
         Log::Warning(fmt::format("The remote configuration stays as it was: {:.300}", failure.what()));
     }
@@ -62,8 +64,8 @@ Task<std::string> RemoteSource::ReadSource() {
     co_return response.Body;
 }
 
-std::string RemoteSource::CopyName() const {
-    return fmt::format("native/remote-{:016x}.json", std::hash<std::string>()(_source));
+std::string RemoteSource::CopyName(std::string_view kind) const {
+    return fmt::format("native/remote-{:016x}{}.json", std::hash<std::string>()(_source), kind);
 }
 
 Json RemoteSource::Prepare(std::string_view text) {
@@ -72,27 +74,42 @@ Json RemoteSource::Prepare(std::string_view text) {
     return document;
 }
 
-RemoteSource::Document RemoteSource::Keep(const std::string& text) const {
-    const Json document = Prepare(text);
-    Document kept{_folder.PathOf(CopyName()), FromJson<game::RemoteConfig>(document)};
-    // The game would lay the packaged sections in their place, and so lose what the last good document gave.
+std::optional<std::string> RemoteSource::FlawOf(const game::RemoteConfig& config) {
     try {
-        game::RemoteParamsResolver::CheckRemoteLayers(kept.Config.game_settings.Layers(""));
+        game::RemoteParamsResolver::CheckRemoteLayers(config.game_settings.Layers(""));
+        return std::nullopt;
     } catch (const JsonError& error) {
-        throw JsonError(fmt::format("Invalid {}", error.what()));
+        return fmt::format("Invalid {}", error.what());
     }
+}
+
+RemoteSource::Document RemoteSource::Take(const std::string& text) const {
+    const Json document = Prepare(text);
+    auto config = FromJson<game::RemoteConfig>(document);
     const std::string bytes = document.Dump();
     // Kept, it would be refused by the game, and at the next start as the last good copy.
     if (bytes.size() > Largest)
         throw StorageError(fmt::format("it is larger than {} bytes", Largest));
-    if (_folder.SizeOf(kept.Path) != bytes.size() || _folder.Read(kept.Path, bytes.size()) != bytes)
-        _folder.Write(kept.Path, bytes);
-    return kept;
+    // The game skips such a layer and takes the rest; as the last good copy, it would put the packaged sections in
+    // place of what the wholly good one gave to a start whose source fails.
+    std::string name = CopyName();
+    if (const std::optional<std::string> flaw = FlawOf(config)) {
+        Log::Warning(fmt::format("The remote configuration is not kept as the last good copy: {:.300}", *flaw));
+        name = CopyName(FlawedKind);
+    }
+    Document taken{_folder.PathOf(name), std::move(config)};
+    if (_folder.SizeOf(taken.Path) != bytes.size() || _folder.Read(taken.Path, bytes.size()) != bytes)
+        _folder.Write(taken.Path, bytes);
+    return taken;
 }
 
 std::optional<RemoteSource::Document> RemoteSource::LastGood() const {
     try {
-        return Keep(_folder.Read(CopyName(), Largest));
+        const std::string path = _folder.PathOf(CopyName());
+        auto config = FromJson<game::RemoteConfig>(Prepare(_folder.Read(path, Largest)));
+        if (FlawOf(config))
+            return std::nullopt;
+        return Document{path, std::move(config)};
     } catch (const std::runtime_error&) {
         return std::nullopt;
     }

@@ -33,7 +33,8 @@ void StorePriceList::Document::Describe(JsonFields& fields) {
 StorePriceList StorePriceList::Read(const std::string& path, const ContentLibrary& content) {
     const std::string name = path.empty() ? std::string(PackagedList) : path;
     try {
-        const std::optional<std::string> text = path.empty() ? content.ReadText(PackagedList) : ReadWholeFile(path);
+        const std::optional<std::string> text =
+            path.empty() ? content.ReadText(PackagedList) : ReadWholeFile(path, LargestFile);
         StorePriceList list;
         // A share folder without the list is a store that knows no product.
         if (!text)

@@ -13,6 +13,9 @@ namespace host {
 /// name. The game takes no payments, so this is all that the store is.
 class StorePriceList final : public game::NativeStore {
 public:
+    /// A line of some hundred bytes for each product leaves room for thousands of them.
+    static constexpr std::uint64_t LargestFile = 1 << 20;
+
     struct Entry {
         std::string ProductId;
         std::string Price;

@@ -105,12 +105,18 @@ TEST_F(StorageTest, AFailureAtAnyStepOfAFlushLeavesTheOldOrTheNewState) {
             Log.Lines.clear();
 
             const bool flushed = store.Flush();
-            ASSERT_NE(flushed, Drive.HasFailed);
-            if (flushed)
+            if (!Drive.HasFailed) {
+                ASSERT_TRUE(flushed);
                 break;
+            }
+            // Only a failure to keep the copy before lets the flush through, and it is told.
             EXPECT_EQ(Log.Count("No space left"), 1);
+            EXPECT_EQ(Log.Count("without a copy"), flushed ? 1 : 0);
             Drive = {};
-            EXPECT_THAT(Preferences(Folder).GetString("save"), AnyOf("old", "new"));
+            if (flushed)
+                EXPECT_EQ(Preferences(Folder).GetString("save"), "new");
+            else
+                EXPECT_THAT(Preferences(Folder).GetString("save"), AnyOf("old", "new"));
             EXPECT_TRUE(store.Flush());
             EXPECT_EQ(Preferences(Folder).GetString("save"), "new");
         }
@@ -151,6 +157,53 @@ TEST_F(StorageTest, AnUnreadablePreviousFileIsSetAsideBeforeAFlushReplacesIt) {
     }
 }
 
+TEST_F(StorageTest, ASetAsideCopyNeverReplacesAnother) {
+    namespace fs = std::filesystem;
+    const std::string copy = Temp / "data/preferences.json.unreadable-";
+    struct Case {
+        std::function<void()> Arrange;
+        /// Left as it was, whatever is set aside.
+        std::string InTheWay;
+    };
+    const Case cases[] = {
+        {[&] { Temp.Write("data/preferences.json.unreadable-4294967295", "in the way"); }, copy + "4294967295"},
+        {[&] { Temp.Write("data/preferences.json.unreadable-18446744073709551615", "in the way"); },
+         copy + "18446744073709551615"},
+        {[&] { fs::create_directory(copy + "1"), fs::create_symlink("nowhere", copy + "2"); }, copy + "1"},
+        // The oldest copy goes to make room, and with it the link, but never what the link leads to.
+        {[&] {
+             fs::create_symlink("preferences.previous.json", copy + "1");
+             Temp.Write("data/preferences.json.unreadable-2", "old copy");
+             Temp.Write("data/preferences.json.unreadable-3", "old copy");
+         },
+         {}},
+    };
+    for (const auto& [arrange, inTheWay] : cases) {
+        SCOPED_TRACE(&arrange - &cases[0].Arrange);
+        for (const fs::directory_entry& entry : fs::directory_iterator(Temp / "data"))
+            if (entry.path().filename() != "lock")
+                fs::remove_all(entry.path());
+        Save("good");
+        Save("latest");
+        arrange();
+        const auto before = fs::symlink_status(inTheWay).type();
+
+        for (const std::string damage : {"damaged once", "damaged twice"}) {
+            Temp.Write("data/preferences.json", damage);
+            EXPECT_EQ(Preferences(Folder).GetString("save"), "good");
+        }
+        std::vector<std::string> setAside;
+        for (const std::string& name : Folder.List())
+            if (name.starts_with("preferences.json.unreadable-"))
+                setAside.push_back(Folder.Read(name));
+        EXPECT_THAT(setAside, testing::IsSupersetOf({"damaged once", "damaged twice"}));
+        EXPECT_EQ(fs::symlink_status(inTheWay).type(), before);
+        if (fs::is_regular_file(inTheWay)) {
+            EXPECT_EQ(ReadWholeFile(inTheWay), "in the way");
+        }
+    }
+}
+
 TEST_F(StorageTest, APreviousFileThatCanBeNeitherReadNorKeptAsideLeavesTheFileInUse) {
     Save("good");
     Save("latest");
@@ -181,37 +234,75 @@ TEST_F(StorageTest, AFileLargerThanTheStoreReadsIsNeitherReadNorWritten) {
     EXPECT_EQ(Preferences(Folder).GetString("save"), "good");
 }
 
-TEST_F(StorageTest, WhatLiesInTheWayOfAFlushNeverCostsTheLastGoodCopy) {
+TEST_F(StorageTest, WhatLiesInTheWayOfAFlushNeverStopsTheSave) {
     namespace fs = std::filesystem;
     const std::string file = Temp / "data/preferences.json";
     const std::string previous = Temp / "data/preferences.previous.json";
     const std::string temporary = file + ".tmp";
-    const std::pair<std::function<void()>, bool> cases[] = {
+    const std::string outside = Temp / "outside";
+    struct Case {
+        std::function<void()> Arrange;
+        /// Whether the copy before is kept, or else told of, once.
+        bool Kept;
+    };
+    const Case cases[] = {
         {[&] { fs::remove(file), fs::create_symlink("preferences.previous.json", file); }, false},
-        {[&] { fs::remove(previous), fs::create_symlink("preferences.json", previous); }, false},
-        {[&] { fs::create_directory(temporary); }, false},
+        {[&] { fs::remove(previous), fs::create_symlink("preferences.json", previous); }, true},
+        {[&] { fs::remove(previous), fs::create_directories(previous + "/inside"); }, false},
+        {[&] { fs::remove(previous), fs::create_symlink(outside, previous); }, true},
+        {[&] { fs::create_directories(temporary + "/inside"); }, true},
+        {[&] {
+             for (const std::string& spare : {temporary, temporary + ".1", temporary + ".2"})
+                 fs::create_directory(spare);
+         },
+         true},
         {[&] { fs::create_symlink("preferences.json", temporary); }, true},
     };
-    for (const auto& [arrange, flushes] : cases) {
-        SCOPED_TRACE(&arrange - &cases[0].first);
-        for (const std::string& name : {file, previous, temporary})
-            fs::remove_all(name);
+    for (const auto& [arrange, kept] : cases) {
+        SCOPED_TRACE(&arrange - &cases[0].Arrange);
+        for (const fs::directory_entry& entry : fs::directory_iterator(Temp / "data"))
+            if (entry.path().filename() != "lock")
+                fs::remove_all(entry.path());
+        Temp.Write("outside", "not ours");
         Save("older");
         Save("old");
         arrange();
         const std::string fileBefore = ReadWholeFile(file);
-        const std::string previousBefore = ReadWholeFile(previous);
+        Log.Lines.clear();
 
         Preferences store(Folder);
-        store.SetString("save", "new");
-        EXPECT_EQ(store.Flush(), flushes);
-        if (flushes) {
-            EXPECT_EQ(Preferences(Folder).GetString("save"), "new");
-            EXPECT_EQ(ReadWholeFile(previous), fileBefore);
-        } else {
-            EXPECT_EQ(ReadWholeFile(file), fileBefore);
-            EXPECT_EQ(ReadWholeFile(previous), previousBefore);
+        for (const std::string text : {"new", "newer"}) {
+            store.SetString("save", text);
+            EXPECT_TRUE(store.Flush());
+            EXPECT_EQ(Preferences(Folder).GetString("save"), text);
         }
+        EXPECT_EQ(Log.Count("without a copy"), kept ? 0 : 1);
+        if (kept) {
+            EXPECT_THAT(ReadWholeFile(previous), HasSubstr("\"new\""));
+        }
+        EXPECT_EQ(ReadWholeFile(outside), "not ours");
+    }
+}
+
+TEST_F(StorageTest, ALinkInThePlaceOfANameIsMovedOrDeletedItselfAndNeverWrittenThrough) {
+    namespace fs = std::filesystem;
+    const std::string link = Temp / "data/log";
+    const std::pair<const char*, std::function<void()>> operations[] = {
+        {"delete", [&] { Folder.Delete("log"); }},
+        {"rename it", [&] { Folder.Rename("log", "log.1"); }},
+        {"rename onto it", [&] { Folder.Write("older", "x"), Folder.Rename("older", "log"); }},
+        {"append", [&] { EXPECT_THROW(Folder.Append("log", "line\n"), StorageError); }},
+    };
+    for (const auto& [name, operate] : operations) {
+        SCOPED_TRACE(name);
+        Save("good");
+        fs::remove(link);
+        fs::create_symlink("preferences.json", link);
+        const std::string before = Folder.Read(Preferences::FileName);
+
+        operate();
+        EXPECT_EQ(Folder.Read(Preferences::FileName), before);
+        fs::remove(Temp / "data/log.1");
     }
 }
 

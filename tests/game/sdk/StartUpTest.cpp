@@ -130,24 +130,37 @@ TEST_F(SdkStartUpTest, AnInstallationFileThatIsDamagedOrTooLargeToReadIsANewInst
     }
 }
 
-TEST_F(SdkStartUpTest, ADocumentWhoseParametersDoNotReadLeavesTheLastGoodOneInPlace) {
+TEST_F(SdkStartUpTest, ADocumentWithALayerThatDoesNotReadIsTakenButNeverKept) {
     Launch(R"({"game_settings": {"remote_params": {"stoneSetup": {"enableStones": true}}}})");
     const std::string good = YebKit::gameConfig().remote_params;
-    for (const char* broken : {
-             R"({"game_settings": {"remote_params": "{\"stoneSetup\": {}} more", "max_stickers_in_field": 9}})",
-             R"({"game_settings": {"remote_params": {"stoneSetup": {"enableStones": "yes"}}}})",
-             R"({"game_settings": {"remote_params": "{\"stoneSetup\": {}, \"stoneSetup\": {}}"}})",
-             // A section that is not an object is passed over, which would leave the packaged one in its place.
-             R"({"game_settings": {"remote_params": {"stoneSetup": 5}}})",
-             R"({"game_settings": {"gameplay": {"stoneSetup": {"enableStones": "yes"}}}})",
-             R"({"game_settings": {"economy": {"stoneSetup": {}}}})",
-             // No sticker could be spawned, and the board would wait for ever.
-             R"({"game_settings": {"max_stickers_in_field": 0}})",
-             R"({"game_settings": {"initial_basket_count": 0}})",
-         }) {
+    for (
+        const char* flawed : {
+            R"({"game_settings": {"remote_params": "{\"stoneSetup\": {}} more", "max_stickers_in_field": 9}})",
+            R"({"game_settings": {"remote_params": {"stoneSetup": {"enableStones": "yes"}}, "max_stickers_in_field": 9}})",
+            R"({"game_settings": {"remote_params": "{\"stoneSetup\": {}, \"stoneSetup\": {}}", "max_stickers_in_field": 9}})",
+            // A section that is not an object is passed over, which leaves the packaged one in its place.
+            R"({"game_settings": {"remote_params": {"stoneSetup": 5}, "max_stickers_in_field": 9}})",
+            R"({"game_settings": {"gameplay": {"stoneSetup": {"enableStones": "yes"}}, "max_stickers_in_field": 9}})",
+            R"({"game_settings": {"economy": {"stoneSetup": {}}, "max_stickers_in_field": 9}})",
+        }) {
+        Launch(flawed);
+        EXPECT_EQ(StickerLimit(), 9) << flawed;
+        EXPECT_EQ(Log.Count("not kept as the last good copy: Invalid"), 1) << flawed;
+        Log.Lines.clear();
+        Launch("{");
+        EXPECT_EQ(YebKit::gameConfig().remote_params, good) << flawed;
+        EXPECT_EQ(StickerLimit(), 40) << flawed;
+    }
+}
+
+TEST_F(SdkStartUpTest, ADocumentThatTheLayerCouldNotRunOnLeavesTheLastGoodOneInPlace) {
+    Launch(SevenStickers);
+    // No sticker could be spawned, and the board would wait for ever.
+    for (const char* broken :
+         {R"({"game_settings": {"max_stickers_in_field": 0}})", R"({"game_settings": {"initial_basket_count": 0}})"}) {
         Launch(broken);
-        EXPECT_EQ(YebKit::gameConfig().remote_params, good) << broken;
-        EXPECT_EQ(StickerLimit(), 40) << broken;
+        EXPECT_EQ(StickerLimit(), 7) << broken;
+        EXPECT_EQ(YebKit::gameConfig().initial_basket_count, 3) << broken;
     }
 }
 

@@ -1,7 +1,7 @@
 // The remote configuration as the native stand-in delivers it, with its topics as objects or as texts. The stand-in
-// takes a document, unless the game would refuse one of its remote layers, or keeps the last good one; the SDK layer
-// reads what it took; and the game lays each layer over the packaged configuration or refuses that layer, and never
-// fails.
+// takes a document that reads as the SDK's record, and keeps it as the last good one only when the game would take each
+// of its remote layers whole; the SDK layer reads what it took; and the game lays each layer over the packaged
+// configuration or refuses that layer, and never fails.
 
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapping.h"
@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string delivered;
     try {
         const engine::Json document = host::RemoteSource::Prepare(fuzz::TextOf(data, size));
-        const auto config = engine::FromJson<game::RemoteConfig>(document);
-        game::RemoteParamsResolver::CheckRemoteLayers(config.game_settings.Layers(packaged));
+        engine::FromJson<game::RemoteConfig>(document);
         delivered = document.Dump();
     } catch (const engine::JsonError&) {
         return 0;
@@ -35,7 +34,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game::LocalParamsService params;
     const game::ParamsLayers layers = settings.Layers(packaged);
     params.Initialize(layers);
-    fuzz::ExpectWithinLimits(*params.Get(), game::RemoteParamsResolver::Resolve(layers));
+    bool isGoodCopy = true;
+    try {
+        game::RemoteParamsResolver::CheckRemoteLayers(layers);
+    } catch (const engine::JsonError&) {
+        isGoodCopy = false;
+    }
+    int refusals = 0;
+    const engine::Json resolved = game::RemoteParamsResolver::Resolve(layers, [&](const std::string&) { ++refusals; });
+    if (isGoodCopy && refusals > 0)
+        fuzz::Fail("A document that would be kept as the last good copy has a layer that the game refuses");
+    fuzz::ExpectWithinLimits(*params.Get(), resolved);
     const game::CoreProperties newPlayer(*params.Get());
     return 0;
 }

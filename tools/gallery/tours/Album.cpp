@@ -47,6 +47,15 @@ const Tour Album("Album", [](Gallery& gallery) {
     gallery.Shoot("AlbumStickerPeel", 0.9);
     driver.Wait(4);
     gallery.Shoot("CatalogSetView");
+    // Each chest's hint lies beside it, the last one's too, which is at the edge of the screen.
+    std::vector<Vec2> chests;
+    for (const SeenButton& button : driver.See().Buttons)
+        if (button.Name == "SetPanelRewardView")
+            chests.push_back(button.Centre);
+    for (size_t i = 1; i < chests.size(); ++i) {
+        driver.Tap(chests[i]);
+        gallery.Shoot(fmt::format("CatalogSetViewChest{}", i + 1));
+    }
     driver.Press("Claim");
     driver.Wait(2);
     driver.Press("Back");

@@ -61,6 +61,7 @@ void LayOut(HintPanel& panel, Ui ui) {
     for (int i = 0; i < HintCells; ++i)
         grid.With(Part<HintItemView>(panel._hintItemViews));
     ui.Become(Speech().Pad(panel._padding).With(grid));
+    panel._tail = *ui.Node().FindChild("Tail");
 }
 
 void LayOut(SetPanelRewardView& view, Ui ui) {
@@ -78,8 +79,9 @@ void LayOut(CatalogTopPanel& panel, Ui ui) {
     Element strip = Stack().Height(150).FillWidth().Bind(panel._rewardsParent);
     for (int i = 0; i < Chests; ++i)
         strip.With(Part<SetPanelRewardView>(panel._rewards).At(Anchor::Center));
+    // The hint of a chest lies over what is below the header, next to the chest.
     ui.Become(Column(ProgressBar(panel._progress, panel._progressText).FillWidth(), strip,
-                     Part<HintPanel>(panel._hintPanel).Hidden())
+                     Part<HintPanel>(panel._hintPanel).Pin(Anchor::Top).Hidden())
                   .Width(760));
 }
 
@@ -148,6 +150,7 @@ void LayOut(CatalogView& view, Ui ui) {
     view._exitButton = view.CloseButtons.front();
     view._catalogTopPanel->_claimButton = view._claimRewardsButton;
     view._catalogTopPanel->_claimButtonGroup = claimGroup;
+    view._catalogTopPanel->_claimHint = view._hintPanel;
 }
 
 } // namespace game

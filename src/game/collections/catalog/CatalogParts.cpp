@@ -13,6 +13,7 @@
 #include "game/collections/CollectionController.h"
 #include "game/collections/catalog/CatalogView.h"
 #include "game/common/icons/IconAssetsService.h"
+#include "game/common/kit/Theme.h"
 #include "game/core/roots/CoreContainer.h"
 #include "game/core/roots/GameManager.h"
 
@@ -26,6 +27,12 @@ constexpr Color LockedIcon{0.76f, 0.76f, 0.76f, 1};
 constexpr float ClaimFadeSeconds = 0.15f;
 constexpr float MinFillSeconds = 0.15f;
 constexpr float MaxFillSeconds = 1.25f;
+/// How far the tip of a hint's tail lies beyond the edge of its bubble.
+constexpr float TailReach = 34;
+/// The tail keeps this far from the bubble's sides, clear of its rounded corners.
+constexpr float TailInset = 60;
+/// Between a chest and the tip of the tail that points at it.
+constexpr float ChestGap = 4;
 
 float Fraction(int part, int whole) {
     return whole < 1 ? 0.0f : std::clamp(static_cast<float>(part) / static_cast<float>(whole), 0.0f, 1.0f);
@@ -132,6 +139,20 @@ void HintPanel::ApplyWidthByRewardCount(int entries) {
                                      : 2 * _padding + _cellWidth * static_cast<float>(columns) +
                                            _spacing * static_cast<float>(columns - 1);
     RectOf(Node()).SetSize({width, RectOf(Node()).Size().y});
+}
+
+void HintPanel::PointUpAt(Vec2 tip, Rect room) {
+    RebuildLayout(Node());
+    const Vec2 size = RectOf(Node()).Size();
+    const float half = size.x / 2;
+    const float x = room.Width() >= size.x ? std::clamp(tip.x, room.Min.x + half, room.Max.x - half) : room.Center().x;
+    const float z = Node().LocalPosition().z;
+    // The panel is pinned by its top edge, so its node is there.
+    Node().SetLocalPosition({x, tip.y - TailReach, z});
+    const float tailX = std::clamp(tip.x - x, -std::max(half - TailInset, 0.0f), std::max(half - TailInset, 0.0f));
+    RectTransform& tail = RectOf(*_tail);
+    tail.SetAnchors(Anchor::Top, Anchor::Top).SetAnchoredPosition({tailX, TailReach - tail.Height() / 2});
+    _tail->SetLocalAngle(180);
 }
 
 // A chest.
@@ -304,6 +325,8 @@ void CatalogTopPanel::ApplyClaimButtonState(bool show, bool immediateHide) {
     if (!_claimButton)
         return;
     _claimTween.Kill();
+    if (_claimHint)
+        _claimHint->Node().SetActive(show);
     SceneNode& button = _claimButton->Node();
     if (show) {
         _claimButton->SetInteractable(true);
@@ -327,10 +350,18 @@ void CatalogTopPanel::AutoSelectFirstClaimable() {
 void CatalogTopPanel::SelectReward(int chest) {
     if (chest < 0 || chest >= _activeRewardCount || !_rewards[static_cast<size_t>(chest)]->Node().IsActiveSelf())
         return;
+    const SetPanelRewardView& view = *_rewards[static_cast<size_t>(chest)];
     _hintPanel->Init(*_container, _activeRewardsData[static_cast<size_t>(chest)]);
     _hintPanel->Node().SetActive(true);
-    const Vec3 at = _hintPanel->Node().Position();
-    _hintPanel->Node().SetPosition({_rewards[static_cast<size_t>(chest)]->Node().Position().x, at.y, at.z});
+    // The tail reaches the chest as it will be once it has grown, and the panel keeps inside the screen.
+    const SceneNode& space = *_hintPanel->Node().Parent();
+    const RectTransform& chestView = RectOf(*view._view);
+    const float reach = chestView.Height() / 2 * (view.IsClaimable ? ChestGrowth : 1.0f) + ChestGap;
+    const Vec2 tip = Vec2(space.ToLocal(chestView.WorldPoint(Anchor::Center))) - Vec2(0, reach);
+    const RectTransform& screen = RectOf(_hintPanel->Node().FindInParents<Canvas>()->Node());
+    const Vec2 low = space.ToLocal(screen.WorldPoint(Anchor::BottomLeft));
+    const Vec2 high = space.ToLocal(screen.WorldPoint(Anchor::TopRight));
+    _hintPanel->PointUpAt(tip, {low + Vec2(Theme::ScreenMargin, 0), high - Vec2(Theme::ScreenMargin, 0)});
 }
 
 void CatalogTopPanel::ClaimRewards(const std::set<int>& indices) {

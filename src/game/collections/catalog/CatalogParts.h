@@ -74,8 +74,12 @@ public:
     static int GetConstraintCount(int entries) { return entries == 4 ? 2 : 3; }
     void ApplyGridConstraint(int entries);
     void ApplyWidthByRewardCount(int entries);
+    /// Lays the panel below a point of its parent's space with its tail up at the point, moved aside as far as it
+    /// must be to stay inside `room`, a rectangle of the same space.
+    void PointUpAt(Vec2 tip, Rect room);
 
     Ref<SceneNode> _grid;
+    Ref<SceneNode> _tail;
     std::vector<Ref<HintItemView>> _hintItemViews;
     float _padding = 28;
     float _cellWidth = 150;
@@ -125,6 +129,8 @@ public:
     Ref<engine::RectTransform> _rewardsParent;
     Ref<engine::Button> _claimButton;
     Ref<CanvasGroup> _claimButtonGroup;
+    /// What the claim pays, which points at the button and so shows only with it.
+    Ref<HintPanel> _claimHint;
     float _claimShowDuration = 0.25f;
     Ease _claimShowEase = Ease::OutBack;
     float _fillBaseDuration = 0.25f;

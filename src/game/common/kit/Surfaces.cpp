@@ -1,4 +1,5 @@
 #include "engine/render/DrawList.h"
+#include "game/common/kit/Dimming.h"
 #include "game/common/kit/Kit.h"
 
 namespace game::kit {
@@ -104,14 +105,7 @@ Element Wallpaper(Color top, Color bottom) {
 }
 
 Element Dimmer() {
-    // It reaches past a parent that keeps to the safe area.
-    constexpr float Overhang = -400;
-    return Wash(Theme::Dimmer)
-        .Name("Dimmer")
-        .Stretch(Overhang)
-        .Solid()
-        .Add<CanvasGroup>()
-        .Set<Entrance>([](Entrance& entrance) { entrance.Fades = true; });
+    return Wash(Theme::Dimmer).Name("Dimmer").Stretch(DimmerOverhang).Solid().Add<CanvasGroup>().Add<Dimming>();
 }
 
 Element Rays(float size, Color color) {

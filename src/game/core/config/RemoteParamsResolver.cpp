@@ -64,9 +64,9 @@ const std::vector<Topic>& RemoteParamsResolver::Topics() {
 }
 
 Json RemoteParamsResolver::Resolve(const ParamsLayers& layers, const Warning& warning) {
-    const auto refuse = [&](const std::string& what, const JsonError& error) {
+    const auto refuse = [&](const std::string& prefix, const JsonError& error) {
         if (warning) {
-            warning(fmt::format("[Params] Invalid {}: {}", what, error.what()));
+            warning(prefix + error.what());
         }
     };
 
@@ -76,7 +76,7 @@ Json RemoteParamsResolver::Resolve(const ParamsLayers& layers, const Warning& wa
             Apply(KnownSections(layers.RemoteParams), document);
         }
     } catch (const JsonError& error) {
-        refuse("remote_params; using packaged defaults", error);
+        refuse("[Params] Invalid remote_params; using packaged defaults: ", error);
     }
     for (const Topic& topic : Topics()) {
         try {
@@ -84,7 +84,7 @@ Json RemoteParamsResolver::Resolve(const ParamsLayers& layers, const Warning& wa
                 Apply(TopicSections(topic, layers.*topic.Read), document);
             }
         } catch (const JsonError& error) {
-            refuse(fmt::format("'{}' config; keeping fallback settings", topic.Key), error);
+            refuse("[Params] Invalid '" + std::string(topic.Key) + "' config; keeping fallback settings: ", error);
         }
     }
     return document;

@@ -1,6 +1,7 @@
 // The four Rii views as the game ships them. The remote configuration finds their rows and blocks by name and place,
 // as "Buttons[3]/Watch[0]", so renaming or reordering them here changes what a configuration addresses.
 
+#include "game/common/hud/SafeArea.h"
 #include "game/common/kit/Kit.h"
 #include "game/sdk/rii/YebKitRiiNotification.h"
 #include "game/sdk/rii/YebKitRiiPopup.h"
@@ -185,11 +186,13 @@ namespace {
 void LayOutNotification(YebKitRiiNotification& notification, Ui ui, Element content) {
     constexpr float BelowHud = 300;
     ui.Node().Add<CanvasGroup>().BlocksTouches = false;
-    notification.root = ui.Add(content.Name("Content")
-                                   .Width(Theme::DialogWidth)
-                                   .Gap(Theme::SmallGap)
-                                   .Pin(Anchor::Top, {0, -BelowHud})
-                                   .Add<Entrance>());
+    // Measured from the safe area, as the HUD is, or a notch would bring the two together.
+    const Ui safe = ui.Add(Stack().Name("SafeArea").Stretch().Add<SafeArea>());
+    notification.root = safe.Add(content.Name("Content")
+                                     .Width(Theme::DialogWidth)
+                                     .Gap(Theme::SmallGap)
+                                     .Pin(Anchor::Top, {0, -BelowHud})
+                                     .Add<Entrance>());
     auto& builder = notification.root->Add<RiiDynamicLayoutBuilder>();
     builder.contentRoot = notification.root->Find<RectTransform>();
     builder.contentBackground = notification.root->Find<Image>();
