@@ -193,8 +193,8 @@ TEST_F(PuzzleTest, AFinishedPictureOpensItsPanelFromItsRowAndPaysOnceWhenCollect
     EXPECT_EQ(Held(Hard), gems + 15);
 }
 
-// Items reveal the lowest pieces, merged or not; a piece revealed so leaves the board, or its stickers would wait
-// there for ever, as no more of them drop.
+// Items reveal the lowest pieces, merged or not; what lies of a piece revealed so short of a whole piece leaves the
+// board, or its stickers would wait there for ever, as no more of them drop.
 TEST_F(PuzzleTest, ItemsRevealTheLowestPiecesAndTakeTheirStickersOffTheBoard) {
     Begin({Picture(PuzzleId::Canyon, 0, 0)}, [](CoreProperties& save) { save.ItemResourceCounts[Items] = 3; });
     const PuzzleConfig& canyon = Puzzle().Configs()[0];
@@ -210,6 +210,24 @@ TEST_F(PuzzleTest, ItemsRevealTheLowestPiecesAndTakeTheirStickersOffTheBoard) {
     const auto left = Game().ItemManager->FieldObjectHolder->GetPuzzleStickersOnScene();
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0]->Id().StickerIndex, 4);
+}
+
+// The last piece merged out of turn, while a whole set of the one before lay on the board: its item reveals that one,
+// whose set stays to pay for the last, or the picture could never be finished.
+TEST_F(PuzzleTest, APieceMergedOutOfTurnLeavesTheOneItRevealedItsSetToPayForItself) {
+    PuzzleProperties canyon = Picture(PuzzleId::Canyon, Pieces - 2, Pieces - 2);
+    canyon.CompletePuzzles.push_back(Pieces - 1);
+    Begin({canyon}, [](CoreProperties& save) { save.ItemResourceCounts[Items] = 1; });
+    const Ref<PuzzleLevel> level = Puzzle().GetViewedLevel();
+    for (int unit = 0; unit < 8; ++unit)
+        Game().ItemManager->SpawnPuzzle(PuzzleId::Canyon, Pieces - 2, Puzzle().Configs()[0].PuzzleStickers[Pieces - 2]);
+    Driver.Wait(1);
+    OpenWindow();
+    EXPECT_TRUE(level->IsPieceSticked(Pieces - 2));
+    EXPECT_EQ(PiecesOnBoard(PuzzleId::Canyon), 8u);
+
+    drive::PlayUntil(Driver, [&](const drive::View&) { return level->AllPuzzleSticked(); });
+    EXPECT_EQ(PiecesOnBoard(PuzzleId::Canyon), 0u);
 }
 
 TEST_F(PuzzleTest, TheGrantCompletesWhatIsLeftOfThePictureAndGoesOnInTheNext) {
