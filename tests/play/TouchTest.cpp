@@ -4,8 +4,10 @@
 #include "drive/Staging.h"
 #include "engine/base/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Stage.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
+#include "game/board/geometry/BordersController.h"
 #include "game/board/items/FieldObjectHolder.h"
 #include "game/board/items/ItemManager.h"
 #include "game/collections/catalog/CatalogView.h"
@@ -276,6 +278,40 @@ TEST_F(TouchTest, AWindowOverTheEnergyWindowCoversTheFarmButtonThatItLifts) {
     Player.Wait(1);
     EXPECT_EQ(Player.See().Windows, std::vector<std::string>{"GetMoreEnergyPanel"});
     EXPECT_TRUE(Player.See().Button("Farm")) << "Over the energy window again";
+}
+
+// The walls look at the side buttons again only when something there may have changed: a column that grows or moves,
+// with nothing shown or hidden, still takes its wall along at the next frame.
+TEST_F(TouchTest, AColumnsWallFollowsItWhenItGrowsOrMoves) {
+    Player.Ready();
+    const BordersController& borders = *Core().GameManager->BordersController;
+    const std::vector<Ref<RectTransform>> columns = borders.ColumnsKeptClear();
+    const auto shown = std::ranges::find_if(columns, [](const Ref<RectTransform>& column) {
+        return column->Node().IsActiveInHierarchy() && column->Height() > 100;
+    });
+    ASSERT_NE(shown, columns.end());
+    RectTransform& column = **shown;
+    const bool onLeft = column.ScreenPoint().x < Screen::Size().x / 2;
+    // How far the wall stands toward the middle, at a point behind the column.
+    const auto inner = [&](Vec3 behind) {
+        const float x = borders.ClearOfColumns(behind, 0).x;
+        return onLeft ? x : -x;
+    };
+    const float toMiddle = onLeft ? 60.0f : -60.0f;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"grows", [&] { column.SetSizeDelta(column.SizeDelta() + Vec2(120, 0)); }},
+        {"moves", [&] { column.SetAnchoredPosition(column.AnchoredPosition() + Vec2(toMiddle, 0)); }},
+    };
+    Player.Wait(2);
+    for (const auto& [name, change] : changes) {
+        const Vec3 behind = Core().Camera->ScreenToWorld(column.ScreenPoint());
+        const float before = inner(behind);
+        const std::uint64_t shape = Stage::Get().Reshapes();
+        change();
+        Player.RunFrames(1);
+        EXPECT_EQ(Stage::Get().Reshapes(), shape) << "Nothing was shown or hidden as the column " << name;
+        EXPECT_GT(inner(behind), before + 0.1f) << "The column " << name;
+    }
 }
 
 // With the upper rope whole the pile lies high on it, between the columns of side buttons and up toward the boosters:

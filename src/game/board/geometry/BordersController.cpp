@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Stage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -76,6 +77,49 @@ void ForEachShown(const SceneNode& node, const Visit& visit) {
 
 } // namespace
 
+bool BordersController::Sight::operator==(const Sight& other) const = default;
+
+BordersController::Sight BordersController::Sight::Of(const RectTransform& rect) {
+    const RectTransform::Parts& parts = rect.GetParts();
+    return {.Rect = &rect,
+            .Placement = rect.Node().PlacementVersion(),
+            .Local = rect.LocalRect(),
+            .Shows = parts.Picture && parts.Picture->Shows(),
+            .LetsThrough = parts.Group && !parts.Group->BlocksTouches};
+}
+
+// What a walk over the column's buttons reads from each node that it reaches, and nothing more: a node shown or
+// hidden, added or taken away, and a part that comes or goes, reshape the stage, which is watched as a whole.
+void BordersController::Watch(Column& column) {
+    column.Sights.clear();
+    column.ShapeSeen = Stage::Get().Reshapes();
+    column.ScreenSeen = Screen::Size();
+    if (!column.Rect)
+        return;
+    column.Sights.push_back(Sight::Of(*column.Rect));
+    if (!column.Rect->Node().IsActiveInHierarchy())
+        return;
+    const auto watch = [&column](const SceneNode& node, const auto& self) -> void {
+        if (!node.IsActiveInHierarchy())
+            return;
+        if (const RectTransform* rect = node.Find<RectTransform>()) {
+            column.Sights.push_back(Sight::Of(*rect));
+            if (column.Sights.back().LetsThrough)
+                return;
+        }
+        for (const SceneNode& child : node.Children())
+            self(child, self);
+    };
+    for (const SceneNode& entry : column.Rect->Node().Children())
+        watch(entry, watch);
+}
+
+bool BordersController::Unchanged(const Column& column) {
+    if (column.ShapeSeen != Stage::Get().Reshapes() || column.ScreenSeen != Screen::Size())
+        return false;
+    return std::ranges::all_of(column.Sights, [](const Sight& seen) { return Sight::Of(*seen.Rect) == seen; });
+}
+
 void ForEachButtonPart(const SceneNode& column, const std::function<void(const SceneNode&, Rect)>& visit) {
     if (!column.IsActiveInHierarchy())
         return;
@@ -125,7 +169,7 @@ void BordersController::KeepClearOf(RectTransform& column, bool onLeft) {
     auto& collider = wall.Add<PolygonCollider>();
     collider.SetFriction(ColumnFriction);
     collider.SetEnabled(false);
-    _columns.push_back({column, onLeft, collider, {}, {}});
+    _columns.push_back({.Rect = column, .OnLeft = onLeft, .Wall = collider});
 }
 
 std::vector<Ref<RectTransform>> BordersController::ColumnsKeptClear() const {
@@ -179,6 +223,10 @@ void BordersController::LateUpdate() {
             _brim = std::min(_brim.value_or(bottom), bottom);
         }
     for (Column& column : _columns) {
+        // Walking the buttons costs more than the rest of a frame at rest, and they seldom change.
+        if (!column.Sights.empty() && Unchanged(column))
+            continue;
+        Watch(column);
         const Rect drawn = column.Rect ? DrawnExtent(*column.Rect) : Rect{};
         if (drawn.IsEmpty() == column.Drawn.IsEmpty() && Encloses(column.Drawn, drawn) &&
             Encloses(drawn.Grown(Vec2(DrawnSlack)), column.Drawn))

@@ -53,10 +53,27 @@ private:
 
     void SetBorders();
 
+    /// What the walk over a column's buttons found of one node, to tell whether it would find the same again.
+    struct Sight {
+        /// Kept only while the stage has not been reshaped, which taking the node away does.
+        const RectTransform* Rect;
+        std::uint32_t Placement;
+        engine::Rect Local;
+        bool Shows;
+        bool LetsThrough;
+
+        static Sight Of(const RectTransform& rect);
+        bool operator==(const Sight& other) const;
+    };
+
     struct Column {
         Ref<RectTransform> Rect;
         bool OnLeft;
         Ref<PolygonCollider> Wall;
+        /// The column and each node below it that the walk reached, as they were at the walk.
+        std::vector<Sight> Sights;
+        std::uint64_t ShapeSeen = 0;
+        Vec2 ScreenSeen;
         /// The screen rectangle round its buttons and what hangs from them, that the wall was last placed for.
         engine::Rect Drawn;
         /// The world rectangle that the wall covers below its roof; empty while the column holds nothing.
@@ -65,6 +82,9 @@ private:
 
     /// Where the column's buttons are drawn now, with what hangs from them; empty while it shows none.
     static Rect DrawnExtent(const RectTransform& column);
+    static void Watch(Column& column);
+    /// Whether the column's buttons are shown, placed and sized as at its last walk, on a screen of the same size.
+    static bool Unchanged(const Column& column);
 
     float _sideBorderOffset = 0;
     Ref<SceneNode> _leftBorder;
