@@ -49,6 +49,9 @@ protected:
         for (float x = -4.2f; const StickerId& id : ids)
             Items().SpawnStickerOnPosition(id, {std::exchange(x, x + 2.8f), -4.6f, 0});
         Driver.Wait(1.5);
+        // The levels count again what they have on the board, as after the trash: the first stickers of a new game
+        // are gone, whichever of them there were.
+        Items().RecalculateRuntimeData();
         return Board().GetAllStickers();
     }
 
@@ -251,16 +254,29 @@ TEST_F(BoardTest, ADamagedSaveLosesOnlyTheEntriesThatMeanNothing) {
     EXPECT_EQ(Save().GameField.StickersInField[0].StickerId, sound);
 }
 
-TEST_F(BoardTest, ASaveOfFarMoreObjectsThanABoardHoldsRestoresOnlyAFew) {
-    // A board holds some forty; a damaged save of a few thousand held the launch up for minutes.
+TEST_F(BoardTest, ASaveOfFarMoreObjectsThanABoardHoldsRestoresOnlyAFewOfEachKind) {
+    // A board holds some forty; a damaged save of a few thousand held the launch up for minutes. No kind may be left
+    // out whole because another filled the bound: the color spheres come after the other items that are not read.
+    constexpr std::size_t Most = ItemManager::MostRestoredObjects;
+    // Far apart, so that the few that come back do not burst out of the well.
+    const auto place = [](std::size_t i) { return PositionProperties{-4.0f + static_cast<float>(i % 9), 2.0f * i, 0}; };
     drive::RelaunchWithSave(Driver, [&](CoreProperties& save) {
-        save.GameField.StickersInField.assign(290, {Of(0), {}});
-        save.GameField.LootBoxesInField.assign(10, {{ItemType::LootBoxHard}, {}});
+        GameFieldProperties& field = save.GameField;
+        for (std::size_t i = 0; i < Most + 44; ++i) {
+            field.StickersInField.push_back({Of(0), place(2 * i)});
+            field.RewardedItemsInField.push_back({{ItemResourceType::Energy, 5, 100}, place(2 * i + 1)});
+            field.OtherItemsInField.push_back({ItemType::Rope, {}});
+        }
+        field.OtherItemsInField.insert(field.OtherItemsInField.end(), 3, {ItemType::ColorSphere, {0, 1, 0}});
     });
     Driver.Wait(1);
-    EXPECT_EQ(Board().CountFieldObjects(), static_cast<int>(ItemManager::MostRestoredObjects));
+    for (const auto& [type, count] : {std::pair{ItemType::RegularSticker, Most},
+                                      {ItemType::RewardVideoItem, Most},
+                                      {ItemType::ColorSphere, std::size_t{3}}})
+        EXPECT_EQ(Board().CountOf(type), static_cast<int>(count)) << fmt::format("{}", type);
     Driver.Away(1);
-    EXPECT_EQ(Save().GameField.StickersInField.size(), ItemManager::MostRestoredObjects);
+    EXPECT_EQ(Save().GameField.StickersInField.size(), Most);
+    EXPECT_EQ(Save().GameField.RewardedItemsInField.size(), Most);
 }
 
 TEST_F(BoardTest, ASavePointSweepsAwayWhatFellOffSoThatTheCardGivesItAgain) {

@@ -43,6 +43,11 @@ public:
     static std::size_t PiecesOnBoard() {
         return Game().ItemManager->FieldObjectHolder->GetPuzzleStickersOnScene().size();
     }
+    /// The next picture's pieces may already drop from the merges after a completion.
+    static std::size_t PiecesOnBoard(PuzzleId picture) {
+        return std::ranges::count(Game().ItemManager->FieldObjectHolder->GetPuzzleStickersOnScene(), picture,
+                                  [](const Ref<Sticker>& piece) { return piece->Id().PuzzleId; });
+    }
 
     /// A picture's record with the first `completed` pieces done, the first `revealed` of them shown.
     static PuzzleProperties Picture(PuzzleId id, int completed, int revealed, bool collected = false) {
@@ -118,7 +123,7 @@ TEST_F(PuzzleTest, MergesDropPiecesWhoseCompletionRevealsThePictureThatPaysOnce)
     drive::PlayUntil(Driver, [&](const drive::View&) { return canyon->AllPuzzleSticked(); });
     EXPECT_TRUE(canyon->IsCompleted());
     EXPECT_EQ(Held(Items), 0);
-    EXPECT_EQ(PiecesOnBoard(), 0u) << "the rest of the piece goes with its completion";
+    EXPECT_EQ(PiecesOnBoard(PuzzleId::Canyon), 0u) << "the rest of the piece goes with its completion";
     const int gems = Held(Hard);
     if (!Driver.See().HasWindow("PuzzleOfferPopup"))
         OpenWindow();
@@ -188,8 +193,8 @@ TEST_F(PuzzleTest, AFinishedPictureOpensItsPanelFromItsRowAndPaysOnceWhenCollect
     EXPECT_EQ(Held(Hard), gems + 15);
 }
 
-// Items reveal the lowest pieces, merged or not; a piece revealed so leaves the board, or its stickers would wait
-// there for ever, as no more of them drop.
+// Items reveal the lowest pieces, merged or not; what lies of a piece revealed so short of a whole piece leaves the
+// board, or its stickers would wait there for ever, as no more of them drop.
 TEST_F(PuzzleTest, ItemsRevealTheLowestPiecesAndTakeTheirStickersOffTheBoard) {
     Begin({Picture(PuzzleId::Canyon, 0, 0)}, [](CoreProperties& save) { save.ItemResourceCounts[Items] = 3; });
     const PuzzleConfig& canyon = Puzzle().Configs()[0];
@@ -205,6 +210,24 @@ TEST_F(PuzzleTest, ItemsRevealTheLowestPiecesAndTakeTheirStickersOffTheBoard) {
     const auto left = Game().ItemManager->FieldObjectHolder->GetPuzzleStickersOnScene();
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0]->Id().StickerIndex, 4);
+}
+
+// The last piece merged out of turn, while a whole set of the one before lay on the board: its item reveals that one,
+// whose set stays to pay for the last, or the picture could never be finished.
+TEST_F(PuzzleTest, APieceMergedOutOfTurnLeavesTheOneItRevealedItsSetToPayForItself) {
+    PuzzleProperties canyon = Picture(PuzzleId::Canyon, Pieces - 2, Pieces - 2);
+    canyon.CompletePuzzles.push_back(Pieces - 1);
+    Begin({canyon}, [](CoreProperties& save) { save.ItemResourceCounts[Items] = 1; });
+    const Ref<PuzzleLevel> level = Puzzle().GetViewedLevel();
+    for (int unit = 0; unit < 8; ++unit)
+        Game().ItemManager->SpawnPuzzle(PuzzleId::Canyon, Pieces - 2, Puzzle().Configs()[0].PuzzleStickers[Pieces - 2]);
+    Driver.Wait(1);
+    OpenWindow();
+    EXPECT_TRUE(level->IsPieceSticked(Pieces - 2));
+    EXPECT_EQ(PiecesOnBoard(PuzzleId::Canyon), 8u);
+
+    drive::PlayUntil(Driver, [&](const drive::View&) { return level->AllPuzzleSticked(); });
+    EXPECT_EQ(PiecesOnBoard(PuzzleId::Canyon), 0u);
 }
 
 TEST_F(PuzzleTest, TheGrantCompletesWhatIsLeftOfThePictureAndGoesOnInTheNext) {

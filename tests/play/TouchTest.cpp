@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "drive/GameProbe.h"
 #include "drive/Staging.h"
 #include "engine/base/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Stage.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
+#include "game/board/geometry/BordersController.h"
 #include "game/board/items/FieldObjectHolder.h"
 #include "game/board/items/ItemManager.h"
 #include "game/collections/catalog/CatalogView.h"
@@ -277,48 +280,78 @@ TEST_F(TouchTest, AWindowOverTheEnergyWindowCoversTheFarmButtonThatItLifts) {
     EXPECT_TRUE(Player.See().Button("Farm")) << "Over the energy window again";
 }
 
-// With the upper rope whole the pile lies high on it, between the columns of side buttons and up toward the boosters.
-// However quickly and often the card is tapped, none of it may lie behind a button, on the short screen or the tall
-// one: what would not fit waits on the card.
-TEST_F(TouchTest, OnARopeLevelThePileStaysClearOfTheHud) {
-    // A new game at each size: the level's ropes are spawned once in a play-through.
-    Player.Kill();
-    for (const int height : {1920, 2400}) {
-        drive::Driver player{{.Host = {.Remote = "everything-on", .Size = {1080, height}, .Notch = height > 1920}}};
-        drive::RelaunchWithLevelsCompleted(
-            player, 22, [](CoreProperties& save) { save.DevCheatsProperties.IsCardReloadsDisabled = true; });
-        ASSERT_EQ(Core().GameManager->ItemManager->FieldObjectHolder->MaxCountStickersInField(), 30)
-            << "The upper rope is whole";
-        for (int tap = 0; tap < 30; ++tap) {
-            const drive::View view = player.See();
-            const auto card = std::ranges::find_if(
-                view.Buttons, [](const drive::SeenButton& button) { return button.Name.starts_with("Card "); });
-            ASSERT_NE(card, view.Buttons.end());
-            player.Tap(card->Centre);
-            player.Wait(0.25);
-        }
-        player.Wait(4);
-
-        const Ref<SceneNode> sides = Core().GameManager->UIHolder->OtherPanels.front();
-        std::vector<Rect> columns;
-        for (const SceneNode& side : sides->Children())
-            for (const SceneNode& column : side.Children())
-                if (column.IsActiveInHierarchy())
-                    columns.push_back(column.Get<RectTransform>().ScreenRect());
-        int stickers = 0;
-        for (const Ref<FieldObject>& item : Core().GameManager->ItemManager->FieldObjectHolder->AllFieldObjects()) {
-            if (item->ItemType != ItemType::RegularSticker)
-                continue;
-            ++stickers;
-            const Vec2 point = Core().Camera->WorldToScreen(item->Position());
-            for (const Rect& column : columns)
-                EXPECT_FALSE(column.Contains(point)) << "A sticker lies behind a side button, " << height << " high";
-            const Ref<SceneNode> front = Pointers::UiAt(point);
-            EXPECT_FALSE(front) << "The HUD's " << front->Name() << " covers a sticker, " << height << " high";
-        }
-        EXPECT_GE(stickers, 6) << "The card gives what there is room for, " << height << " high";
-        EXPECT_EQ(player.Errors(), 0);
+// The walls look at the side buttons again only when something there may have changed: a column that grows or moves,
+// with nothing shown or hidden, still takes its wall along at the next frame.
+TEST_F(TouchTest, AColumnsWallFollowsItWhenItGrowsOrMoves) {
+    Player.Ready();
+    const BordersController& borders = *Core().GameManager->BordersController;
+    const std::vector<Ref<RectTransform>> columns = borders.ColumnsKeptClear();
+    const auto shown = std::ranges::find_if(columns, [](const Ref<RectTransform>& column) {
+        return column->Node().IsActiveInHierarchy() && column->Height() > 100;
+    });
+    ASSERT_NE(shown, columns.end());
+    RectTransform& column = **shown;
+    const bool onLeft = column.ScreenPoint().x < Screen::Size().x / 2;
+    // How far the wall stands toward the middle, at a point behind the column.
+    const auto inner = [&](Vec3 behind) {
+        const float x = borders.ClearOfColumns(behind, 0).x;
+        return onLeft ? x : -x;
+    };
+    const float toMiddle = onLeft ? 60.0f : -60.0f;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"grows", [&] { column.SetSizeDelta(column.SizeDelta() + Vec2(120, 0)); }},
+        {"moves", [&] { column.SetAnchoredPosition(column.AnchoredPosition() + Vec2(toMiddle, 0)); }},
+    };
+    Player.Wait(2);
+    for (const auto& [name, change] : changes) {
+        const Vec3 behind = Core().Camera->ScreenToWorld(column.ScreenPoint());
+        const float before = inner(behind);
+        const std::uint64_t shape = Stage::Get().Reshapes();
+        change();
+        Player.RunFrames(1);
+        EXPECT_EQ(Stage::Get().Reshapes(), shape) << "Nothing was shown or hidden as the column " << name;
+        EXPECT_GT(inner(behind), before + 0.1f) << "The column " << name;
     }
+}
+
+// With the upper rope whole the pile lies high on it, between the columns of side buttons and up toward the boosters:
+// the rope of the first level of the window hangs at 0.45 of the screen after 17 levels, and at 0.55, behind the
+// columns, after 22. However quickly and often the card is tapped, none of it may lie behind a button or what hangs
+// from one, as a tag, on the short screen or the tall one, and nor may what hangs on the rope: what would not fit waits
+// on the card.
+TEST_F(TouchTest, OnARopeLevelThePileStaysClearOfTheHud) {
+    // A new game each time: the level's ropes are spawned once in a play-through.
+    Player.Kill();
+    for (const int levels : {17, 22})
+        for (const int height : {1920, 2400}) {
+            SCOPED_TRACE(fmt::format("{} levels, {} high", levels, height));
+            drive::Driver player{{.Host = {.Remote = "everything-on", .Size = {1080, height}, .Notch = height > 1920}}};
+            drive::RelaunchWithLevelsCompleted(
+                player, levels, [](CoreProperties& save) { save.DevCheatsProperties.IsCardReloadsDisabled = true; });
+            const FieldObjectHolder& board = *Core().GameManager->ItemManager->FieldObjectHolder;
+            ASSERT_EQ(board.MaxCountStickersInField(), levels == 17 ? 35 : 30) << "The upper rope is whole";
+            for (int tap = 0; tap < 30; ++tap) {
+                const drive::View view = player.See();
+                const auto card = std::ranges::find_if(
+                    view.Buttons, [](const drive::SeenButton& button) { return button.Name.starts_with("Card "); });
+                ASSERT_NE(card, view.Buttons.end());
+                player.Tap(card->Centre);
+                player.Wait(0.25);
+            }
+            player.Wait(4);
+
+            EXPECT_THAT(drive::GameProbe::PileUnderSideButtons(), testing::IsEmpty());
+            int stickers = 0;
+            for (const Ref<FieldObject>& item : board.AllFieldObjects()) {
+                if (item->ItemType != ItemType::RegularSticker)
+                    continue;
+                ++stickers;
+                const Ref<SceneNode> front = Pointers::UiAt(Core().Camera->WorldToScreen(item->Position()));
+                EXPECT_FALSE(front) << "The HUD's " << front->Name() << " covers a sticker";
+            }
+            EXPECT_GE(stickers, 6) << "The card gives what there is room for";
+            EXPECT_EQ(player.Errors(), 0);
+        }
 }
 
 } // namespace

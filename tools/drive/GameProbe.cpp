@@ -4,11 +4,15 @@
 #include "engine/base/Screen.h"
 #include "engine/base/TypeName.h"
 #include "engine/json/JsonMapping.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
+#include "game/board/geometry/BordersController.h"
 #include "game/board/items/FieldObjectHolder.h"
 #include "game/board/items/ItemManager.h"
 #include "game/board/items/Sticker.h"
@@ -140,6 +144,70 @@ void AddHands(View& view) {
     }
 }
 
+/// World units a second: slower than this, a board object has come to rest.
+constexpr float RestingSpeed = 2;
+/// Screen pixels by which an outline may reach onto a button unseen: a collider is traced round the die-cut border with
+/// a few straight sides, and stands a little outside it.
+constexpr float OutlineSlack = 6;
+
+/// Whether a convex outline and a rectangle overlap, by the axes that could part them.
+bool Meets(std::span<const Vec2> outline, const Rect& rect) {
+    const Vec2 corners[] = {rect.Min, {rect.Max.x, rect.Min.y}, rect.Max, {rect.Min.x, rect.Max.y}};
+    const auto apart = [&](Vec2 axis) {
+        const auto span = [axis](std::span<const Vec2> points) {
+            float low = INFINITY, high = -INFINITY;
+            for (const Vec2& point : points) {
+                low = std::min(low, glm::dot(point, axis));
+                high = std::max(high, glm::dot(point, axis));
+            }
+            return std::pair(low, high);
+        };
+        const auto [outlineLow, outlineHigh] = span(outline);
+        const auto [rectLow, rectHigh] = span(corners);
+        return outlineHigh <= rectLow || rectHigh <= outlineLow;
+    };
+    if (outline.empty() || apart({1, 0}) || apart({0, 1}))
+        return false;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 edge = outline[(i + 1) % outline.size()] - outline[i];
+        if (apart({-edge.y, edge.x}))
+            return false;
+    }
+    return true;
+}
+
+/// On the screen: the collider of what tumbles in the pile, which is traced round its die-cut border, and the pictures
+/// of what hangs where it is put.
+std::vector<Vec2> Outline(const FieldObject& object, const Camera& camera) {
+    std::vector<Vec2> outline;
+    const auto add = [&](const SceneNode& node, Vec2 point) {
+        outline.push_back(camera.WorldToScreen(node.ToWorld(point)));
+    };
+    if (object.Rigidbody2D()) {
+        if (const auto* collider = object.Node().FindInChildren<PolygonCollider>())
+            for (const Vec2& point : collider->Points())
+                add(collider->Node(), point);
+        return outline;
+    }
+    Rect drawn;
+    std::function<void(const SceneNode&)> cover = [&](const SceneNode& node) {
+        if (!node.IsActiveInHierarchy())
+            return;
+        if (const auto* renderer = node.Find<SpriteRenderer>()) {
+            const Rect bounds = renderer->Bounds();
+            drawn = drawn.IsEmpty() ? bounds : Rect{glm::min(drawn.Min, bounds.Min), glm::max(drawn.Max, bounds.Max)};
+        }
+        for (const SceneNode& child : node.Children())
+            cover(child);
+    };
+    cover(object.Node());
+    if (!drawn.IsEmpty())
+        for (const Vec2& corner :
+             {drawn.Min, Vec2(drawn.Max.x, drawn.Min.y), drawn.Max, Vec2(drawn.Min.x, drawn.Max.y)})
+            outline.push_back(camera.WorldToScreen(Point(corner)));
+    return outline;
+}
+
 } // namespace
 
 int GameProbe::CompletedLevels() {
@@ -180,6 +248,48 @@ void GameProbe::AddTo(View& view) {
 Json GameProbe::SaveDocument() {
     const auto context = TransitiveContextLinks::Instance();
     return context ? ToJson(context->Storage().Storage(), JsonDynamicSettings::Local()) : Json(nullptr);
+}
+
+std::vector<std::string> GameProbe::PileUnderSideButtons() {
+    std::vector<std::string> faults;
+    const Ref<CoreContainer> core = CoreContainer::Instance();
+    if (!core || !core->Camera || !core->GameManager || !core->GameManager->BordersController ||
+        !core->GameManager->GameContainer)
+        return faults;
+    std::vector<std::pair<const SceneNode*, Rect>> parts;
+    for (const Ref<RectTransform>& column : core->GameManager->BordersController->ColumnsKeptClear())
+        if (column)
+            ForEachButtonPart(column->Node(), [&](const SceneNode& part, Rect rect) {
+                parts.emplace_back(&part, rect.Grown(Vec2(-OutlineSlack)));
+            });
+
+    std::vector<const FieldObject*> objects;
+    std::function<void(const SceneNode&)> gather = [&](const SceneNode& node) {
+        if (!node.IsActiveInHierarchy())
+            return;
+        // An object may hold others, as a rope holds what hangs on it.
+        if (const auto* object = node.Find<FieldObject>())
+            objects.push_back(object);
+        for (const SceneNode& child : node.Children())
+            gather(child);
+    };
+    gather(*core->GameManager->GameContainer);
+
+    for (const FieldObject* object : objects) {
+        const Rigidbody* body = object->Rigidbody2D().Get();
+        if (object->ItemType == ItemType::Rope ||
+            (body && (!body->IsSimulated() || glm::length(body->Velocity()) >= RestingSpeed)))
+            continue;
+        const std::vector<Vec2> outline = Outline(*object, *core->Camera);
+        for (const auto& [part, rect] : parts)
+            if (Meets(outline, rect)) {
+                const Vec2 at = FlipY(core->Camera->WorldToScreen(object->Position()));
+                faults.push_back(
+                    fmt::format("{} at ({:.0f}, {:.0f}) lies under {}", object->ItemType, at.x, at.y, part->Path()));
+                break;
+            }
+    }
+    return faults;
 }
 
 } // namespace drive

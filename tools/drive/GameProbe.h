@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/json/JsonForward.h"
 
 namespace drive {
@@ -17,6 +20,9 @@ void AddTo(View& view);
 int CompletedLevels();
 /// A number that changes whenever a sticker of a regular or an event level is completed or stuck.
 int Progress();
+/// What has come to rest on the board under a side button, or under what hangs from one, where a finger cannot reach it
+/// and an eye cannot see it: a line each, with where it lies as in a screenshot. Empty without a game scene.
+std::vector<std::string> PileUnderSideButtons();
 /// The live save document; null before there is one.
 engine::Json SaveDocument();
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "drive/GameProbe.h"
 #include "engine/base/Screen.h"
 #include "engine/content/MissingAssets.h"
 #include "engine/ui/Inspection.h"
@@ -84,8 +85,9 @@ void Gallery::Shoot(const std::string& name, double settleSeconds) {
     }
 
     std::vector<std::string> faults = LayoutFaults();
-    for (std::string& fault : TouchFaults())
-        faults.push_back(std::move(fault));
+    for (std::vector<std::string> more : {TouchFaults(), drive::GameProbe::PileUnderSideButtons()})
+        for (std::string& fault : more)
+            faults.push_back(std::move(fault));
     if (_driver->Errors() > 0)
         faults.push_back("an exception went uncaught");
     for (const std::string& fault : faults)

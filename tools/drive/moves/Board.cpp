@@ -41,12 +41,16 @@ void ScrollBack(Driver& driver, const SeenButton& card) {
     driver.Drag({Left, card.Centre.y}, {Right, card.Centre.y});
 }
 
-/// Throws away what is worth least.
+/// Throws away what is worth least: puzzle pieces only when nothing else is in sight, as a pile of them can hide what
+/// else lies on a full board above the screen, where nothing can be merged.
 void MakeRoom(Driver& driver, const View& view, std::string_view wantedLevel) {
     const SeenButton* bin = view.Button("Trash");
     auto stickers = view.Items;
-    std::erase_if(stickers, [](const SeenItem& item) { return !item.Type.ends_with("Sticker"); });
-    const auto worth = [&](const SeenItem& item) { return std::pair(item.Level == wantedLevel, item.Step); };
+    std::erase_if(stickers,
+                  [](const SeenItem& item) { return !item.Type.ends_with("Sticker") && item.Type != "Puzzle"; });
+    const auto worth = [&](const SeenItem& item) {
+        return std::tuple(item.Type == "Puzzle", item.Level == wantedLevel, item.Step);
+    };
     if (bin && !stickers.empty())
         driver.Drag(std::ranges::min(stickers, {}, worth).Centre, bin->Centre);
 }

@@ -55,10 +55,16 @@ Move WorkThePuzzle() {
     };
 }
 
+// A "!" calls at once when it comes up; one that stays after a look waits for the next look with the rest, as the
+// item its last piece takes may still be on the board to merge.
 Move VisitPuzzle() {
-    return [turns = 0](Driver& driver, const View& view) mutable {
+    return [turns = 0, called = false](Driver& driver, const View& view) mutable {
         const SeenButton* button = view.Button("Puzzle");
-        if (!button || !view.Windows.empty() || (++turns < TurnsBetweenLooks && !ShowsReward(view, *button)))
+        if (!button || !view.Windows.empty())
+            return false;
+        const bool reward = ShowsReward(view, *button);
+        const bool comesUp = reward && !std::exchange(called, reward);
+        if (++turns < TurnsBetweenLooks && !comesUp)
             return false;
         turns = 0;
         driver.Tap(button->Centre);

@@ -24,6 +24,19 @@ void Tap(drive::Driver& driver, const Ref<FieldObject>& item) {
     driver.Tap(drive::FlipY(drive::Core().Camera->WorldToScreen(item->Position())));
 }
 
+/// Taps the first level's card as quickly as a player could, until it has given all that the board takes.
+void TapTheCard(drive::Driver& driver, int taps) {
+    for (int tap = 0; tap < taps; ++tap) {
+        const drive::View view = driver.See();
+        const auto card = std::ranges::find_if(
+            view.Buttons, [](const drive::SeenButton& button) { return button.Name.starts_with("Card "); });
+        if (card == view.Buttons.end())
+            return;
+        driver.Tap(card->Centre);
+        driver.Wait(0.25);
+    }
+}
+
 void Deal(drive::Driver& driver, int count) {
     for (int i = 0; i < count; ++i) {
         Game().ItemManager->SpawnStickerAndRecalc(Game().LevelsProvider->CurrentLevel()->Id(), false, false, {}, 0,
@@ -85,6 +98,18 @@ const Tour Obstacles("Obstacles", [](Gallery& gallery) {
     Deal(driver, 2);
     Game().StoneItemManager->OnMerge({0, 1, 0});
     gallery.Shoot("PowerBooster", 0.5);
+});
+
+// The first ropes of a play-through are whole, and the pile lies on the upper one, high beside the columns of side
+// buttons: one at 0.45 of the screen, with 17 levels done, and one at 0.55, with 22, which passes behind the columns.
+const Tour RopePiles("RopePiles", [](Gallery& gallery) {
+    drive::Driver& driver = gallery.Play();
+    for (const auto& [name, levels] : {std::pair{"RopePile", 17}, {"HighRopePile", 22}}) {
+        drive::RelaunchWithLevelsCompleted(
+            driver, levels, [](CoreProperties& save) { save.DevCheatsProperties.IsCardReloadsDisabled = true; });
+        TapTheCard(driver, 30);
+        gallery.Shoot(name, 4);
+    }
 });
 
 } // namespace

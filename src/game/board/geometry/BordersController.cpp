@@ -5,6 +5,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/hud/GamePanel.h"
 #include "game/board/items/FieldObject.h"
@@ -33,8 +36,127 @@ constexpr float ComingRise = 0.6f;
 /// World units a second: slower than this, an object lies on the pile. What falls in from above the screen passes the
 /// brim several times as fast.
 constexpr float RestingSpeed = 2;
+/// Screen pixels by which a wall stands wider than its column is drawn when it is placed, and by which it may stand
+/// wider before it is placed again: a timer's tag narrows and widens as it counts, and a button breathes, and moving
+/// the wall for each would wake the pile against it every second.
+constexpr float DrawnPad = 4;
+constexpr float DrawnSlack = 16;
+
+/// Screen pixels that what hangs from the buttons reaches past their column: a tag of two lines below the last one, a
+/// timer's clock or a badge beside them.
+constexpr float FootReach = 64;
+constexpr float SideReach = 40;
+/// Screen pixels past a button on every side, beyond which a picture round it is a glow, not a part of it.
+constexpr float GlowReach = 8;
+
+Rect Enclosing(const Rect& a, const Rect& b) {
+    if (a.IsEmpty())
+        return b;
+    if (b.IsEmpty())
+        return a;
+    return {glm::min(a.Min, b.Min), glm::max(a.Max, b.Max)};
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return glm::all(glm::lessThanEqual(outer.Min, inner.Min)) && glm::all(glm::greaterThanEqual(outer.Max, inner.Max));
+}
+
+/// Each shown node of the tree with its rectangle, but what lets touches through, with all below it.
+template <class Visit>
+void ForEachShown(const SceneNode& node, const Visit& visit) {
+    if (!node.IsActiveInHierarchy())
+        return;
+    if (const RectTransform* rect = node.Find<RectTransform>()) {
+        if (const Ref<CanvasGroup>& group = rect->GetParts().Group; group && !group->BlocksTouches)
+            return;
+        visit(node, *rect);
+    }
+    for (const SceneNode& child : node.Children())
+        ForEachShown(child, visit);
+}
 
 } // namespace
+
+bool BordersController::Sight::operator==(const Sight& other) const = default;
+
+BordersController::Sight BordersController::Sight::Of(const RectTransform& rect) {
+    const RectTransform::Parts& parts = rect.GetParts();
+    return {.Rect = &rect,
+            .Placement = rect.Node().PlacementVersion(),
+            .Local = rect.LocalRect(),
+            .Shows = parts.Picture && parts.Picture->Shows(),
+            .LetsThrough = parts.Group && !parts.Group->BlocksTouches};
+}
+
+// What a walk over the column's buttons reads from each node that it reaches, and nothing more: a node shown or
+// hidden, added or taken away, and a part that comes or goes, reshape the stage, which is watched as a whole.
+void BordersController::Watch(Column& column) {
+    column.Sights.clear();
+    column.ShapeSeen = Stage::Get().Reshapes();
+    column.ScreenSeen = Screen::Size();
+    if (!column.Rect)
+        return;
+    column.Sights.push_back(Sight::Of(*column.Rect));
+    if (!column.Rect->Node().IsActiveInHierarchy())
+        return;
+    const auto watch = [&column](const SceneNode& node, const auto& self) -> void {
+        if (!node.IsActiveInHierarchy())
+            return;
+        if (const RectTransform* rect = node.Find<RectTransform>()) {
+            column.Sights.push_back(Sight::Of(*rect));
+            if (column.Sights.back().LetsThrough)
+                return;
+        }
+        for (const SceneNode& child : node.Children())
+            self(child, self);
+    };
+    for (const SceneNode& entry : column.Rect->Node().Children())
+        watch(entry, watch);
+}
+
+bool BordersController::Unchanged(const Column& column) {
+    if (column.ShapeSeen != Stage::Get().Reshapes() || column.ScreenSeen != Screen::Size())
+        return false;
+    return std::ranges::all_of(column.Sights, [](const Sight& seen) { return Sight::Of(*seen.Rect) == seen; });
+}
+
+void ForEachButtonPart(const SceneNode& column, const std::function<void(const SceneNode&, Rect)>& visit) {
+    if (!column.IsActiveInHierarchy())
+        return;
+    for (const SceneNode& entry : column.Children()) {
+        Rect buttons;
+        ForEachShown(entry, [&buttons](const SceneNode&, const RectTransform& rect) {
+            if (rect.GetParts().Touchable)
+                buttons = Enclosing(buttons, rect.ScreenRect());
+        });
+        if (buttons.IsEmpty())
+            continue;
+        ForEachShown(entry, [&](const SceneNode& node, const RectTransform& rect) {
+            const RectTransform::Parts& parts = rect.GetParts();
+            const Rect drawn = rect.ScreenRect();
+            if (drawn.IsEmpty())
+                return;
+            // Rays that shine round a button are drawn past it on every side, and hide nothing.
+            const bool isGlow = Encloses(drawn, buttons.Grown(Vec2(GlowReach)));
+            if (parts.Touchable || (parts.Picture && parts.Picture->Shows() && drawn.Overlaps(buttons) && !isGlow))
+                visit(node, drawn);
+        });
+    }
+}
+
+Rect BordersController::DrawnExtent(const RectTransform& column) {
+    const Rect laid = column.ScreenRect();
+    if (!column.Node().IsActiveInHierarchy() || laid.Height() < MinColumnHeight)
+        return {};
+    // Within the reach of its tags, so that a button that slides or pops in draws no wall through the pile on its way.
+    const Rect reach{laid.Min - Vec2(SideReach, FootReach), laid.Max + Vec2(SideReach, 0)};
+    Rect extent = laid;
+    ForEachButtonPart(column.Node(), [&](const SceneNode&, Rect rect) {
+        if (const Rect within = rect.Intersection(reach); !within.IsEmpty())
+            extent = Enclosing(extent, within);
+    });
+    return extent;
+}
 
 void BordersController::Init(CoreContainer& core) {
     _camera = core.Camera;
@@ -47,7 +169,14 @@ void BordersController::KeepClearOf(RectTransform& column, bool onLeft) {
     auto& collider = wall.Add<PolygonCollider>();
     collider.SetFriction(ColumnFriction);
     collider.SetEnabled(false);
-    _columns.push_back({column, onLeft, collider, {}});
+    _columns.push_back({.Rect = column, .OnLeft = onLeft, .Wall = collider});
+}
+
+std::vector<Ref<RectTransform>> BordersController::ColumnsKeptClear() const {
+    std::vector<Ref<RectTransform>> columns;
+    for (const Column& column : _columns)
+        columns.push_back(column.Rect);
+    return columns;
 }
 
 void BordersController::KeepBelow(RectTransform& row) {
@@ -94,11 +223,20 @@ void BordersController::LateUpdate() {
             _brim = std::min(_brim.value_or(bottom), bottom);
         }
     for (Column& column : _columns) {
-        const Rect rect = column.Rect ? column.Rect->ScreenRect() : Rect{};
+        // Walking the buttons costs more than the rest of a frame at rest, and they seldom change.
+        if (!column.Sights.empty() && Unchanged(column))
+            continue;
+        Watch(column);
+        const Rect drawn = column.Rect ? DrawnExtent(*column.Rect) : Rect{};
+        if (drawn.IsEmpty() == column.Drawn.IsEmpty() && Encloses(column.Drawn, drawn) &&
+            Encloses(drawn.Grown(Vec2(DrawnSlack)), column.Drawn))
+            continue;
+        column.Drawn = drawn.IsEmpty() ? drawn : drawn.Grown(Vec2(DrawnPad));
+        const Rect& padded = column.Drawn;
         Rect covered;
-        if (column.Rect && column.Rect->Node().IsActiveInHierarchy() && rect.Height() >= MinColumnHeight) {
-            const Vec2 foot = _camera->ScreenToWorld({column.OnLeft ? rect.Max.x : rect.Min.x, rect.Min.y});
-            const Vec2 top = _camera->ScreenToWorld({column.OnLeft ? screen.Min.x : screen.Max.x, rect.Max.y});
+        if (!padded.IsEmpty()) {
+            const Vec2 foot = _camera->ScreenToWorld({column.OnLeft ? padded.Max.x : padded.Min.x, padded.Min.y});
+            const Vec2 top = _camera->ScreenToWorld({column.OnLeft ? screen.Min.x : screen.Max.x, padded.Max.y});
             const float outer = top.x + (column.OnLeft ? -ColumnOverhang : ColumnOverhang);
             covered = {{std::min(foot.x, outer), foot.y}, {std::max(foot.x, outer), top.y}};
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -31,6 +32,8 @@ public:
     /// Keeps the pile out of a column of HUD buttons at one side of the screen, and out of the room between it and the
     /// screen's edge.
     void KeepClearOf(RectTransform& column, bool onLeft);
+    /// The columns that KeepClearOf was given.
+    std::vector<Ref<RectTransform>> ColumnsKeptClear() const;
     /// Keeps the pile below a row of HUD buttons at the top of the screen, while the row is shown.
     void KeepBelow(RectTransform& row);
     /// Whether the pile that the objects make has grown so high that what comes in next would lie behind a row of
@@ -50,13 +53,38 @@ private:
 
     void SetBorders();
 
+    /// What the walk over a column's buttons found of one node, to tell whether it would find the same again.
+    struct Sight {
+        /// Kept only while the stage has not been reshaped, which taking the node away does.
+        const RectTransform* Rect;
+        std::uint32_t Placement;
+        engine::Rect Local;
+        bool Shows;
+        bool LetsThrough;
+
+        static Sight Of(const RectTransform& rect);
+        bool operator==(const Sight& other) const;
+    };
+
     struct Column {
         Ref<RectTransform> Rect;
         bool OnLeft;
         Ref<PolygonCollider> Wall;
+        /// The column and each node below it that the walk reached, as they were at the walk.
+        std::vector<Sight> Sights;
+        std::uint64_t ShapeSeen = 0;
+        Vec2 ScreenSeen;
+        /// The screen rectangle round its buttons and what hangs from them, that the wall was last placed for.
+        engine::Rect Drawn;
         /// The world rectangle that the wall covers below its roof; empty while the column holds nothing.
         engine::Rect Covered;
     };
+
+    /// Where the column's buttons are drawn now, with what hangs from them; empty while it shows none.
+    static Rect DrawnExtent(const RectTransform& column);
+    static void Watch(Column& column);
+    /// Whether the column's buttons are shown, placed and sized as at its last walk, on a screen of the same size.
+    static bool Unchanged(const Column& column);
 
     float _sideBorderOffset = 0;
     Ref<SceneNode> _leftBorder;
@@ -73,6 +101,12 @@ private:
     Color _eventColor;
     Ref<Camera> _camera;
 };
+
+/// Calls `visit` with the screen rectangle of each shown button of a column of side buttons, and of each picture or
+/// text that is drawn on a button or hangs from it: its caption, its tag, its badge, its bar. A pointing hand, which
+/// lets touches through, and a notice that stands beside a button without touching it are not part of it. For each
+/// entry of the column it walks the entry's nodes twice, and allocates nothing.
+void ForEachButtonPart(const SceneNode& column, const std::function<void(const SceneNode& part, Rect rect)>& visit);
 
 /// The walls and the floor go under `walls`, apart from the look.
 void LayOut(BordersController& borders, SceneNode& walls, const Camera& camera);

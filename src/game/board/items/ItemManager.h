@@ -21,7 +21,7 @@ class ItemManager final : public Component {
 public:
     /// A board holds some forty objects. A save that lists more than this is damaged, and spawning all that it lists
     /// could hold the launch up for minutes: the objects past it are left out, and leave the save at its next point.
-    /// Bubbles, stones and ropes are held to it each on their own.
+    /// Each kind is held to it on its own: stickers, loot boxes, rewarded items, color spheres, bubbles, stones, ropes.
     static constexpr std::size_t MostRestoredObjects = 256;
 
     /// What a launch restores of one such list of the save: its first MostRestoredObjects. `owner` logs an error

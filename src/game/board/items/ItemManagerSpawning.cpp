@@ -87,34 +87,26 @@ void ItemManager::RestoreBoard() {
         return id.StickerType == StickerType::Regular && !levels.FindParameters(id.Id) &&
                _gameManager->GameEventManager->AwaitsItsEvent(id);
     };
-    const std::size_t listed = field.StickersInField.size() + field.LootBoxesInField.size() +
-                               field.RewardedItemsInField.size() + field.OtherItemsInField.size();
-    if (listed > MostRestoredObjects)
-        Logger::ErrorBy(*this,
-                        fmt::format("The save lists {} objects on the board; those past the first {} are left out",
-                                    listed, MostRestoredObjects));
-    // Each list takes what room the lists before it left.
-    std::size_t room = MostRestoredObjects;
-    const auto take = [&room](const auto& list) {
-        const std::size_t count = std::min(room, list.size());
-        room -= count;
-        return std::span(list).first(count);
-    };
+    // Each kind is held to the bound on its own, so that a list that fills it leaves the others whole. Of the other
+    // items only the color spheres are read again, and the stones and ropes that the list also holds, each as many as
+    // their own bound lets in, count for nothing.
+    std::vector<OtherItemProperties> spheres;
+    std::ranges::copy_if(field.OtherItemsInField, std::back_inserter(spheres),
+                         [](const OtherItemProperties& item) { return item.ItemType == ItemType::ColorSphere; });
 
-    for (const StickerProperties& sticker : take(field.StickersInField))
+    for (const StickerProperties& sticker : Restored(*this, field.StickersInField, "stickers"))
         if (!StartSpawnSticker(sticker.StickerId, sticker.Position, false) && awaitsItsLevel(sticker.StickerId))
             FieldObjectHolder->KeepForItsLevel(sticker);
-    for (const auto& [id, position] : take(field.LootBoxesInField)) {
+    for (const auto& [id, position] : Restored(*this, field.LootBoxesInField, "loot boxes")) {
         if (ItemTypeHelper::IsLootBox(id.StickerType))
             SpawnItem({.Type = id.StickerType, .LootBoxId = id, .IsStartSpawn = true, .Position = position});
         else
             Logger::ErrorBy(*this, fmt::format("{} is not a loot box", id.StickerType));
     }
-    for (const RewardedItemProperties& item : take(field.RewardedItemsInField))
+    for (const RewardedItemProperties& item : Restored(*this, field.RewardedItemsInField, "rewarded items"))
         SpawnRVItem(item.RewardedVideoItemId, item.Position);
-    for (const OtherItemProperties& item : take(field.OtherItemsInField))
-        if (item.ItemType == ItemType::ColorSphere)
-            SpawnItem({.Type = item.ItemType, .Position = item.Position});
+    for (const OtherItemProperties& item : Restored(*this, spheres, "color spheres"))
+        SpawnItem({.Type = item.ItemType, .Position = item.Position});
 }
 
 Routine ItemManager::GiveFirstStickers(LevelCyclicId levelId) {

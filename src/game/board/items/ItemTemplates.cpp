@@ -171,7 +171,7 @@ void LayOut(StoneItem& stone) {
 void LayOut(LockedSticker& locked) {
     constexpr Vec2 Hang{0, -1.12f};
     locked.Node().Add<SortingGroup>().SortingOrder = BoardOrder::Rope + 1;
-    AddSprite(locked.Node(), "board/glass", 2);
+    locked._glass = AddSprite(locked.Node(), "board/glass", 2);
     locked._viewParrent = locked.Node().AddChild("View").SetLocalPosition(Hang).SetLocalScale(0.66f);
 }
 

@@ -1,5 +1,6 @@
 #include "game/board/ropes/LockedSticker.h"
 
+#include "engine/render/SpriteRenderer.h"
 #include "game/board/effects/ParticlesHolder.h"
 #include "game/board/geometry/PositionHelper.h"
 #include "game/board/items/ItemFactory.h"
@@ -22,6 +23,10 @@ void LockedSticker::LinkView() const {
 
 PositionProperties LockedSticker::ParentPosition() const {
     return {_viewParrent->Position().x, _viewParrent->Position().y, Position().ZRotation};
+}
+
+Rect LockedSticker::Glass() const {
+    return _glass->Bounds();
 }
 
 void LockedSticker::Unlock() const {

@@ -3,6 +3,10 @@
 #include "game/board/items/FieldObject.h"
 #include "game/board/items/HeldContent.h"
 
+namespace engine {
+class SpriteRenderer;
+} // namespace engine
+
 namespace game {
 
 /// A reward that hangs on a rope behind glass. It is neither registered nor saved: its rope makes it anew.
@@ -19,6 +23,8 @@ public:
     PositionProperties Position() const { return FieldObject->GetPositionProperties(); }
     /// Where the reward is seen.
     PositionProperties ParentPosition() const;
+    /// The world rectangle round its glass, which hangs below its node.
+    Rect Glass() const;
     game::CollectableInitiatorId CollectableInitiatorId() const override { return {}; }
 
     Ref<game::FieldObject> FieldObject;
@@ -27,6 +33,7 @@ private:
     friend void LayOut(LockedSticker& locked);
 
     Ref<SceneNode> _viewParrent;
+    Ref<SpriteRenderer> _glass;
     Ref<CoreContainer> _coreContainer;
     LockedId _id;
 };

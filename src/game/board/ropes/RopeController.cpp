@@ -17,6 +17,9 @@ constexpr float Overhang = 0.03f;
 constexpr float Middle = 0.5f;
 constexpr float LockPopSeconds = 0.6f;
 constexpr float FallSeconds = 1;
+/// World units between a reward's glass and a column of side buttons, for the rope's curve, which the shift along it
+/// follows only nearly.
+constexpr float GlassClearance = 0.12f;
 
 } // namespace
 
@@ -52,8 +55,20 @@ void RopeController::SetPosition(float height01) const {
 
 void RopeController::LateUpdate() {
     for (const HangingReward& reward : _rewardsObjects)
-        reward.LockedSticker->Node().SetPosition(_rope->GetRopePosition(reward.PositionX01));
+        Hang(*reward.LockedSticker, reward.PositionX01);
     _ropeLock->Node().SetPosition(_rope->GetRopePosition(Middle));
+}
+
+// A rope that is hung high passes behind the columns of side buttons, and what hangs on it there would be hidden, so it
+// hangs as far along toward the middle as it takes to be seen. Its reward falls from there when the rope breaks.
+void RopeController::Hang(LockedSticker& locked, float along) const {
+    locked.Node().SetPosition(_rope->GetRopePosition(along));
+    const Rect glass = locked.Glass();
+    const Vec3 centre = Point(glass.Center());
+    const BordersController& borders = *_coreContainer->GameManager->BordersController;
+    const float shift = borders.ClearOfColumns(centre, glass.Width() / 2 + GlassClearance).x - centre.x;
+    if (const float length = _rope->GetRopeLong(); shift != 0 && length > 0)
+        locked.Node().SetPosition(_rope->GetRopePosition(along + shift / length));
 }
 
 void RopeController::Activate(bool value) const {

@@ -44,6 +44,7 @@ private:
     };
 
     void SetPosition(float height01) const;
+    void Hang(LockedSticker& locked, float along) const;
 
     Ref<Rope2D> _rope;
     Ref<RopeLock> _ropeLock;

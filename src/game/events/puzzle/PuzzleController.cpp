@@ -203,10 +203,13 @@ void PuzzleController::OnStickerCompleted(Sticker& sticker) {
     _itemManager->FieldObjectHolder->RemovePuzzleStickers(id.PuzzleId, id.StickerIndex);
 }
 
-// A piece that is paid for before it is merged leaves nothing on the board that could still be completed.
+// No more of a piece drop once it is paid for, so what lies of it on the board short of a whole piece would wait
+// there for ever. A whole set stays: its merge pays the item back, and without that item the picture would be
+// short of one for its last piece whenever a piece merged out of turn paid for a lower one.
 void PuzzleController::CountRevealedAsCompleted(PuzzleLevel& level, int index) {
-    if (level.CountCompletedSticker(index))
-        _itemManager->FieldObjectHolder->RemovePuzzleStickers(level.Id(), index);
+    FieldObjectHolder& board = *_itemManager->FieldObjectHolder;
+    if (level.CountCompletedSticker(index) && !level.CanStillBeMerged(board, index))
+        board.RemovePuzzleStickers(level.Id(), index);
 }
 
 void PuzzleController::TrySpendPuzzleItems() {

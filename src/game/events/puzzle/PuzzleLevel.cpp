@@ -20,6 +20,13 @@ int CountIndices(const std::vector<int>& list, int pieces) {
     return static_cast<int>(std::ranges::count_if(list, [pieces](int index) { return index >= 0 && index < pieces; }));
 }
 
+int BaseStickersOnBoard(const FieldObjectHolder& board, PuzzleId id, int index) {
+    int onBoard = 0;
+    for (const Ref<Sticker>& sticker : board.GetPuzzleCountOnScene(id, index))
+        onBoard += sticker->GetBaseStickerCount();
+    return onBoard;
+}
+
 } // namespace
 
 PuzzleLevel::PuzzleLevel(const PuzzleConfig& config, std::shared_ptr<game::PuzzleProperties> properties,
@@ -57,15 +64,16 @@ std::optional<int> PuzzleLevel::TryGetNextStickerToSpawn(const FieldObjectHolder
     for (int index = 0; index < PiecesCount(); ++index) {
         if (IsPieceCompleted(index))
             continue;
-        int onBoard = 0;
-        for (const Ref<Sticker>& sticker : board.GetPuzzleCountOnScene(Id(), index))
-            onBoard += sticker->GetBaseStickerCount();
-        if (const int room = MaxBaseStickersOfPiece - onBoard; room > 0)
+        if (const int room = MaxBaseStickersOfPiece - BaseStickersOnBoard(board, Id(), index); room > 0)
             _availableToSpawn[index] = room;
     }
     if (_availableToSpawn.empty())
         return std::nullopt;
     return _availableToSpawn.begin()->first;
+}
+
+bool PuzzleLevel::CanStillBeMerged(const FieldObjectHolder& board, int index) const {
+    return BaseStickersOnBoard(board, Id(), index) >= MaxBaseStickersOfPiece;
 }
 
 const Template<BaseStickerVisual>* PuzzleLevel::GetPuzzlePrefabByIndex(int index) const {

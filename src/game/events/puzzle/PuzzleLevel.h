@@ -37,6 +37,8 @@ public:
     /// The first piece, upwards, that is not completed and of which the board may take more; the board holds at most
     /// a few merges' worth of each piece.
     std::optional<int> TryGetNextStickerToSpawn(const FieldObjectHolder& board);
+    /// Whether the board holds enough of a piece's stickers to merge it to its last step.
+    bool CanStillBeMerged(const FieldObjectHolder& board, int index) const;
     /// None for an index outside the picture.
     const Template<BaseStickerVisual>* GetPuzzlePrefabByIndex(int index) const;
     /// Whether it was new.
