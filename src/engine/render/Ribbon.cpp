@@ -1,5 +1,6 @@
 #include "engine/render/Ribbon.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace engine {
@@ -20,12 +21,19 @@ Vec2 LeftOf(Vec3 from, Vec3 to) {
 void Ribbon::Draw(DrawList& list, const Mat4& localToWorld, std::span<const Vec3> path, const RibbonStyle& style) {
     // A plain line is a disc pulled apart at its middle, which gives it smooth sides as well as round ends.
     const Sprite sprite = style.Picture ? style.Picture : Sprite::Disc();
+    if (_builtStyle == style && std::ranges::equal(path, _builtPath)) {
+        if (!_vertices.empty())
+            list.AddMesh(localToWorld, sprite, _vertices, _indices, {.Looks = style.Looks});
+        return;
+    }
+    _builtStyle = style;
+    _builtPath.assign(path.begin(), path.end());
+    _vertices.clear();
+    _indices.clear();
     FindRibs(path, style, style.Picture ? 1 : sprite.Size().y);
     if (_ribs.size() < 2)
         return;
 
-    _vertices.clear();
-    _indices.clear();
     if (!style.Picture) {
         AddPiece(CapOf(_ribs.front(), -1), _ribs.front(), 0, 0.5f);
         AddPiece(_ribs.back(), CapOf(_ribs.back(), 1), 0.5f, 1);

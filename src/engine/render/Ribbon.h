@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -17,6 +18,8 @@ struct RibbonStyle {
     /// Repeats the picture in its own proportions, as for a rope, instead of stretching it.
     bool Tiled = false;
     Look Looks;
+
+    bool operator==(const RibbonStyle&) const = default;
 };
 
 /// Builds a band along a path, flat in the local xy plane. It keeps its memory from one use to the next.
@@ -39,6 +42,9 @@ private:
     void AddTiles(const Rib& from, const Rib& to, float tile);
     static Rib CapOf(Rib end, float direction);
 
+    /// What the band was last built for: a rope at rest draws the same band frame after frame.
+    std::vector<Vec3> _builtPath;
+    std::optional<RibbonStyle> _builtStyle;
     std::vector<Rib> _ribs;
     std::vector<MeshVertex> _vertices;
     std::vector<std::uint16_t> _indices;

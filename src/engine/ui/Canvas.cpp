@@ -14,6 +14,10 @@ struct Canvases {
     std::vector<Ref<Canvas>> All;
 };
 
+struct ActiveGroups {
+    std::vector<Ref<CanvasGroup>> All;
+};
+
 template <class T>
 T* IfEnabled(const Ref<T>& part) {
     T* component = part.Get();
@@ -44,10 +48,15 @@ Shading Shaded(Shading shading, const RectTransform::Parts& parts) {
     return Shaded(shading, IfEnabled(parts.Group), parts.Touchable.Get());
 }
 
-void HitTree(Vec2 point, const SceneNode& node, const RectTransform* rect, const SceneNode* caughtBy,
+// The ray of the point is the same for every node that one camera draws, and is made anew only below a canvas of its
+// own, which may have another.
+void HitTree(Vec2 point, const Ray& ray, const SceneNode& node, const RectTransform* rect, const SceneNode* caughtBy,
              std::vector<Canvas::Hit>& hits) {
+    std::optional<Ray> own;
     if (rect) {
         const RectTransform::Parts& parts = rect->GetParts();
+        if (parts.OwnCanvas)
+            own = ScreenRay(CameraOf(node), point);
         if (const auto* group = IfEnabled(parts.Group)) {
             if (!group->BlocksTouches)
                 return;
@@ -55,7 +64,7 @@ void HitTree(Vec2 point, const SceneNode& node, const RectTransform* rect, const
                 caughtBy = &node;
         }
         const auto covers = [&](Rect area) {
-            const auto local = rect->ScreenToLocal(point);
+            const auto local = rect->RayToLocal(own ? *own : ray);
             return local && area.Contains(*local);
         };
         const Graphic* graphic = IfEnabled(parts.Picture);
@@ -68,11 +77,25 @@ void HitTree(Vec2 point, const SceneNode& node, const RectTransform* rect, const
         if (IfEnabled(parts.Mask) && !covers(rect->LocalRect()))
             return;
     }
-    ForEachChild(node,
-                 [&](const SceneNode& child, const RectTransform* its) { HitTree(point, child, its, caughtBy, hits); });
+    ForEachChild(node, [&](const SceneNode& child, const RectTransform* its) {
+        HitTree(point, own ? *own : ray, child, its, caughtBy, hits);
+    });
 }
 
 } // namespace
+
+std::span<const Ref<CanvasGroup>> CanvasGroup::Active() {
+    return Global<ActiveGroups>().All;
+}
+
+void CanvasGroup::OnEnable() {
+    Global<ActiveGroups>().All.push_back(*this);
+}
+
+void CanvasGroup::OnDisable() {
+    std::erase_if(Global<ActiveGroups>().All,
+                  [this](const Ref<CanvasGroup>& group) { return !group || &*group == this; });
+}
 
 Canvas& Canvas::Make(SceneNode& node, Mode mode, int sortingOrder) {
     RectOf(node);
@@ -212,7 +235,7 @@ std::unique_ptr<Component> Canvas::Clone() const {
 }
 
 void Canvas::HitTest(Vec2 screenPoint, std::vector<Hit>& hits) const {
-    HitTree(screenPoint, Node(), &RectOf(*this), CatcherAbove(), hits);
+    HitTree(screenPoint, ScreenRay(CameraOf(Node()), screenPoint), Node(), &RectOf(*this), CatcherAbove(), hits);
 }
 
 const SceneNode* Canvas::CatcherAbove() const {
@@ -231,6 +254,10 @@ bool StopsTouches(const Graphic& graphic, bool caught) {
 const Camera* CameraOf(const SceneNode& node) {
     const auto* canvas = node.FindInParents<Canvas>();
     return canvas ? canvas->Viewer() : Camera::Main().Get();
+}
+
+Ray ScreenRay(const Camera* camera, Vec2 screenPoint) {
+    return camera ? camera->ScreenPointToRay(screenPoint) : Ray{Vec3(screenPoint, -1e4f), {0, 0, 1}};
 }
 
 Vec2 ScreenPointOf(const SceneNode& node, Vec3 world) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/Drawable.h"
@@ -9,6 +10,7 @@
 namespace engine {
 
 class Control;
+struct Ray;
 
 /// Fades all below its node together, and can shut it off from touches.
 class CanvasGroup final : public Component {
@@ -24,7 +26,12 @@ public:
     /// it is reached through its backdrop, its pictures or its texts, only past what draws nothing.
     bool CatchesTouches = false;
 
+    /// The groups that are enabled on shown nodes now, in no order.
+    static std::span<const Ref<CanvasGroup>> Active();
+
     void OnCreate() override { RectOf(*this); }
+    void OnEnable() override;
+    void OnDisable() override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<CanvasGroup>(*this); }
 
 private:
@@ -123,6 +130,9 @@ bool StopsTouches(const Graphic& graphic, bool caught);
 
 /// The camera that draws a node of a canvas, or the main one for any other node; null on an overlay.
 const Camera* CameraOf(const SceneNode& node);
+
+/// The ray into the scene through a screen point, for a camera as CameraOf gives it.
+Ray ScreenRay(const Camera* camera, Vec2 screenPoint);
 
 /// Where a world point that belongs to `node` is on the screen.
 Vec2 ScreenPointOf(const SceneNode& node, Vec3 world);

@@ -110,20 +110,25 @@ Vec2 RectTransform::ScreenPoint(Vec2 fraction) const {
 }
 
 Rect RectTransform::ToScreen(Rect local) const {
+    // The camera is looked for once: finding it walks up the tree.
+    const Camera* camera = CameraOf(Node());
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const Vec2& corner : {Anchor::BottomLeft, Anchor::BottomRight, Anchor::TopLeft, Anchor::TopRight}) {
-        const Vec2 point = ScreenPointOf(Node(), Node().ToWorld(local.At(corner)));
+        const Vec3 world = Node().ToWorld(local.At(corner));
+        const Vec2 point = camera ? Vec2(camera->WorldToScreen(world)) : Vec2(world);
         bounds = {glm::min(bounds.Min, point), glm::max(bounds.Max, point)};
     }
     return bounds;
 }
 
 std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screenPoint) const {
+    return RayToLocal(ScreenRay(CameraOf(Node()), screenPoint));
+}
+
+std::optional<Vec2> RectTransform::RayToLocal(const Ray& ray) const {
     const Mat4& world = Node().WorldMatrix();
     if (Vec3(world[0]) == Vec3(0) || Vec3(world[1]) == Vec3(0))
         return std::nullopt;
-    const Camera* camera = CameraOf(Node());
-    const Ray ray = camera ? camera->ScreenPointToRay(screenPoint) : Ray{Vec3(screenPoint, -1e4f), {0, 0, 1}};
     const auto hit = ray.Hit(Node().Position(), Node().Forward());
     return hit ? std::optional<Vec2>(Node().ToLocal(*hit)) : std::nullopt;
 }

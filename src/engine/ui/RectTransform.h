@@ -12,6 +12,7 @@ class Graphic;
 class Layout;
 class LayoutElement;
 class SizeFitter;
+struct Ray;
 class UiMask;
 
 /// Space left along each edge of a rectangle.
@@ -92,6 +93,8 @@ public:
     Rect ToScreen(Rect local) const;
     /// Where a screen point falls in the rectangle's plane; none when it is seen edge on or scaled to nothing.
     std::optional<Vec2> ScreenToLocal(Vec2 screenPoint) const;
+    /// The same for the ray of a screen point, as ScreenRay gives it for the camera that draws the rectangle.
+    std::optional<Vec2> RayToLocal(const Ray& ray) const;
 
     RectTransform* ParentRect() const;
     const Parts& GetParts() const;

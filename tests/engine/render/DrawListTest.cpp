@@ -222,6 +222,32 @@ TEST_F(DrawListTest, ALineSurvivesRepeatedPointsAndHairpins) {
     EXPECT_LT(list.BoundsOf(list.Shapes()[0]).Max.x, Eye.WorldToScreen({1.25f, 0}).x);
 }
 
+// A band that a line has built is drawn again as it was while its points and its look stay, and built anew when
+// either changes.
+TEST_F(DrawListTest, ALineIsBuiltAnewWhenItsPointsOrItsLookChange) {
+    LineRenderer& line = Root.Add<LineRenderer>().SetWidth(0.2f);
+    line.Points = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+    const auto drawn = [&] {
+        const DrawList& list = Loop.Draw();
+        EXPECT_EQ(list.Shapes().size(), 1u);
+        const DrawList::Shape& band = list.Shapes().front();
+        const auto vertices = list.VerticesOf(band);
+        return std::pair(std::vector(vertices.begin(), vertices.end()), list.BoundsOf(band));
+    };
+    const auto [first, firstBounds] = drawn();
+    EXPECT_EQ(drawn().first, first);
+
+    line.Points[2].y = 1;
+    const auto [bent, bentBounds] = drawn();
+    EXPECT_GT(bentBounds.Max.y, firstBounds.Max.y + Eye.WorldToScreen(Vec2(0, 0.5f)).y - Eye.WorldToScreen(Vec2()).y);
+
+    line.SetColor(Color::Black());
+    const auto [black, blackBounds] = drawn();
+    EXPECT_EQ(blackBounds, bentBounds);
+    ASSERT_EQ(black.size(), bent.size());
+    EXPECT_EQ(black.front().Tint & 0xFFFFFFu, 0u) << "Red, green and blue are all gone";
+}
+
 TEST_F(DrawListTest, ATrailIsAsLongAsItsLifetimeAndThenFades) {
     TrailRenderer& trail = Root.Add<TrailRenderer>();
     trail.Lifetime = 0.5f;

@@ -1,7 +1,9 @@
 #include "game/common/kit/HandTurn.h"
 
+#include "engine/base/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -59,6 +61,35 @@ TEST_F(HandTurnTest, OneHandIsSeenAtATimeInTheOrderThatAPlayerShouldFollow) {
     later.Node().SetActive(false);
     RunFrames();
     EXPECT_TRUE(Seen(idle));
+}
+
+// A window's face over the fingertip hides the hand while it is open, and a face that holds the hand hides it not.
+TEST_F(HandTurnTest, AWindowOverTheFingertipHidesTheHandWhileItIsOpen) {
+    constexpr int CheckFrames = 6;
+    HandTurn& hand = Hand(Root);
+    hand.Node().SetPosition(Vec3(Screen::Size() / 2.0f, 0)).SetActive(true);
+    SceneNode& window = Root.AddChild("Window");
+    RectOf(window).Stretch();
+    window.Add<Image>(Sprite::White());
+    window.Add<CanvasGroup>().CatchesTouches = true;
+    window.SetActive(false);
+    RunFrames(CheckFrames);
+    ASSERT_TRUE(Seen(hand));
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"opened", [&] { window.SetActive(true); }},
+        {"closed", [&] { window.SetActive(false); }},
+        {"opened with the hand in it",
+         [&] {
+             hand.Node().SetParent(window);
+             window.SetActive(true);
+         }},
+    };
+    const bool seen[] = {false, true, true};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].second();
+        RunFrames(CheckFrames);
+        EXPECT_EQ(Seen(hand), seen[i]) << "The window was " << steps[i].first;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/common/kit/HandTurn.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/base/Global.h"
@@ -52,6 +53,12 @@ int HandTurn::Rank() const {
 // A window that lies over the fingertip takes the touch that the hand asks for, so the hand points at nothing that
 // the player can reach.
 bool HandTurn::IsCovered() const {
+    // While no face is out but those that hold the hand, nothing need be hit-tested.
+    const auto mayCover = [this](const Ref<CanvasGroup>& group) {
+        return group && group->CatchesTouches && !Node().IsChildOf(group->Node());
+    };
+    if (std::ranges::none_of(CanvasGroup::Active(), mayCover))
+        return false;
     const Ref<SceneNode> front = Pointers::UiAt(ScreenPointOf(Node()));
     const SceneNode* face = front ? CatchingFaceOf(&*front) : nullptr;
     return face && !Node().IsChildOf(*face);
