@@ -98,6 +98,21 @@ void ExpectEveryFeatureUsed(const drive::Driver& player) {
     EXPECT_THAT(PaidBy(player), testing::IsSupersetOf(paid));
 }
 
+/// Quits and starts the game again at the moment of the quit: the wall clock stands still until the game scene takes
+/// input. A relaunch takes a little while, and whatever runs on the wall clock goes on meanwhile as it does while the
+/// game is closed, a plant's growth say; with the clock held, what comes back is only what was written.
+void RelaunchAtOnce(drive::Driver& player) {
+    engine::VirtualClock& clock = player.Clock();
+    // Each frame moves the clock on before it runs, so the clock waits one frame's time behind the quit.
+    const DateTime held = clock.UtcNow() - TimeSpan::FromSeconds(drive::Driver::FrameSeconds);
+    player.Options().AfterFrame = [&clock, held] { clock.SetWallClock(held); };
+    player.Relaunch();
+    clock.SetWallClock(held);
+    player.Ready();
+    player.Options().AfterFrame = {};
+    clock.ShiftWallClock(drive::Driver::FrameSeconds);
+}
+
 class WholeGame : public testing::TestWithParam<Run> {};
 
 TEST_P(WholeGame, TheBotPlaysFromAFreshSave) {
@@ -112,8 +127,7 @@ TEST_P(WholeGame, TheBotPlaysFromAFreshSave) {
     // What was played comes back whole from the written save; a quest that was done meanwhile is counted at start.
     const Json before = player.Save();
     const std::vector<Guid> quests = drive::Core().Save().QuestProperties.CompletedQuests;
-    player.Relaunch();
-    player.Ready();
+    RelaunchAtOnce(player);
     EXPECT_EQ(drive::GameProbe::CompletedLevels(), GetParam().Levels);
     const Json after = player.Save();
     for (const char* kept : {"collectionsProperties", "eventsProperties", "statsProperties", "farmField"})
