@@ -4,12 +4,15 @@
 #include "drive/Staging.h"
 #include "engine/base/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/geometry/BordersController.h"
 #include "game/board/items/FieldObjectHolder.h"
 #include "game/board/items/ItemManager.h"
+#include "game/board/ropes/LockedSticker.h"
+#include "game/board/ropes/RopeController.h"
 #include "game/collections/catalog/CatalogView.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/windows/PopupManager.h"
@@ -317,8 +320,8 @@ TEST_F(TouchTest, AColumnsWallFollowsItWhenItGrowsOrMoves) {
 // With the upper rope whole the pile lies high on it, between the columns of side buttons and up toward the boosters:
 // the rope of the first level of the window hangs at 0.45 of the screen after 17 levels, and at 0.55, behind the
 // columns, after 22. However quickly and often the card is tapped, none of it may lie behind a button or what hangs
-// from one, as a tag, on the short screen or the tall one, and nor may what hangs on the rope: what would not fit waits
-// on the card.
+// from one, as a tag, on the short screen or the tall one, and nor may what hangs on the rope, which keeps clear of the
+// padlock as well: what would not fit waits on the card.
 TEST_F(TouchTest, OnARopeLevelThePileStaysClearOfTheHud) {
     // A new game each time: the level's ropes are spawned once in a play-through.
     Player.Kill();
@@ -341,6 +344,14 @@ TEST_F(TouchTest, OnARopeLevelThePileStaysClearOfTheHud) {
             player.Wait(4);
 
             EXPECT_THAT(drive::GameProbe::PileUnderSideButtons(), testing::IsEmpty());
+            for (const Ref<RopeController>& rope : board.Select<RopeController>()) {
+                const auto* padlock = rope->Node().FindChild("Lock")->FindInChildren<SpriteRenderer>();
+                if (!padlock->Node().IsActiveInHierarchy())
+                    continue;
+                for (const Ref<LockedSticker>& locked : rope->Node().FindAllInChildren<LockedSticker>())
+                    EXPECT_FALSE(locked->Glass().Overlaps(padlock->Bounds()))
+                        << "A padlock covers the glass of a reward";
+            }
             int stickers = 0;
             for (const Ref<FieldObject>& item : board.AllFieldObjects()) {
                 if (item->ItemType != ItemType::RegularSticker)
