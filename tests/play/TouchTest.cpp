@@ -4,12 +4,17 @@
 #include "drive/Staging.h"
 #include "engine/base/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/geometry/BordersController.h"
 #include "game/board/items/FieldObjectHolder.h"
 #include "game/board/items/ItemManager.h"
+#include "game/board/levels/LevelSceneParametres.h"
+#include "game/board/levels/LevelsProvider.h"
+#include "game/board/ropes/LockedSticker.h"
+#include "game/board/ropes/RopeController.h"
 #include "game/collections/catalog/CatalogView.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/windows/PopupManager.h"
@@ -317,8 +322,8 @@ TEST_F(TouchTest, AColumnsWallFollowsItWhenItGrowsOrMoves) {
 // With the upper rope whole the pile lies high on it, between the columns of side buttons and up toward the boosters:
 // the rope of the first level of the window hangs at 0.45 of the screen after 17 levels, and at 0.55, behind the
 // columns, after 22. However quickly and often the card is tapped, none of it may lie behind a button or what hangs
-// from one, as a tag, on the short screen or the tall one, and nor may what hangs on the rope: what would not fit waits
-// on the card.
+// from one, as a tag, on the short screen or the tall one, and nor may what hangs on the rope, which keeps clear of the
+// padlock as well: what would not fit waits on the card.
 TEST_F(TouchTest, OnARopeLevelThePileStaysClearOfTheHud) {
     // A new game each time: the level's ropes are spawned once in a play-through.
     Player.Kill();
@@ -341,6 +346,14 @@ TEST_F(TouchTest, OnARopeLevelThePileStaysClearOfTheHud) {
             player.Wait(4);
 
             EXPECT_THAT(drive::GameProbe::PileUnderSideButtons(), testing::IsEmpty());
+            for (const Ref<RopeController>& rope : board.Select<RopeController>()) {
+                const auto* padlock = rope->Node().FindChild("Lock")->FindInChildren<SpriteRenderer>();
+                if (!padlock->Node().IsActiveInHierarchy())
+                    continue;
+                for (const Ref<LockedSticker>& locked : rope->Node().FindAllInChildren<LockedSticker>())
+                    EXPECT_FALSE(locked->Glass().Overlaps(padlock->Bounds()))
+                        << "A padlock covers the glass of a reward";
+            }
             int stickers = 0;
             for (const Ref<FieldObject>& item : board.AllFieldObjects()) {
                 if (item->ItemType != ItemType::RegularSticker)
@@ -352,6 +365,41 @@ TEST_F(TouchTest, OnARopeLevelThePileStaysClearOfTheHud) {
             EXPECT_GE(stickers, 6) << "The card gives what there is room for";
             EXPECT_EQ(player.Errors(), 0);
         }
+}
+
+// A relaunch on a rope level drops every sticker of the board in again at once, over the whole width, and much of it
+// lands on the roofs of the columns and slides toward the gap between them, where some may wedge: they hung there out
+// of sight behind the top of the screen, over an empty gap, and the card refused to give more for a pile that reached
+// up to the boosters. The launches here each wedged some; whatever wedges is let down, and the pile has no gap in it.
+TEST_F(TouchTest, WhatWedgesBetweenTheColumnsIsLetDownIntoThePile) {
+    Player.Kill();
+    for (const auto& [height, seed] : {std::pair{1920, 5}, {1920, 8}, {2400, 7}}) {
+        SCOPED_TRACE(fmt::format("{} high, seed {}", height, seed));
+        drive::Driver player{{.Host = {.Remote = "everything-on", .Size = {1080, height}, .Notch = height > 1920},
+                              .Seed = static_cast<std::uint64_t>(seed)}};
+        drive::RelaunchWithLevelsCompleted(player, 22);
+        const LevelCyclicId level = Core().GameManager->LevelsProvider->CurrentLevel()->Id();
+        drive::RelaunchWithSave(player, [&](CoreProperties& save) {
+            for (int i = 0; i < 14; ++i)
+                save.GameField.StickersInField.push_back({{StickerType::Regular, level, i % 12, 0}, {}});
+        });
+        player.Wait(6);
+
+        float tops = std::numeric_limits<float>::max();
+        for (const Ref<RectTransform>& column : Core().GameManager->BordersController->ColumnsKeptClear())
+            if (column->Node().IsActiveInHierarchy())
+                tops = std::min(tops, Core().Camera->ScreenToWorld(column->ScreenRect().Max).y);
+        std::vector<float> heights;
+        for (const Ref<FieldObject>& item : Core().GameManager->ItemManager->FieldObjectHolder->AllFieldObjects())
+            if (item->ItemType != ItemType::Rope)
+                heights.push_back(item->Position().y);
+        std::ranges::sort(heights);
+        ASSERT_GE(heights.size(), 14u);
+        for (std::size_t i = 1; i < heights.size(); ++i)
+            EXPECT_FALSE(heights[i] > tops && heights[i] - heights[i - 1] > 3)
+                << "A sticker hangs above the columns over a gap, at " << heights[i];
+        EXPECT_EQ(player.Errors(), 0);
+    }
 }
 
 } // namespace

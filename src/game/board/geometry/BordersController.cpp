@@ -2,6 +2,7 @@
 
 #include "engine/base/Screen.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/board/hud/GamePanel.h"
 #include "game/board/items/FieldObject.h"
+#include "game/board/items/FieldObjectHolder.h"
+#include "game/board/items/ItemManager.h"
 #include "game/common/hud/UIHolder.h"
 #include "game/common/widgets/UIBoxColliderSync.h"
 #include "game/core/roots/CoreContainer.h"
@@ -48,6 +51,16 @@ constexpr float FootReach = 64;
 constexpr float SideReach = 40;
 /// Screen pixels past a button on every side, beyond which a picture round it is a glow, not a part of it.
 constexpr float GlowReach = 8;
+/// World units below what hangs wedged above the columns at which it looks for room to be let down into, and that
+/// room's radius: about a sticker's height below it, and half a sticker across.
+constexpr float LetDownDepth = 2.2f;
+constexpr float LetDownRoom = 0.9f;
+
+/// Ropes and what hangs on them stay where they are hung; what the screen hides is not in the pile.
+bool InPile(const Ref<FieldObject>& object) {
+    return object && object->Rigidbody2D() && object->Node().IsActiveInHierarchy() &&
+           object->ItemType != ItemType::Rope && object->ItemType != ItemType::LockedStickerRope;
+}
 
 Rect Enclosing(const Rect& a, const Rect& b) {
     if (a.IsEmpty())
@@ -160,6 +173,8 @@ Rect BordersController::DrawnExtent(const RectTransform& column) {
 
 void BordersController::Init(CoreContainer& core) {
     _camera = core.Camera;
+    if (const Ref<ItemManager>& items = core.GameManager->ItemManager)
+        _board = items->FieldObjectHolder;
     core.GameManager->UIHolder->GamePanel->UIBoxColliderSync->SetCollider(*_downUICollider, *_camera);
     SetBorders();
 }
@@ -186,11 +201,6 @@ void BordersController::KeepBelow(RectTransform& row) {
 bool BordersController::IsPileAtTheBrim(std::span<const Ref<FieldObject>> objects) const {
     if (!_brim)
         return false;
-    // Ropes and what hangs on them stay where they are hung; what the screen hides is not in the pile.
-    const auto inPile = [](const Ref<FieldObject>& object) {
-        return object && object->Rigidbody2D() && object->Node().IsActiveInHierarchy() &&
-               object->ItemType != ItemType::Rope && object->ItemType != ItemType::LockedStickerRope;
-    };
     // What has just come in above the screen starts its fall at rest.
     const auto resting = [this](const FieldObject& object) {
         const Rigidbody& body = *object.Rigidbody2D();
@@ -198,13 +208,13 @@ bool BordersController::IsPileAtTheBrim(std::span<const Ref<FieldObject>> object
     };
     std::optional<float> top;
     for (const Ref<FieldObject>& object : objects)
-        if (inPile(object) && resting(*object))
+        if (InPile(object) && resting(*object))
             top = std::max(top.value_or(object->Position().y), object->Position().y);
     if (!top)
         return false;
     // What is on its way down, or flying to the pile, will lie on top of it.
     const auto coming = std::ranges::count_if(objects, [&](const Ref<FieldObject>& object) {
-        return inPile(object) && !resting(*object) && object->Position().y > *top;
+        return InPile(object) && !resting(*object) && object->Position().y > *top;
     });
     return *top + static_cast<float>(coming) * ComingRise > *_brim - BrimClearance;
 }
@@ -253,6 +263,33 @@ void BordersController::LateUpdate() {
                                 {outer, covered.Max.y + covered.Width() * RoofSlope},
                                 {inner, covered.Max.y}};
         column.Wall->SetPoints(outline);
+    }
+    LetDownWedged();
+}
+
+// What falls in together over the roofs of two columns may wedge between them above the gap, where it hangs out of
+// sight at the top of the screen, and the board takes it for a pile up to its brim. Whatever has come to rest above the
+// tops of the columns with room below it is let down into that room, and what it held up falls after it; a pile that
+// has grown up there rests on what lies below it, and stays.
+void BordersController::LetDownWedged() {
+    std::erase_if(_propped,
+                  [](const Ref<FieldObject>& object) { return !InPile(object) || object->Rigidbody2D()->IsAwake(); });
+    std::optional<float> tops;
+    for (const Column& column : _columns)
+        if (!column.Covered.IsEmpty())
+            tops = std::min(tops.value_or(column.Covered.Max.y), column.Covered.Max.y);
+    if (!tops || !_board)
+        return;
+    for (const Ref<FieldObject>& object : _board->AllFieldObjects()) {
+        if (!InPile(object) || object->Position().y <= *tops || !object->Rigidbody2D()->IsSimulated() ||
+            object->Rigidbody2D()->IsAwake() || std::ranges::find(_propped, object) != _propped.end())
+            continue;
+        const Vec3 room = object->Position() - Vec3(0, LetDownDepth, 0);
+        const auto taken = [&](const Ref<Collider>& collider) { return !collider->Node().IsChildOf(object->Node()); };
+        if (std::ranges::none_of(Physics::OverlapCircle(Vec2(room), LetDownRoom), taken))
+            object->Node().SetPosition(room);
+        else
+            _propped.push_back(object);
     }
 }
 

@@ -20,12 +20,13 @@ namespace game {
 
 class CoreContainer;
 class FieldObject;
+class FieldObjectHolder;
 
 /// The well that the pile lies in: walls at the screen's edges, a floor on the card tray, and the wallpaper behind.
 /// Its own node holds only the look, so that a screen which hides it, as the pack scene does, keeps the pile in place.
 /// The columns of side buttons stand in the well as walls too, roofed so that what falls on them slides off, so that
-/// no sticker lies behind a button where a finger cannot take it. Rows of buttons across the top are the well's brim:
-/// the board takes nothing new while its pile reaches up to them.
+/// no sticker lies behind a button where a finger cannot take it; what wedges between two roofs is let down. Rows of
+/// buttons across the top are the well's brim: the board takes nothing new while its pile reaches up to them.
 class BordersController final : public Component {
 public:
     void Init(CoreContainer& core);
@@ -52,6 +53,7 @@ private:
     friend void LayOut(BordersController& borders, SceneNode& walls, const Camera& camera);
 
     void SetBorders();
+    void LetDownWedged();
 
     /// What the walk over a column's buttons found of one node, to tell whether it would find the same again.
     struct Sight {
@@ -100,6 +102,9 @@ private:
     float _screenTop = 0;
     Color _eventColor;
     Ref<Camera> _camera;
+    Ref<FieldObjectHolder> _board;
+    /// What was found at rest above the columns on what lies below it, which is not looked at again until it moves.
+    std::vector<Ref<FieldObject>> _propped;
 };
 
 /// Calls `visit` with the screen rectangle of each shown button of a column of side buttons, and of each picture or

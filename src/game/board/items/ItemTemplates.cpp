@@ -177,7 +177,7 @@ void LayOut(LockedSticker& locked) {
 
 void LayOut(RopeLock& lock) {
     SceneNode& node = lock.Node();
-    AddSprite(node, "board/padlock", BoardOrder::Rope + 2);
+    lock._padlock = AddSprite(node, "board/padlock", BoardOrder::Rope + 2);
     TextStyle style = Theme::OnColor(0.54f, Theme::Ink);
     style.MinSize = style.Size;
     lock._counter = node.AddChild("Counter").SetLocalPosition({0, -0.84f}).Add<WorldText>("", style);

@@ -54,21 +54,30 @@ void RopeController::SetPosition(float height01) const {
 }
 
 void RopeController::LateUpdate() {
+    _ropeLock->Node().SetPosition(_rope->GetRopePosition(Middle));
     for (const HangingReward& reward : _rewardsObjects)
         Hang(*reward.LockedSticker, reward.PositionX01);
-    _ropeLock->Node().SetPosition(_rope->GetRopePosition(Middle));
 }
 
 // A rope that is hung high passes behind the columns of side buttons, and what hangs on it there would be hidden, so it
-// hangs as far along toward the middle as it takes to be seen. Its reward falls from there when the rope breaks.
+// hangs as far along toward the middle as it takes to be seen: past the padlock, when there is no room for it before
+// the padlock, which would hide it as well. Its reward falls from there when the rope breaks.
 void RopeController::Hang(LockedSticker& locked, float along) const {
     locked.Node().SetPosition(_rope->GetRopePosition(along));
     const Rect glass = locked.Glass();
     const Vec3 centre = Point(glass.Center());
+    const float reach = glass.Width() / 2 + GlassClearance;
     const BordersController& borders = *_coreContainer->GameManager->BordersController;
-    const float shift = borders.ClearOfColumns(centre, glass.Width() / 2 + GlassClearance).x - centre.x;
-    if (const float length = _rope->GetRopeLong(); shift != 0 && length > 0)
-        locked.Node().SetPosition(_rope->GetRopePosition(along + shift / length));
+    float x = borders.ClearOfColumns(centre, reach).x;
+    const Rect lock = _ropeLock->Extent();
+    if (x != centre.x && x + reach > lock.Min.x && x - reach < lock.Max.x && glass.Min.y < lock.Max.y &&
+        glass.Max.y > lock.Min.y) {
+        const float past = x < centre.x ? lock.Min.x - reach : lock.Max.x + reach;
+        if (borders.ClearOfColumns({past, centre.y, centre.z}, reach).x == past)
+            x = past;
+    }
+    if (const float length = _rope->GetRopeLong(); x != centre.x && length > 0)
+        locked.Node().SetPosition(_rope->GetRopePosition(along + (x - centre.x) / length));
 }
 
 void RopeController::Activate(bool value) const {

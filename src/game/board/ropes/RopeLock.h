@@ -7,6 +7,7 @@
 
 namespace engine {
 class ParticleSystem;
+class SpriteRenderer;
 class WorldText;
 } // namespace engine
 
@@ -17,10 +18,13 @@ class RopeLock final : public Component {
 public:
     void SetCounterText(std::string_view text) const;
     void Break() const;
+    /// The world rectangle that the padlock takes once it has popped in, also while it is hidden.
+    Rect Extent() const;
 
 private:
     friend void LayOut(RopeLock& lock);
 
+    Ref<SpriteRenderer> _padlock;
     Ref<WorldText> _counter;
     Ref<ParticleSystem> _lockParticle;
 };
